@@ -1,0 +1,99 @@
+#pragma once
+// The database component: a name that queries find it by (case-insensitive), a parameter list of
+// name=value lines, and a connection that is either adopted from the host (shared: never closed
+// here) or made by logging in from the parameter list, which then runs the after-connect handler.
+// Statements commit on their own unless a transaction was started.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+#include "drivers/Connection.h"
+
+namespace vorne::data {
+
+class DataSet;
+
+class Database : public QObject {
+    Q_OBJECT
+public:
+    using Connector = std::function<db::ConnectionPtr(const QStringList& params)>;
+
+    explicit Database(QObject* parent = nullptr);
+    ~Database() override;
+
+    // The live database of that name, or null.
+    static Database* find(const QString& databaseName);
+    // How a database logs in by itself from its parameter list (set by the application).
+    static void setConnector(Connector connector);
+
+    const QString& databaseName() const { return m_databaseName; }
+    void setDatabaseName(const QString& name) { m_databaseName = name; }
+    const QString& driverName() const { return m_driverName; }
+    void setDriverName(const QString& name) { m_driverName = name; }
+    bool loginPrompt() const { return m_loginPrompt; }
+    void setLoginPrompt(bool prompt) { m_loginPrompt = prompt; }
+
+    const QStringList& params() const { return m_params; }
+    void setParams(const QStringList& lines) { m_params = lines; }
+    // Value of the line "NAME=value" (name compared without regard to case); empty when absent.
+    QString paramValue(const QString& name) const;
+    bool hasParam(const QString& name) const;
+    void setParamValue(const QString& name, const QString& value);
+
+    bool connected() const { return m_connection != nullptr; }
+    // Logs in from the parameter list, then runs afterConnect. Nothing when already connected.
+    void open();
+    // Closes the datasets, then releases the connection (an adopted one stays open for its owner).
+    void close();
+
+    // The adopted connection, or null. Setting a handle adopts the host's open connection without
+    // logging in; setting null detaches.
+    db::Connection* handle() const { return m_connection.get(); }
+    void setHandle(db::Connection* connection);
+
+    // The connection in use, logging in first when closed.
+    db::Connection& connection();
+
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+    // Writes the cached updates of every dataset in one transaction; on failure rolls back and
+    // keeps every cache as it was.
+    void applyUpdates(const QList<DataSet*>& dataSets);
+
+    QList<DataSet*> dataSets() const;
+    void closeDataSets();
+
+    std::function<void(Database&)> afterConnect;
+
+    // Used by queries: they attach while open.
+    void attachDataSet(DataSet* dataSet);
+    void detachDataSet(DataSet* dataSet);
+
+private:
+    QString m_databaseName;
+    QString m_driverName = QStringLiteral("ORACLE");
+    bool m_loginPrompt = false;
+    QStringList m_params;
+    db::ConnectionPtr m_connection;
+    QList<QPointer<DataSet>> m_dataSets;
+};
+
+// Starts a transaction and rolls it back when leaving the scope without commit().
+class TransactionGuard {
+public:
+    explicit TransactionGuard(Database& database) : m_database(database) { m_database.startTransaction(); }
+    ~TransactionGuard();
+    void commit();
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+
+private:
+    Database& m_database;
+    bool m_done = false;
+};
+
+} // namespace vorne::data

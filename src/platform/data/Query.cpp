@@ -1,0 +1,90 @@
+#include "data/Query.h"
+
+#include "core/Exception.h"
+#include "data/Database.h"
+#include "data/SqlText.h"
+
+namespace vorne::data {
+
+Query::Query(QObject* parent)
+    : DataSet(parent), m_sql([this] {
+          close();
+          m_params.parse(parameterNamesIn(m_sql.text()));
+      })
+{
+}
+
+Query::~Query()
+{
+    if (m_attachedTo)
+        m_attachedTo->detachDataSet(this);
+}
+
+void Query::setDatabaseName(const QString& name)
+{
+    close();
+    m_databaseName = name;
+}
+
+Database& Query::database() const
+{
+    Database* db = Database::find(m_databaseName);
+    if (!db)
+        throw Exception(QStringLiteral("Banco de dados '%1' não encontrado").arg(m_databaseName));
+    return *db;
+}
+
+db::Connection& Query::connection() { return database().connection(); }
+
+std::unique_ptr<db::Statement> Query::prepareStatement()
+{
+    const QString text = m_sql.text();
+    if (text.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Nenhum comando SQL informado"));
+    auto statement = connection().prepare(text);
+    const QStringList names = statement->parameterNames();
+    for (int i = 0; i < names.size(); ++i) {
+        const Param* p = m_params.findParam(names.at(i));
+        if (!p || !p->bound())
+            throw Exception(QStringLiteral("Nenhum valor para o parâmetro '%1'").arg(names.at(i)));
+        statement->bind(i, p->value());
+    }
+    return statement;
+}
+
+void Query::openCursor(std::vector<Column>& columns, std::vector<QVector<QVariant>>& rows)
+{
+    auto statement = prepareStatement();
+    bool hasRow = statement->step();
+    const int n = statement->columnCount();
+    columns.reserve(n);
+    for (int i = 0; i < n; ++i)
+        columns.push_back({statement->columnName(i), statement->columnDeclType(i)});
+    while (hasRow) {
+        QVector<QVariant> row(n);
+        for (int i = 0; i < n; ++i)
+            row[i] = statement->value(i);
+        rows.push_back(std::move(row));
+        hasRow = statement->step();
+    }
+    Database& db = database();
+    db.attachDataSet(this);
+    m_attachedTo = &db;
+}
+
+void Query::closeCursor()
+{
+    if (m_attachedTo)
+        m_attachedTo->detachDataSet(this);
+    m_attachedTo = nullptr;
+}
+
+void Query::execSql()
+{
+    auto statement = prepareStatement();
+    while (statement->step()) {
+    }
+    m_rowsAffected = statement->rowsAffected();
+}
+
+} // namespace vorne::data
