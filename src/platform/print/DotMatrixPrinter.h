@@ -1,0 +1,118 @@
+#pragma once
+// The dot-matrix print component a host puts on its screens.
+//
+// A job is composed by line and column on pages of a pre-printed continuous form, then rendered
+// at close to the output the host configured. Column unit: one character at the job's default
+// pitch (`FonteTamanhoPadrao`); a text at another pitch is wider or narrower in those units.
+// Font selectors: 0 = the default pitch, 16 = 10 cpi, 64 = condensed 17 cpi.
+//
+// The four job settings are read when the job opens; changing them during a job affects the next
+// one. Errors (job already open, job not open, position outside the page) throw; a print whose
+// column lies past `TamanhoQteColunas` is refused without error: it is left out, recorded in the
+// job's refused list and signalled, and the run goes on. A job closed without any print and
+// without a new page has no page and outputs nothing.
+//
+// Output settings: kind and target, offsets to calibrate against the pre-printed form and copies
+// (both apply to printer bytes only: the text grid, PDF and preview show the form as composed).
+#include "print/EscPRenderer.h"
+#include "print/PrintDocument.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace vorne::print {
+
+enum class OutputKind {
+    Preview,    // modal preview window
+    Pdf,        // PDF file (target: file name)
+    Text,       // text grid file, UTF-8 (target: file name)
+    EscPFile,   // printer bytes to a file (target: file name)
+    EscPDevice, // printer bytes to a device (target: device path)
+    EscPQueue,  // printer bytes to a raw print queue (target: queue name, empty = default queue)
+    None        // pages kept in lastJob() only, for callers that render them themselves
+};
+
+class DotMatrixPrinter : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int TamanhoQteLinhas READ tamanhoQteLinhas WRITE setTamanhoQteLinhas)
+    Q_PROPERTY(int TamanhoQteColunas READ tamanhoQteColunas WRITE setTamanhoQteColunas)
+    Q_PROPERTY(vorne::print::LinesPerInch TamanhoQteLPP READ tamanhoQteLPP WRITE setTamanhoQteLPP)
+    Q_PROPERTY(vorne::print::Pitch FonteTamanhoPadrao READ fonteTamanhoPadrao WRITE setFonteTamanhoPadrao)
+
+public:
+    explicit DotMatrixPrinter(QObject* parent = nullptr);
+    ~DotMatrixPrinter() override;
+
+    // Job settings.
+    int tamanhoQteLinhas() const { return m_lines; }
+    void setTamanhoQteLinhas(int lines);
+    int tamanhoQteColunas() const { return m_columns; }
+    void setTamanhoQteColunas(int columns);
+    LinesPerInch tamanhoQteLPP() const { return m_spacing; }
+    void setTamanhoQteLPP(LinesPerInch spacing) { m_spacing = spacing; }
+    Pitch fonteTamanhoPadrao() const { return m_pitch; }
+    void setFonteTamanhoPadrao(Pitch pitch) { m_pitch = pitch; }
+
+    // Output settings.
+    OutputKind outputKind() const { return m_output; }
+    QString outputTarget() const { return m_target; }
+    void setOutput(OutputKind kind, const QString& target = {});
+    HorizontalMove horizontalMove() const { return m_move; }
+    void setHorizontalMove(HorizontalMove move) { m_move = move; }
+    double leftOffsetMm() const { return m_leftOffsetMm; }
+    double topOffsetMm() const { return m_topOffsetMm; }
+    void setOffsets(double leftMm, double topMm);
+    int copies() const { return m_copies; }
+    void setCopies(int copies);
+    // The spooler program for raw queues ("lp").
+    void setSpoolProgram(const QString& program) { m_spoolProgram = program; }
+    // Shows the preview; by default a modal PrintPreviewDialog parented to the component's widget.
+    void setPreviewHandler(std::function<void(const PrintDocument&)> handler);
+    // The printer options the output settings stand for.
+    EscPOptions escPOptions() const;
+
+    // Job.
+    bool isJobOpen() const { return m_job.has_value(); }
+    void openJob();
+    void newPage();
+    void printAt(int line, int column, const QString& text, int font = FontDefault);
+    void printRight(int line, int column, const QString& text, int font = FontDefault);
+    // Ends the job and outputs its pages. The job is closed even when the output fails.
+    void closeJob();
+    // The pages of the last closed job.
+    const PrintDocument& lastJob() const { return m_last; }
+
+    // Prints a page of rulers (columns across, line numbers down) with the current settings, to
+    // calibrate the offsets against the pre-printed form.
+    void printAlignmentTest();
+
+signals:
+    void printRefused(int line, int column, const QString& text);
+
+private:
+    PrintDocument& job();
+    void place(int line, int column, int x, const QString& text, Pitch pitch);
+    void output(const PrintDocument& document);
+
+    int m_lines = 66;
+    int m_columns = 80;
+    LinesPerInch m_spacing = LinesPerInch::Seis;
+    Pitch m_pitch = Pitch::S10cpp;
+
+    OutputKind m_output = OutputKind::Preview;
+    QString m_target;
+    HorizontalMove m_move = HorizontalMove::Relative;
+    double m_leftOffsetMm = 0;
+    double m_topOffsetMm = 0;
+    int m_copies = 1;
+    QString m_spoolProgram = QStringLiteral("lp");
+    std::function<void(const PrintDocument&)> m_preview;
+
+    std::optional<PrintDocument> m_job;
+    bool m_pageTouched = false; // the first page counts once printed on or followed by a new page
+    PrintDocument m_last;
+};
+
+} // namespace vorne::print

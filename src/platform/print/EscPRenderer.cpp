@@ -1,0 +1,122 @@
+#include "print/EscPRenderer.h"
+
+#include "print/Pc860.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace vorne::print {
+namespace {
+
+constexpr char ESC = 0x1B;
+constexpr char SI = 0x0F;  // condensed on
+constexpr char DC2 = 0x12; // condensed off
+// Character table id of code page 860 in ESC ( t.
+constexpr char Pc860TableId[2] = {7, 0};
+
+class Writer {
+public:
+    Writer(const PrintDocument& document, const EscPOptions& options)
+        : m_doc(document), m_options(options) {}
+
+    QByteArray run()
+    {
+        initialise();
+        for (int copy = 0; copy < std::max(1, m_options.copies); ++copy)
+            for (const PrintPage& page : m_doc.pages)
+                writePage(page);
+        return m_out;
+    }
+
+private:
+    void command(std::initializer_list<char> bytes) { m_out.append(bytes.begin(), qsizetype(bytes.size())); }
+
+    void initialise()
+    {
+        command({ESC, '@'});
+        command({ESC, '(', 't', 3, 0, 1, Pc860TableId[0], Pc860TableId[1]});
+        command({ESC, 't', 1});
+        command({ESC, '6'});
+        command({ESC, m_doc.spacing == LinesPerInch::Oito ? '0' : '2'});
+        command({ESC, 'C', char(std::clamp(m_doc.lines, 1, 127))});
+    }
+
+    void writePage(const PrintPage& page)
+    {
+        for (int rest = std::max(0, m_options.topOffset216); rest > 0; rest -= 255)
+            command({ESC, 'J', char(std::min(rest, 255))});
+        QList<PrintItem> items = page.items;
+        std::stable_sort(items.begin(), items.end(), [](const PrintItem& a, const PrintItem& b) {
+            return a.line != b.line ? a.line < b.line : a.x < b.x;
+        });
+        int line = 1;
+        m_head = 0;
+        for (const PrintItem& item : items) {
+            if (item.line > line) {
+                m_out.append('\r');
+                m_out.append(QByteArray(item.line - line, '\n'));
+                line = item.line;
+                m_head = 0;
+            }
+            moveTo(std::max(0, item.x + m_options.leftOffsetDots));
+            selectPitch(item.pitch);
+            m_out.append(toPc860(item.text));
+            m_head += item.widthDots();
+        }
+        m_out.append('\f');
+    }
+
+    void relative(int dots)
+    {
+        command({ESC, '\\', char(dots & 0xFF), char((dots >> 8) & 0xFF)});
+    }
+
+    void moveTo(int x)
+    {
+        if (x == m_head)
+            return;
+        if (m_options.move == HorizontalMove::Absolute) {
+            const int units = x / 2;
+            command({ESC, '$', char(units & 0xFF), char((units >> 8) & 0xFF)});
+            if (x % 2)
+                relative(1);
+        } else {
+            if (x < m_head) {
+                m_out.append('\r');
+                m_head = 0;
+            }
+            if (x > m_head)
+                relative(x - m_head);
+        }
+        m_head = x;
+    }
+
+    void selectPitch(Pitch pitch)
+    {
+        const bool elite = pitch == Pitch::S12cpp || pitch == Pitch::S20cpp;
+        const bool condensed = pitch == Pitch::S17cpp || pitch == Pitch::S20cpp;
+        if (!m_elite || *m_elite != elite)
+            command({ESC, elite ? 'M' : 'P'});
+        if (!m_condensed || *m_condensed != condensed)
+            m_out.append(condensed ? SI : DC2);
+        m_elite = elite;
+        m_condensed = condensed;
+    }
+
+    const PrintDocument& m_doc;
+    const EscPOptions& m_options;
+    QByteArray m_out;
+    int m_head = 0;
+    // The printer's pitch after initialising is its panel setting: unknown until we set it.
+    std::optional<bool> m_elite;
+    std::optional<bool> m_condensed;
+};
+
+} // namespace
+
+QByteArray EscPRenderer::render(const PrintDocument& document, const EscPOptions& options)
+{
+    return Writer(document, options).run();
+}
+
+} // namespace vorne::print

@@ -1,0 +1,32 @@
+#pragma once
+// Renders a job as ESC/P bytes for Epson-compatible dot-matrix printers.
+//
+// Per job: initialise (ESC @), code page 860 assigned to table 1 and selected (ESC ( t, ESC t),
+// upper codes printable (ESC 6), line spacing 1/6 or 1/8 inch (ESC 2 / ESC 0), page length in
+// lines (ESC C). Per page: an optional top offset (ESC J, 1/216 inch), then line feeds down to
+// each printed line, pitch switches only when the pitch changes (ESC P / ESC M for 10 / 12 cpi,
+// SI / DC2 for condensed on / off, giving 17 and 20 cpi), and a form feed at the end of every
+// page so the next job starts on a fresh form. Horizontal positions are exact on the 1/120-inch
+// grid: relative moves (ESC \, 1/120 inch, present on every model) or, when chosen, the absolute
+// command (ESC $, 1/60 inch, plus one relative 1/120 step for odd positions).
+#include "print/PrintDocument.h"
+
+#include <QByteArray>
+
+namespace vorne::print {
+
+enum class HorizontalMove { Relative, Absolute };
+
+struct EscPOptions {
+    HorizontalMove move = HorizontalMove::Relative;
+    int leftOffsetDots = 0;  // 1/120 inch; a position left of the paper's edge prints at the edge
+    int topOffset216 = 0;    // 1/216 inch; the paper cannot move back, so below zero means zero
+    int copies = 1;          // the whole job is repeated
+};
+
+class EscPRenderer {
+public:
+    static QByteArray render(const PrintDocument& document, const EscPOptions& options = {});
+};
+
+} // namespace vorne::print

@@ -1,0 +1,12 @@
+#pragma once
+// Text conversion to code page 860, the Portuguese table of dot-matrix printers.
+#include <QByteArray>
+#include <QString>
+
+namespace vorne::print {
+
+// One byte per character. Characters outside the table print as their unaccented letter when
+// there is one, else as '?'; control characters become blanks.
+QByteArray toPc860(const QString& text);
+
+} // namespace vorne::print

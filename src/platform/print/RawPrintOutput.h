@@ -1,0 +1,18 @@
+#pragma once
+// Where printer bytes go: a file (written whole or not at all), a device such as /dev/usb/lp0, or
+// a print queue fed raw through the spooler (`lp -o raw`, started with an argument list, never
+// through a shell). Failures throw with the target's name and the system's reason.
+#include <QByteArray>
+#include <QString>
+
+namespace vorne::print {
+
+class RawPrintOutput {
+public:
+    static void toFile(const QString& fileName, const QByteArray& bytes);
+    static void toDevice(const QString& device, const QByteArray& bytes);
+    // An empty queue name sends to the spooler's default queue.
+    static void toQueue(const QString& spoolProgram, const QString& queue, const QByteArray& bytes);
+};
+
+} // namespace vorne::print
