@@ -1,0 +1,28 @@
+#pragma once
+// Splits Oracle SQL into tokens for the translator. String literals, quoted identifiers, comments
+// and :name parameters come out whole, so nothing inside them is ever rewritten.
+#include <QString>
+#include <vector>
+
+namespace vorne::db::sqlite {
+
+struct SqlToken {
+    enum Kind { Word, QuotedName, String, Number, Parameter, Symbol };
+    Kind kind;
+    QString text;          // as written (quotes included for String and QuotedName)
+    bool spaceBefore;      // whitespace or a comment separated it from the previous token
+
+    // Word in upper case; QuotedName without quotes; parameter name upper-cased without ':'.
+    QString name() const;
+    bool isWord(const char* upperWord) const { return kind == Word && text.compare(QLatin1String(upperWord), Qt::CaseInsensitive) == 0; }
+    bool isSymbol(const char* symbol) const { return kind == Symbol && text == QLatin1String(symbol); }
+};
+
+class SqlTokenizer {
+public:
+    // Comments and whitespace are dropped (remembered as spaceBefore). Throws DatabaseError on an
+    // unterminated literal or a character Oracle SQL does not have (`?`, `@`, SQLite's `$name`).
+    static std::vector<SqlToken> tokenize(const QString& sql);
+};
+
+} // namespace vorne::db::sqlite

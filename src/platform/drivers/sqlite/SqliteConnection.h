@@ -1,0 +1,109 @@
+#pragma once
+// The embedded back end: one SQLite file that speaks the library's Oracle SQL.
+//
+// Layout the translator relies on (see OracleTranslator): objects of the schemas VORNE, VORNE_VEN,
+// VORNE_FIN, VORNE_MAT, VORNE_FIS and SYS are tables/views named "SCHEMA.OBJECT" in upper case;
+// DUAL is a real one-row table; sequences are rows of "SYS.SEQUENCES"(NAME, LAST_NUMBER,
+// INCREMENT_BY), LAST_NUMBER being the last number handed out. NEXTVAL takes part in the current
+// transaction: a rollback gives the numbers back (Oracle never does; harmless here, since the
+// rows that used them are rolled back too).
+//
+// Values: dates are stored as text 'YYYY-MM-DD HH:MM:SS' (SqliteDateText). Binding a QDateTime or
+// QDate writes that text; an empty QString binds NULL (Oracle has no empty string). Columns
+// declared DATE come back as QDateTime; so does a column without declared type (an expression:
+// SYSDATE, NVL(date, ...), TO_DATE(...)) whose text has exactly the stored date form. Routines
+// receive their arguments by the same rule.
+//
+// Statements are translated once per SQL text and cached. The engine runs with foreign keys on,
+// LIKE case-sensitive (as Oracle's) and double-quoted strings refused (a "X" is always a name).
+#include <QDateTime>
+#include <QHash>
+#include <QVariantHash>
+#include <memory>
+#include <vector>
+
+#include "drivers/Connection.h"
+#include "drivers/sqlite/OracleTranslator.h"
+#include "drivers/sqlite/SqliteRoutines.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+struct sqlite3_context;
+struct sqlite3_value;
+
+namespace vorne::db::sqlite {
+
+class SqliteConnection final : public Connection, public std::enable_shared_from_this<SqliteConnection> {
+public:
+    // Opens the file (":memory:" for a private in-memory database). With `create`, a missing file
+    // is created and DUAL and "SYS.SEQUENCES" are added when absent. Throws DatabaseError.
+    static std::shared_ptr<SqliteConnection> open(const QString& path, RoutineRegistryPtr routines, bool create = false);
+    ~SqliteConnection() override;
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    std::unique_ptr<Statement> prepare(const QString& sql) override;
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+    QString driverName() const override { return QStringLiteral("sqlite"); }
+    // Counts every statement the engine runs for a Statement (each statement of a BEGIN ... END;
+    // block, and those routines run); not begin/commit/rollback.
+    void failStatement(int nth) override { m_failCountdown = nth; }
+
+    // DUAL and "SYS.SEQUENCES", when absent.
+    void createDictionary();
+    // A sequence whose first NEXTVAL gives `start`. Name as the SQL writes it ("VORNE_VEN.SQ_X").
+    void createSequence(const QString& name, qint64 start = 1, qint64 increment = 1);
+
+    // SYSDATE is the workstation clock plus this offset.
+    void setServerClockOffset(qint64 seconds) { m_clockOffset = seconds; }
+    qint64 serverClockOffset() const { return m_clockOffset; }
+    QDateTime serverNow() const;
+
+    // Per-connection state of the routines (company context, enabled role...).
+    QVariantHash& session() { return m_session; }
+    const RoutineRegistry& routines() const { return *m_routines; }
+
+    // For benchmarks and tools that need the bare engine.
+    sqlite3* nativeHandle() const { return m_db; }
+
+    // Used by SqliteStatement.
+    std::shared_ptr<const Translation> translation(const QString& sql);
+    void countStatement(const QString& shownSql); // throws when failStatement() chose this one
+
+private:
+    struct RoutineBinding {
+        SqliteConnection* connection;
+        const Routine* routine;
+    };
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    SqliteConnection(sqlite3* db, RoutineRegistryPtr routines);
+    void configure();
+    void execute(const char* sql);
+    bool objectExists(const QString& qualifiedName);
+    QVariant nextValue(const QString& sequence);
+    QVariant currentValue(const QString& sequence) const;
+
+    static void sysdateFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+    static void nextvalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+    static void currvalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+    static void routineFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+
+    sqlite3* m_db;
+    RoutineRegistryPtr m_routines;
+    OracleTranslator m_translator;
+    QHash<QString, std::shared_ptr<const Translation>> m_translations;
+    std::vector<std::unique_ptr<RoutineBinding>> m_bindings;
+    std::unique_ptr<sqlite3_stmt, StatementDeleter> m_nextval;
+    QHash<QString, qint64> m_currval;
+    QVariantHash m_session;
+    qint64 m_clockOffset = 0;
+    int m_failCountdown = 0;
+};
+
+} // namespace vorne::db::sqlite

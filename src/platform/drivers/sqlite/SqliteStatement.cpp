@@ -1,0 +1,170 @@
+#include "drivers/sqlite/SqliteStatement.h"
+
+#include <sqlite3.h>
+
+#include "drivers/sqlite/SqliteConnection.h"
+#include "drivers/sqlite/SqliteDateText.h"
+#include "drivers/sqlite/SqliteValues.h"
+
+namespace vorne::db::sqlite {
+
+void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+SqliteStatement::SqliteStatement(std::shared_ptr<SqliteConnection> connection, std::shared_ptr<const Translation> translation)
+    : m_connection(std::move(connection)), m_translation(std::move(translation))
+{
+    sqlite3* db = m_connection->nativeHandle();
+    for (const QByteArray& sql : m_translation->statements) {
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &raw, nullptr);
+        m_statements.emplace_back(raw);
+        if (rc != SQLITE_OK)
+            fail(nullptr, rc);
+    }
+    for (qsizetype i = 0; i < m_translation->parameterNames.size(); ++i)
+        m_values.append(QVariant());
+    if (m_translation->block || m_statements.empty())
+        return;
+    sqlite3_stmt* main = m_statements.front().get();
+    const int columns = sqlite3_column_count(main);
+    m_kinds.reserve(columns);
+    for (int i = 0; i < columns; ++i) {
+        m_names.append(QString::fromUtf8(sqlite3_column_name(main, i)));
+        const QString declType = QString::fromUtf8(sqlite3_column_decltype(main, i)).toUpper();
+        m_declTypes.append(declType);
+        m_kinds.push_back(declType.isEmpty()                 ? ColumnKind::Expression
+                          : declType.startsWith(QLatin1String("DATE")) || declType.startsWith(QLatin1String("TIMESTAMP"))
+                              ? ColumnKind::Date
+                              : ColumnKind::Other);
+    }
+}
+
+SqliteStatement::~SqliteStatement() = default;
+
+void SqliteStatement::fail(sqlite3_stmt* statement, int rc)
+{
+    // Read the message before anything else runs on the connection.
+    const QString message = QString::fromUtf8(sqlite3_errmsg(m_connection->nativeHandle()));
+    if (statement)
+        sqlite3_reset(statement);
+    throw DatabaseError(message, rc, m_translation->shownSql);
+}
+
+void SqliteStatement::bind(int index, const QVariant& value)
+{
+    if (index < 0 || index >= m_values.size())
+        throw DatabaseError(QStringLiteral("parameter index %1 out of range").arg(index), SQLITE_RANGE,
+                            m_translation->shownSql);
+    m_values[index] = value;
+}
+
+void SqliteStatement::bindAll(sqlite3_stmt* statement)
+{
+    // Parameters are written ?N, N the position in parameterNames: each statement of a block binds
+    // the ones it uses.
+    const int count = sqlite3_bind_parameter_count(statement);
+    for (int i = 1; i <= count; ++i) {
+        const int rc = SqliteValues::bind(statement, i, i <= m_values.size() ? m_values[i - 1] : QVariant());
+        if (rc != SQLITE_OK)
+            fail(statement, rc);
+    }
+}
+
+bool SqliteStatement::step()
+{
+    if (!m_started) {
+        m_started = true;
+        m_done = false;
+        m_rowsAffected = 0;
+        if (m_translation->block) {
+            m_done = true;
+            runBlock();
+            return false;
+        }
+        m_connection->countStatement(m_translation->shownSql);
+        bindAll(m_statements.front().get());
+    }
+    if (m_done)
+        return false;
+    sqlite3_stmt* main = m_statements.front().get();
+    const int rc = sqlite3_step(main);
+    if (rc == SQLITE_ROW)
+        return true;
+    m_done = true;
+    if (rc != SQLITE_DONE)
+        fail(main, rc);
+    if (!sqlite3_stmt_readonly(main))
+        m_rowsAffected = sqlite3_changes64(m_connection->nativeHandle());
+    return false;
+}
+
+void SqliteStatement::runToEnd(sqlite3_stmt* statement)
+{
+    m_connection->countStatement(m_translation->shownSql);
+    bindAll(statement);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        fail(statement, rc);
+    if (!sqlite3_stmt_readonly(statement))
+        m_rowsAffected += sqlite3_changes64(m_connection->nativeHandle());
+    sqlite3_reset(statement);
+}
+
+void SqliteStatement::runBlock()
+{
+    sqlite3* db = m_connection->nativeHandle();
+    auto savepoint = [&](const char* sql) {
+        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            fail(nullptr, rc);
+    };
+    savepoint("SAVEPOINT vorne_block");
+    try {
+        for (const StatementPtr& statement : m_statements)
+            runToEnd(statement.get());
+    } catch (...) {
+        // Undo the whole block; the statement's own error is what the caller must see, so a
+        // failure of the undo itself is not reported over it.
+        sqlite3_exec(db, "ROLLBACK TO vorne_block; RELEASE vorne_block", nullptr, nullptr, nullptr);
+        throw;
+    }
+    savepoint("RELEASE vorne_block");
+}
+
+void SqliteStatement::reset()
+{
+    for (const StatementPtr& statement : m_statements)
+        sqlite3_reset(statement.get());
+    m_started = false;
+    m_done = false;
+}
+
+QVariant SqliteStatement::value(int column) const
+{
+    sqlite3_stmt* main = m_statements.front().get();
+    switch (sqlite3_column_type(main, column)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(main, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(main, column);
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(main, column));
+        const int length = sqlite3_column_bytes(main, column);
+        const ColumnKind kind = m_kinds[column];
+        if (kind != ColumnKind::Other) {
+            QDateTime date;
+            if (SqliteDateText::parse(text, length, date, kind == ColumnKind::Date))
+                return date;
+        }
+        return QString::fromUtf8(text, length);
+    }
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(main, column)), sqlite3_column_bytes(main, column));
+    default:
+        return {};
+    }
+}
+
+} // namespace vorne::db::sqlite
