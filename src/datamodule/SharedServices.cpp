@@ -1,0 +1,153 @@
+#include "SharedServices.h"
+
+#include "core/Exception.h"
+#include "data/DataSet.h"
+#include "data/Query.h"
+
+namespace vorne::library {
+
+using data::Query;
+
+namespace {
+// A temporary query on the library's database, freed when it leaves scope.
+struct TempQuery : Query {
+    TempQuery() { setDatabaseName(kDataBase); }
+};
+} // namespace
+
+QString asciiUpperCase(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = QChar(c.unicode() - 'a' + 'A');
+    return out;
+}
+
+QString LeParametrosSessao()
+{
+    TempQuery q;
+    q.sql().add(QStringLiteral("select * from vorne.vorne_session where name like '*BDE*%' order by n_value"));
+    q.open();
+    QString text;
+    for (; !q.eof(); q.next()) {
+        QString name = q.fieldByName(QStringLiteral("name"))->asString();
+        name.remove(QStringLiteral("*BDE*"), Qt::CaseSensitive);
+        text += name + '=' + q.fieldByName(QStringLiteral("c_value"))->asString() + QStringLiteral("\r\n");
+    }
+    q.close();
+    q.sql().clear();
+    q.sql().add(QStringLiteral("delete vorne.vorne_session where name like '*BDE*%'"));
+    q.execSql();
+    return text;
+}
+
+QDateTime DataHoraServidor()
+{
+    TempQuery q;
+    q.sql().add(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
+    q.open();
+    return q.fieldByName(QStringLiteral("Data"))->asDateTime();
+}
+
+QVariant EmpresaAtual()
+{
+    TempQuery q;
+    q.sql().add(QStringLiteral("select VORNE.PKG_VORNE.Get_Empresa EMPRESA from dual"));
+    q.open();
+    return QVariant(int(q.fieldByName(QStringLiteral("EMPRESA"))->asInteger()));
+}
+
+QString NomeEmpresa(double Codigo)
+{
+    if (Codigo <= 0)
+        return QStringLiteral("<Todas>");
+    TempQuery q;
+    q.sql().add(QStringLiteral("select RAZAO_SOCIAL NOME from VORNE_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
+    q.paramByName(QStringLiteral("empresa")).setAsFloat(Codigo);
+    q.open();
+    return asciiUpperCase(q.fieldByName(QStringLiteral("NOME"))->asString());
+}
+
+std::optional<QImage> LogotipoEmpresa()
+{
+    try {
+        TempQuery q;
+        q.sql().add(QStringLiteral("SELECT LOGOTIPO FROM VORNE_FIS.EMPRESA"));
+        q.sql().add(QStringLiteral(" WHERE CODIGO_EMPRESA = VORNE.PKG_VORNE.GET_EMPRESA"));
+        q.open();
+        if (q.isEmpty() || q.fieldByName(QStringLiteral("LOGOTIPO"))->isNull())
+            return std::nullopt;
+        QImage image = QImage::fromData(q.fieldByName(QStringLiteral("LOGOTIPO"))->asBytes());
+        if (image.isNull())
+            return std::nullopt;
+        return image;
+    } catch (const std::exception&) {
+        // A missing logo never stops a report: it prints without it.
+        return std::nullopt;
+    }
+}
+
+QVariant BuscaValor(const QString& Tabela, const QString& Campo, const QString& CampoChave, const QVariant& Chave,
+                    const QString& Filtro)
+{
+    TempQuery q;
+    q.sql().add(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM ") + Tabela + QStringLiteral(" WHERE ")
+                + CampoChave + QStringLiteral(" = :1"));
+    if (!Filtro.isEmpty())
+        q.sql().add(QStringLiteral("AND (") + Filtro + ')');
+    QString key = Chave.toString();
+    if (Chave.typeId() == QMetaType::Double)
+        key = QString::number(Chave.toDouble(), 'g', 15);
+    q.paramByName(QStringLiteral("1")).setAsString(key);
+    q.open();
+    if (q.isEmpty())
+        return {};
+    return q.field(0)->value();
+}
+
+QVariant ValorConfiguracao(const QString& Campo)
+{
+    TempQuery q;
+    q.sql().add(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM VORNE.CONFIG_VORNE"));
+    q.open();
+    if (q.isEmpty())
+        return {};
+    return q.fieldByName(Campo)->value();
+}
+
+double ProximoSequencial(const QString& Nome)
+{
+    const QString name = Nome.trimmed();
+    try {
+        TempQuery q;
+        q.sql().add(QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
+        q.open();
+        return q.fieldByName(QStringLiteral("SEQUENCIAL"))->asFloat();
+    } catch (const std::exception&) {
+        throw Exception(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+    }
+}
+
+bool RegistroAlterado(const data::DataSet* Q)
+{
+    if (!Q || !Q->active() || Q->isEmpty())
+        return false;
+    const auto state = Q->state();
+    for (int i = 0; i < Q->fieldCount(); ++i) {
+        const data::Field* f = Q->field(i);
+        if (f->isBlob()) {
+            if (f->blobModified())
+                return true;
+        } else if (state == data::DataSetState::Edit) {
+            if (f->textOf(f->newValue()) != f->textOf(f->oldValue()))
+                return true;
+        } else if (state == data::DataSetState::Insert) {
+            if (!f->isNull())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace vorne::library

@@ -1,0 +1,113 @@
+#include "U_Datamodule_Library.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "SharedServices.h"
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "core/InstallationSettings.h"
+#include "data/Query.h"
+
+namespace vorne::library {
+
+namespace {
+const QString kRolePasswordKey = QStringLiteral("role_password");
+
+// The role password goes into the statement as Oracle reads a password: a plain word as it
+// stands, anything else as a quoted name. A double quote cannot be part of either form.
+QString rolePasswordSql(const QString& password)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]*$"));
+    if (plain.match(password).hasMatch())
+        return password;
+    if (password.contains('"') || password.contains('\n') || password.contains('\r'))
+        throw Exception(QStringLiteral("A senha do papel de acesso configurada contém caracteres não permitidos."));
+    return '"' + password + '"';
+}
+} // namespace
+
+QStringList TDataModule_Library::designTimeParams()
+{
+    return {
+        QStringLiteral("SERVER NAME="),          QStringLiteral("NET PROTOCOL=TNS"),
+        QStringLiteral("OPEN MODE=READ/WRITE"), QStringLiteral("SCHEMA CACHE SIZE=8"),
+        QStringLiteral("LANGDRIVER=BLLT1PT0"),  QStringLiteral("SQLQRYMODE=SERVER"),
+        QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"), QStringLiteral("SCHEMA CACHE TIME=-1"),
+        QStringLiteral("MAX ROWS=-1"),          QStringLiteral("BATCH COUNT=200"),
+        QStringLiteral("ENABLE SCHEMA CACHE=FALSE"), QStringLiteral("SCHEMA CACHE DIR="),
+        QStringLiteral("ENABLE BCD=FALSE"),     QStringLiteral("ENABLE INTEGERS=FALSE"),
+        QStringLiteral("LIST SYNONYMS=NONE"),   QStringLiteral("ROWSET SIZE=20"),
+        QStringLiteral("BLOBS TO CACHE=6144"),  QStringLiteral("BLOB SIZE=8192"),
+        QStringLiteral("USER NAME="),           QStringLiteral("PASSWORD="),
+        QStringLiteral("DEFAULT COMPANY=1"),
+    };
+}
+
+double numericParam(const data::Database& database, const QString& name, double fallback)
+{
+    double value = 0;
+    if (database.hasParam(name) && tryStrToFloat(database.paramValue(name), value))
+        return value;
+    return fallback;
+}
+
+TDataModule_Library::TDataModule_Library(QObject* owner) : QObject(owner)
+{
+    setObjectName(QStringLiteral("DataModule_Library"));
+    siLangDispatcher_Main.setObjectName(QStringLiteral("siLangDispatcher_Main"));
+    siLangDispatcher_Main.setLanguages({QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")});
+    siLangDispatcher_Main.setActiveLanguage(1);
+    Database1.setObjectName(QStringLiteral("Database1"));
+    Database1.setDatabaseName(kDataBase);
+    Database1.setDriverName(QStringLiteral("ORACLE"));
+    Database1.setLoginPrompt(false);
+    Database1.setParams(designTimeParams());
+    Database1.afterConnect = [this](data::Database& sender) { Database1AfterConnect(sender); };
+    cxLocalizer.setObjectName(QStringLiteral("cxLocalizer"));
+    DataModuleCreate(this);
+}
+
+TDataModule_Library::~TDataModule_Library() = default;
+
+void TDataModule_Library::DataModuleCreate(QObject*)
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("traducaodevexpress.ini"));
+    if (!QFileInfo::exists(path))
+        return;
+    cxLocalizer.loadFromFile(path);
+    cxLocalizer.setLanguageIndex(1);
+    cxLocalizer.setActive(true);
+}
+
+void TDataModule_Library::Database1AfterConnect(data::Database& Sender)
+{
+    data::Query q;
+    q.setDatabaseName(kDataBase);
+    const QString password = installationSetting(kRolePasswordKey);
+    if (password.isEmpty())
+        throw Exception(QStringLiteral("A senha do papel de acesso VORNE_USER não está configurada nesta instalação "
+                                       "(variável VORNE_ROLE_PASSWORD ou arquivo vorne.conf)."));
+    q.sql().add(QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY ") + rolePasswordSql(password));
+    q.execSql();
+    q.sql().clear();
+    q.sql().add(QStringLiteral("BEGIN VORNE.SET_NLS_PARAMETERS; END;"));
+    q.execSql();
+    q.sql().clear();
+    q.sql().add(QStringLiteral("BEGIN VORNE.PKG_VORNE.SET_EMPRESA(:empresa); END;"));
+    q.paramByName(QStringLiteral("empresa")).setAsFloat(numericParam(Sender, QStringLiteral("DEFAULT COMPANY"), 1));
+    q.execSql();
+}
+
+void TDataModule_Library::SetEmpresa(double Codigo)
+{
+    data::Query q;
+    q.setDatabaseName(kDataBase);
+    q.sql().add(QStringLiteral("BEGIN VORNE.PKG_VORNE.SET_EMPRESA(:empresa); END;"));
+    q.paramByName(QStringLiteral("empresa")).setAsFloat(Codigo);
+    q.execSql();
+}
+
+} // namespace vorne::library

@@ -1,0 +1,34 @@
+#pragma once
+// The shared data module: the library's one database connection `Database1` ("Data_Base"), the
+// language dispatcher every translated window follows, and the grid localizer.
+#include <QObject>
+
+#include "data/Database.h"
+#include "lang/GridLocalizer.h"
+#include "lang/LanguageDispatcher.h"
+
+namespace vorne::library {
+
+class TDataModule_Library : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataModule_Library(QObject* owner = nullptr);
+    ~TDataModule_Library() override;
+
+    lang::LanguageDispatcher siLangDispatcher_Main;
+    data::Database Database1;
+    lang::GridLocalizer cxLocalizer;
+
+    // Runs when Database1 logs in by itself (never when it adopts the host's connection).
+    void Database1AfterConnect(data::Database& Sender);
+    void DataModuleCreate(QObject* Sender);
+    void SetEmpresa(double Codigo);
+
+    // Design-time parameter list: no server, user or password of any installation.
+    static QStringList designTimeParams();
+};
+
+// Numeric value of a parameter line, or `fallback` when missing or not a number.
+double numericParam(const data::Database& database, const QString& name, double fallback);
+
+} // namespace vorne::library
