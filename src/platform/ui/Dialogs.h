@@ -1,0 +1,43 @@
+#pragma once
+// Message and input boxes, reached through the application object so tests can answer them.
+#include "Events.h"
+
+#include <QString>
+#include <optional>
+
+namespace vorne::ui {
+
+enum class MessageIcon { Information, Warning, Error, Confirmation };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // An empty caption gets the icon's standard caption (defaultCaption).
+    virtual ModalResult messageBox(const QString& text, MessageIcon icon, MessageButtons buttons,
+                                   const QString& caption = {}) = 0;
+
+    // The typed text, or nothing when the user cancelled.
+    virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
+                                              const QString& value) = 0;
+
+    // The typed text; the default value when the user cancelled.
+    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultValue)
+    {
+        return inputQuery(caption, prompt, defaultValue).value_or(defaultValue);
+    }
+
+    static QString defaultCaption(MessageIcon icon)
+    {
+        switch (icon) {
+        case MessageIcon::Information: return QStringLiteral("Informação");
+        case MessageIcon::Warning: return QStringLiteral("Aviso");
+        case MessageIcon::Error: return QStringLiteral("Erro");
+        case MessageIcon::Confirmation: return QStringLiteral("Confirmação");
+        }
+        return {};
+    }
+};
+
+} // namespace vorne::ui

@@ -1,0 +1,20 @@
+#pragma once
+// The framework's look: fonts and colours shared by every screen.
+#include <QColor>
+#include <QFont>
+
+namespace vorne::ui::look {
+
+inline const QColor navy{0, 0, 128};
+inline const QColor white{255, 255, 255};
+inline const QColor buttonFace{240, 240, 240};
+inline const QColor silver{192, 192, 192};
+
+// "MS Sans Serif" 8 pt, or the nearest sans-serif font the machine has.
+QFont defaultFont();
+// The speed buttons' bold face.
+QFont buttonFont();
+
+constexpr int toolBarPanelHeight = 37;
+
+} // namespace vorne::ui::look

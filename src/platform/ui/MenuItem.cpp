@@ -1,0 +1,67 @@
+#include "MenuItem.h"
+
+#include "Application.h"
+#include "PopupMenu.h"
+
+namespace vorne::ui {
+
+MenuItem::MenuItem(PopupMenu* menu, const QString& caption, const QKeySequence& shortCut)
+    : QAction(menu), m_caption(caption), m_shortCut(shortCut)
+{
+    updateText();
+    if (menu)
+        menu->addAction(this);
+    connect(this, &QAction::triggered, this, [this] { Application::dispatch(this, [this] { click(); }); });
+}
+
+void MenuItem::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    updateText();
+}
+
+void MenuItem::setShortCut(const QKeySequence& shortCut)
+{
+    m_shortCut = shortCut;
+    updateText();
+}
+
+void MenuItem::updateText()
+{
+    setSeparator(m_caption == QLatin1String("-"));
+    // The shortcut is shown in the menu but handled by the form (KeyRouter), not by Qt.
+    QString text = m_caption;
+    if (!m_shortCut.isEmpty())
+        text += QLatin1Char('\t') + m_shortCut.toString(QKeySequence::NativeText);
+    setText(text);
+}
+
+void MenuItem::click()
+{
+    if (isEnabled() && onClick)
+        onClick(this);
+}
+
+bool MenuItem::setTextProperty(const QString& property, const QString& value)
+{
+    if (isProperty(property, "Caption")) {
+        setCaption(value);
+        return true;
+    }
+    if (isProperty(property, "Hint")) {
+        setToolTip(value);
+        return true;
+    }
+    return false;
+}
+
+QString MenuItem::textProperty(const QString& property) const
+{
+    if (isProperty(property, "Caption"))
+        return m_caption;
+    if (isProperty(property, "Hint"))
+        return toolTip();
+    return {};
+}
+
+} // namespace vorne::ui

@@ -1,0 +1,14 @@
+#pragma once
+// Message and input boxes on Qt's standard dialogs, over the active library window.
+#include "Dialogs.h"
+
+namespace vorne::ui {
+
+class QtDialogs : public Dialogs {
+public:
+    ModalResult messageBox(const QString& text, MessageIcon icon, MessageButtons buttons,
+                           const QString& caption = {}) override;
+    std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& value) override;
+};
+
+} // namespace vorne::ui
