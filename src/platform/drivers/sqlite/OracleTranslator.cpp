@@ -252,7 +252,7 @@ private:
     {
         const bool target = previous == QLatin1String("UPDATE")
                             || (previous == QLatin1String("FROM") && start == m_begin + 2 && m_t[m_begin].isWord("DELETE"))
-                            || (previous == QLatin1String("DELETE") && start == m_begin + 1);
+                            || (previous == QLatin1String("DELETE") && start == m_begin + 1 && !m_t[start].isWord("FROM"));
         if (target && i < m_end && isName(m_t[i]) && !(m_t[i].kind == SqlToken::Word && isClauseWord(m_t[i].name())))
             write(QStringLiteral("AS"), true);
         return i;
@@ -367,6 +367,7 @@ Translation OracleTranslator::translateStatement(const QString& sql) const
         const Routine* routine = m_env.routines ? m_env.routines->find(kSetRoleRoutine) : nullptr;
         if (!routine)
             throw DatabaseError(QStringLiteral("ORA-01919: role '%1' does not exist").arg(t[2].name()), 1, sql);
+        result.block = true; // a statement without rows
         QString password = QStringLiteral("NULL");
         if (end == 6) {
             const SqlToken& p = t[5];

@@ -1,0 +1,239 @@
+// Behaviour of the embedded connection beyond single statements: values, blocks, transactions,
+// fault injection, sequences, routines, clock, column metadata.
+#include "DriverFixture.h"
+
+#include "core/Exception.h"
+
+namespace vorne::db::sqlite::test {
+
+namespace {
+
+using Connections = DriverFixture;
+
+TEST_F(Connections, DatesRoundTripAndComeBackAsDateTime)
+{
+    const QDateTime when(QDate(2024, 2, 29), QTime(23, 59, 58));
+    exec(QStringLiteral("UPDATE VORNE_FIS.EMPRESA SET DATA_CADASTRO = :d WHERE CODIGO_EMPRESA = 1"), {when});
+    exec(QStringLiteral("UPDATE VORNE_FIS.EMPRESA SET DATA_CADASTRO = :d WHERE CODIGO_EMPRESA = 2"), {QDate(2023, 1, 2)});
+
+    auto st = db->prepare(QStringLiteral(
+        "SELECT DATA_CADASTRO, NVL(DATA_CADASTRO, SYSDATE) N, TO_DATE('02/01/2023', 'DD/MM/YYYY') T,"
+        " RAZAO_SOCIAL, '2024-01-01 00:00:00' LITERAL_TEXT FROM VORNE_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"));
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->value(0), QVariant(when));
+    EXPECT_EQ(st->value(1), QVariant(when));
+    EXPECT_EQ(st->value(2).typeId(), QMetaType::QDateTime);
+    EXPECT_EQ(st->value(3).typeId(), QMetaType::QString);
+    // An expression with the stored date form reads as a date (documented rule).
+    EXPECT_EQ(st->value(4).typeId(), QMetaType::QDateTime);
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->value(0), QVariant(QDateTime(QDate(2023, 1, 2), QTime(0, 0))));
+    EXPECT_EQ(st->value(0), st->value(2)); // compares equal to TO_DATE of the same day
+}
+
+TEST_F(Connections, TextColumnHoldingDateLikeTextStaysText)
+{
+    exec(QStringLiteral("UPDATE VORNE_FIS.EMPRESA SET RAZAO_SOCIAL = '2024-01-01 00:00:00' WHERE CODIGO_EMPRESA = 1"));
+    auto st = db->prepare(QStringLiteral("SELECT RAZAO_SOCIAL FROM VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->value(0).typeId(), QMetaType::QString);
+}
+
+TEST_F(Connections, EmptyStringBindsNull)
+{
+    exec(QStringLiteral("UPDATE VORNE_FIS.EMPRESA SET RAZAO_SOCIAL = :n WHERE CODIGO_EMPRESA = 1"), {QString()});
+    exec(QStringLiteral("UPDATE VORNE_FIS.EMPRESA SET RAZAO_SOCIAL = :n WHERE CODIGO_EMPRESA = 2"), {QStringLiteral("")});
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM VORNE_FIS.EMPRESA WHERE RAZAO_SOCIAL IS NULL")), QStringLiteral("2"));
+}
+
+TEST_F(Connections, ValuesKeepTheirKinds)
+{
+    auto st = db->prepare(QStringLiteral("SELECT :i I, :d D, :b B, :t T FROM DUAL"));
+    st->bind(0, 42);
+    st->bind(1, 2.5);
+    st->bind(2, QByteArray("\0\1", 2));
+    st->bind(3, QStringLiteral("ação"));
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->value(0), QVariant(qlonglong(42)));
+    EXPECT_EQ(st->value(1), QVariant(2.5));
+    EXPECT_EQ(st->value(2), QVariant(QByteArray("\0\1", 2)));
+    EXPECT_EQ(st->value(3), QVariant(QStringLiteral("ação")));
+}
+
+TEST_F(Connections, ColumnNamesAndDeclaredTypesAsOracleGivesThem)
+{
+    exec(QStringLiteral("CREATE VIEW VORNE_FIS.V_EMPRESA AS SELECT E.CODIGO_EMPRESA, E.DATA_CADASTRO FROM VORNE_FIS.EMPRESA E"));
+    struct {
+        const char* sql;
+        QStringList names;
+        QStringList types;
+    } cases[] = {
+        {"select codigo_empresa, razao_social, data_cadastro, logotipo from vorne_fis.empresa",
+         {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "DATA_CADASTRO", "LOGOTIPO"},
+         {"NUMBER(4)", "VARCHAR2(60)", "DATE", "BLOB"}},
+        {"SELECT * FROM (select e.* from vorne_fis.empresa e) X",
+         {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "DATA_CADASTRO", "LOGOTIPO"},
+         {"NUMBER(4)", "VARCHAR2(60)", "DATE", "BLOB"}},
+        {"select t.* from (SELECT * FROM VORNE_FIS.V_EMPRESA)t", {"CODIGO_EMPRESA", "DATA_CADASTRO"}, {"NUMBER(4)", "DATE"}},
+        {"SELECT SYSDATE \"Data\", COUNT(*) n FROM DUAL", {"Data", "N"}, {"", ""}},
+    };
+    for (const auto& c : cases) {
+        auto st = db->prepare(QString::fromUtf8(c.sql));
+        QStringList names, types;
+        for (int i = 0; i < st->columnCount(); ++i) {
+            names.append(st->columnName(i));
+            types.append(st->columnDeclType(i));
+        }
+        EXPECT_EQ(names, c.names) << c.sql;
+        EXPECT_EQ(types, c.types) << c.sql;
+    }
+}
+
+TEST_F(Connections, ParameterNamesAreDistinctUpperCaseInOrder)
+{
+    auto st = db->prepare(QStringLiteral("SELECT :Empresa, :nome, :EMPRESA, ':x', :1 FROM DUAL -- :y"));
+    EXPECT_EQ(st->parameterNames(), QStringList({"EMPRESA", "NOME", "1"}));
+}
+
+TEST_F(Connections, FailingStatementInBlockLeavesNothingOfTheBlock)
+{
+    db->begin();
+    exec(QStringLiteral("DELETE VORNE.VORNE_SESSION WHERE NAME = 'OUTRO'")); // earlier work of the transaction
+    const char* blocks[] = {
+        "BEGIN DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2; VORNE.PKG_VORNE.SET_EMPRESA(VORNE.PKG_VORNE.FALHA); END;",
+        "BEGIN DELETE VORNE_FIS.EMPRESA; INSERT INTO VORNE_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (1); "
+        "INSERT INTO VORNE_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (1); END;",
+    };
+    for (const char* block : blocks)
+        EXPECT_THROW(exec(QString::fromUtf8(block)), DatabaseError) << block;
+    EXPECT_TRUE(db->inTransaction());
+    EXPECT_EQ(query(QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNE_FIS.EMPRESA ORDER BY 1")), QStringLiteral("1;2"));
+    db->commit();
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM VORNE.VORNE_SESSION")), QStringLiteral("2"));
+
+    // Outside a transaction too, and a block that succeeds is kept.
+    EXPECT_THROW(exec(QString::fromUtf8(blocks[1])), DatabaseError);
+    EXPECT_FALSE(db->inTransaction());
+    exec(QStringLiteral("BEGIN DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2; NULL; END;"));
+    EXPECT_EQ(query(QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNE_FIS.EMPRESA")), QStringLiteral("1"));
+}
+
+TEST_F(Connections, InjectedFailureStopsTheChosenStatementOnly)
+{
+    db->failStatement(2);
+    db->begin();
+    exec(QStringLiteral("DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    try {
+        exec(QStringLiteral("DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2"));
+        FAIL() << "second statement ran";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.sql(), QStringLiteral("DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2"));
+    }
+    db->rollback();
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM VORNE_FIS.EMPRESA")), QStringLiteral("2"));
+    exec(QStringLiteral("DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2")); // disarmed after firing
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM VORNE_FIS.EMPRESA")), QStringLiteral("1"));
+
+    // Inside a block: the second statement fails, the first is undone.
+    db->failStatement(2);
+    EXPECT_THROW(exec(QStringLiteral("BEGIN DELETE VORNE_FIS.EMPRESA; DELETE VORNE.VORNE_SESSION; END;")), DatabaseError);
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM VORNE_FIS.EMPRESA")), QStringLiteral("1"));
+}
+
+TEST_F(Connections, TransactionsCommitAndRollBack)
+{
+    EXPECT_FALSE(db->inTransaction());
+    db->begin();
+    EXPECT_TRUE(db->inTransaction());
+    exec(QStringLiteral("DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    db->rollback();
+    EXPECT_FALSE(db->inTransaction());
+    db->begin();
+    exec(QStringLiteral("DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2"));
+    db->commit();
+    EXPECT_EQ(query(QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNE_FIS.EMPRESA")), QStringLiteral("1"));
+}
+
+TEST_F(Connections, RowsAffected)
+{
+    auto update = db->prepare(QStringLiteral("UPDATE VORNE_FIS.EMPRESA SET RAZAO_SOCIAL = 'x' WHERE CODIGO_EMPRESA > :c"));
+    update->bind(0, 0);
+    EXPECT_FALSE(update->step());
+    EXPECT_EQ(update->rowsAffected(), 2);
+    update->reset();
+    update->bind(0, 1);
+    update->step();
+    EXPECT_EQ(update->rowsAffected(), 1);
+
+    auto select = db->prepare(QStringLiteral("SELECT VORNE_VEN.SQ_PARCELA_CONDICAO.NEXTVAL FROM DUAL"));
+    select->step();
+    select->step();
+    EXPECT_EQ(select->rowsAffected(), 0);
+}
+
+TEST_F(Connections, SequencesCountFromTheirStartByTheirIncrement)
+{
+    db->createSequence(QStringLiteral("VORNE_VEN.SQ_CINCO"), 10, 5);
+    EXPECT_EQ(query(QStringLiteral("SELECT vorne_ven.sq_cinco.NEXTVAL S FROM DUAL")), QStringLiteral("10"));
+    EXPECT_EQ(query(QStringLiteral("SELECT Vorne_Ven.Sq_Cinco.NEXTVAL SEQUENCIAL FROM DUAL")), QStringLiteral("15"));
+    EXPECT_EQ(query(QStringLiteral("SELECT VORNE_VEN.SQ_CINCO.CURRVAL FROM DUAL")), QStringLiteral("15"));
+    EXPECT_EQ(query(QStringLiteral("SELECT VORNE_VEN.SQ_PARCELA_CONDICAO.NEXTVAL FROM DUAL")), QStringLiteral("3"));
+    EXPECT_THROW(db->createSequence(QStringLiteral("vorne_ven.sq_cinco")), DatabaseError);
+}
+
+TEST_F(Connections, RoutineErrorsCarryExactlyTheirMessage)
+{
+    try {
+        query(QStringLiteral("SELECT VORNE.PKG_VORNE.FALHA FROM DUAL"));
+        FAIL();
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Falha na rotina: ação"));
+    }
+}
+
+TEST_F(Connections, RoutineMayQueryItsConnectionWhileTheCallerSteps)
+{
+    EXPECT_EQ(query(QStringLiteral("SELECT CODIGO_EMPRESA, VORNE.PKG_VORNE.CONTA_EMPRESAS FROM VORNE_FIS.EMPRESA ORDER BY 1")),
+              QStringLiteral("1|2;2|2"));
+    EXPECT_EQ(query(QStringLiteral("SELECT VORNE.PKG_VORNE.GET_EMPRESA FROM DUAL")), QStringLiteral("NULL"));
+}
+
+TEST_F(Connections, RolePasswordNeverShowsInErrors)
+{
+    exec(QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY s3gredo"));
+    EXPECT_EQ(db->session().value(QStringLiteral("ROLE")), QVariant(QStringLiteral("VORNE_USER")));
+    for (const char* sql : {"SET ROLE VORNE_USER IDENTIFIED BY errada", "SET ROLE VORNE_USER IDENTIFIED BY 'err'ada'"}) {
+        try {
+            exec(QString::fromUtf8(sql));
+            FAIL() << sql;
+        } catch (const DatabaseError& e) {
+            EXPECT_FALSE(e.sql().contains(QLatin1String("err"))) << e.sql().toStdString();
+            EXPECT_FALSE(e.message().contains(QLatin1String("err'ada"))) << e.message().toStdString();
+        }
+    }
+}
+
+TEST_F(Connections, SysdateFollowsTheServerClockOffset)
+{
+    db->setServerClockOffset(5 * 3600);
+    auto st = db->prepare(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
+    ASSERT_TRUE(st->step());
+    const QDateTime server = st->value(0).toDateTime();
+    EXPECT_LE(qAbs(server.secsTo(QDateTime::currentDateTime().addSecs(5 * 3600))), 2);
+}
+
+TEST_F(Connections, StatementsOutliveTheirCaller)
+{
+    auto st = db->prepare(QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNE_FIS.EMPRESA ORDER BY 1"));
+    db.reset(); // the statement holds the connection
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->value(0), QVariant(qlonglong(1)));
+}
+
+TEST_F(Connections, OpeningAMissingFileWithoutCreateFails)
+{
+    EXPECT_THROW(SqliteConnection::open(QStringLiteral("/nonexistent/dir/erp.db"), nullptr), DatabaseError);
+}
+
+} // namespace
+} // namespace vorne::db::sqlite::test
