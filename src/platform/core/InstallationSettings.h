@@ -1,0 +1,21 @@
+#pragma once
+// Settings of one installation that must not live in the code (the database role password...).
+//
+// installationSetting("role_password") looks, in this order, at:
+//   1. the environment variable VORNE_ROLE_PASSWORD (VORNE_ followed by the upper-cased key);
+//   2. the INI file named by the environment variable VORNE_CONFIG when it is set; otherwise the
+//      first that exists of vorne.conf beside the executable and ~/.config/vorne/vorne.conf.
+// INI format: a group line "[vorne]" followed by "key = value" lines; the value is taken as
+// written, trimmed, without one pair of surrounding double quotes; lines starting with ';' or
+// '#' are comments. A setting found nowhere is an empty text.
+// Values are returned to the caller only: nothing here logs or shows them.
+#include <QString>
+
+namespace vorne {
+
+QString installationSetting(const QString& key);
+
+// The settings file installationSetting() reads (empty when there is none).
+QString installationSettingsFile();
+
+} // namespace vorne

@@ -1,0 +1,200 @@
+// Behaviour of the stored routines and of database creation.
+#include <QFile>
+#include <QImage>
+
+#include "ErpTestDatabase.h"
+
+namespace vorne::erpdb::test {
+namespace {
+
+const QString kPermissions = QStringLiteral(
+    "SELECT NVL(vorne.pkg_vorne.get_NO_INSERT,0) NO_INSERT, NVL(vorne.pkg_vorne.get_NO_UPDATE,0) NO_UPDATE, "
+    "NVL(vorne.pkg_vorne.get_NO_DELETE,0) NO_DELETE from DUAL");
+
+QString errorOf(db::Connection& connection, const QString& sql)
+{
+    try {
+        connection.exec(sql);
+    } catch (const Exception& e) {
+        return e.message();
+    }
+    return {};
+}
+
+TEST(ErpRoutines, PermissionsFollowTheSessionUser)
+{
+    ErpTestDatabase database;
+    auto admin = database.open();
+    admin->exec(QStringLiteral("INSERT INTO VORNE.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('SO_INSERE', 0, 1, 1)"));
+    admin->exec(QStringLiteral("INSERT INTO VORNE.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('DOIS', 2, 0, 0)"));
+    const struct {
+        const char* user;
+        const char* flags;
+    } users[] = {
+        {"VORNE", "0|0|0"},      // no row: everything allowed
+        {"consulta", "1|1|1"},   // user names are upper case, as Oracle's
+        {"VENDAS", "0|0|1"},
+        {"SO_INSERE", "0|1|1"},
+        {"DOIS", "2|0|0"},       // only 1 forbids; the value is passed on as stored
+    };
+    for (const auto& u : users) {
+        auto connection = database.open(QString::fromLatin1(u.user));
+        EXPECT_EQ(rows(*connection, kPermissions), QStringList{QString::fromLatin1(u.flags)}) << u.user;
+    }
+}
+
+TEST(ErpRoutines, ErrorWordingFromMessagePatterns)
+{
+    ErpTestDatabase database;
+    auto connection = database.open();
+    const struct {
+        const char* raw;
+        const char* wording;
+    } cases[] = {
+        {"ORA-20001: Cliente bloqueado para faturamento.", "Cliente bloqueado para faturamento."},
+        {"UNIQUE constraint failed: VORNE_VEN.CONDICAO_PAGAMENTO.CODIGO_CONDICAO_PAGAMENTO",
+         "Registro duplicado: já existe um registro com o mesmo valor em VORNE_VEN.CONDICAO_PAGAMENTO.CODIGO_CONDICAO_PAGAMENTO."},
+        {"ORA-00001: unique constraint (VORNE_VEN.UK_CONDICAO) violated",
+         "Registro duplicado: já existe um registro com o mesmo valor."},
+        {"FOREIGN KEY constraint failed", "Operação não permitida: o registro está relacionado a outros registros."},
+        {"NOT NULL constraint failed: VORNE_VEN.ENTIDADE.NOME", "O campo NOME é de preenchimento obrigatório."},
+        {"ORA-01400: cannot insert NULL into (\"VORNE_VEN\".\"ENTIDADE\".\"NOME\")", "O campo NOME é de preenchimento obrigatório."},
+        {"ORA-01979: missing or invalid password for role 'VORNE_USER'",
+         "Senha inválida para o papel de acesso ao banco de dados. Verifique a configuração da instalação."},
+        {"no such table: VORNE_VEN.NADA", "Tabela ou visão inexistente: VORNE_VEN.NADA."},
+        {"ORA-20999: ", "ORA-20999: "},                          // nothing to say: the raw text
+        {"Erro de rede inesperado", "Erro de rede inesperado"},  // no pattern: the raw text
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rows(*connection, QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual"),
+                       {QString::fromUtf8(c.raw)}),
+                  QStringList{QString::fromUtf8(c.wording)})
+            << c.raw;
+    }
+    EXPECT_EQ(rows(*connection, QStringLiteral("select vorne.pkg_erro.mensagem_erro(NULL) mensagem from dual")),
+              QStringList{QStringLiteral("NULL")});
+}
+
+TEST(ErpRoutines, ErrorWordingSkipsBrokenPatternRows)
+{
+    ErpTestDatabase database;
+    auto connection = database.open();
+    connection->exec(QStringLiteral("INSERT INTO VORNE.MENSAGEM_ERRO (ORDEM, PADRAO, MENSAGEM) VALUES (1, '(sem fecho', 'nunca')"));
+    EXPECT_EQ(rows(*connection, QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual"),
+                   {QStringLiteral("ORA-20002: Limite de crédito excedido")}),
+              QStringList{QStringLiteral("Limite de crédito excedido")});
+}
+
+TEST(ErpRoutines, RolePasswordCheckedAgainstStoredHash)
+{
+    ErpTestDatabase database;
+    auto connection = database.open();
+    EXPECT_EQ(errorOf(*connection, QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY ") + kTestRolePassword), QString());
+    EXPECT_EQ(errorOf(*connection, QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY vorneteste42")),
+              QStringLiteral("ORA-01979: missing or invalid password for role 'VORNE_USER'"));
+    EXPECT_TRUE(errorOf(*connection, QStringLiteral("SET ROLE OUTRO_PAPEL IDENTIFIED BY x")).startsWith(QStringLiteral("ORA-01919")));
+
+    // Only a salted hash is kept: the clear password is nowhere in the file.
+    connection.reset();
+    QFile file(database.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_FALSE(content.contains(kTestRolePassword));
+    EXPECT_FALSE(content.contains(QByteArray(kTestRolePassword).toHex()));
+}
+
+TEST(ErpRoutines, CompanyAndNlsArePerConnection)
+{
+    ErpTestDatabase database;
+    auto first = database.open();
+    auto second = database.open();
+    first->exec(QStringLiteral("BEGIN VORNE.PKG_VORNE.SET_EMPRESA(2); VORNE.SET_NLS_PARAMETERS; END;"));
+    const QString company = QStringLiteral("select VORNE.PKG_VORNE.Get_Empresa EMPRESA from dual");
+    const QString nls = QStringLiteral("SELECT SYS.SYS_CONTEXT('USERENV', 'NLS_NUMERIC_CHARACTERS') N FROM DUAL");
+    EXPECT_EQ(rows(*first, company), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(rows(*second, company), QStringList{QStringLiteral("NULL")});
+    EXPECT_EQ(rows(*first, nls), QStringList{QStringLiteral(",.")});
+    EXPECT_EQ(rows(*second, nls), QStringList{QStringLiteral("NULL")});
+    EXPECT_EQ(rows(*second, QStringLiteral("SELECT SYS.SYS_CONTEXT('USERENV', 'SESSION_USER') U FROM DUAL")),
+              QStringList{QStringLiteral("VORNE")});
+}
+
+TEST(ErpRoutines, OnlineAccountingCheckRefusesUntilReset)
+{
+    ErpTestDatabase database;
+    auto connection = database.open();
+    const QString check = QStringLiteral("BEGIN VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.VERIFICA_INCONSISTENCIA; END;");
+    EXPECT_EQ(errorOf(*connection, check), QString());
+
+    const QString longText = QString(300, u'x');
+    connection->exec(QStringLiteral("BEGIN VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.REGISTRA_INCONSISTENCIA(3, SYSDATE, 1, 'NF', '000001', '%1'); END;")
+                         .arg(longText));
+    EXPECT_TRUE(errorOf(*connection, check).contains(QStringLiteral("CTB_ONLINE")));
+
+    // The notes survive the rollback of the refused work and are recorded on request.
+    connection->begin();
+    connection->exec(QStringLiteral("UPDATE VORNE_FIS.EMPRESA SET TELEFONE = NULL"));
+    connection->rollback();
+    connection->exec(QStringLiteral("BEGIN  VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;"));
+    const QStringList recorded = rows(*connection, QStringLiteral(
+        "select i.*,\r\n       substr(i.descricao_erro, 1, 250) descricao\r\n  from vorne_fis.inconsistencia_contabilizacao i\r\n"
+        "order by i.data,\r\n         i.especie"));
+    ASSERT_EQ(recorded.size(), 1);
+    const QStringList columns = recorded.first().split(u'|');
+    EXPECT_EQ(columns[5].size(), 300);
+    EXPECT_EQ(columns[6].size(), 250);
+
+    connection->exec(QStringLiteral("BEGIN  VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE VORNE_FIS.INCONSISTENCIA_CONTABILIZACAO;END;"));
+    EXPECT_EQ(errorOf(*connection, check), QString());
+    EXPECT_EQ(rows(*connection, QStringLiteral("select count(*) from vorne_fis.inconsistencia_contabilizacao")), QStringList{QStringLiteral("0")});
+}
+
+TEST(ErpDatabaseCreation, WithoutConfiguredPasswordFailsAndLeavesNoFile)
+{
+    const QByteArray previous = qgetenv("VORNE_ROLE_PASSWORD");
+    const QByteArray previousConfig = qgetenv("VORNE_CONFIG");
+    QTemporaryDir dir;
+    qunsetenv("VORNE_ROLE_PASSWORD");
+    qputenv("VORNE_CONFIG", dir.filePath(QStringLiteral("ausente.conf")).toLocal8Bit());
+    const QString path = dir.filePath(QStringLiteral("erp.db"));
+    try {
+        createErpDatabase(path, {true});
+        ADD_FAILURE() << "created without a password";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("VORNE_ROLE_PASSWORD"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("role_password")));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    qputenv("VORNE_ROLE_PASSWORD", previous);
+    qputenv("VORNE_CONFIG", previousConfig);
+}
+
+TEST(ErpDatabaseCreation, ExistingFileIsNeverOverwritten)
+{
+    RolePasswordEnvironment password;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("erp.db"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("dados do usuário");
+    }
+    EXPECT_THROW(createErpDatabase(path, {true}), Exception);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("dados do usuário"));
+    EXPECT_THROW(openErpConnection(dir.filePath(QStringLiteral("outro.db"))), Exception);
+}
+
+TEST(ErpDatabaseCreation, EmptyDatabaseHasObjectsButNoDemoRows)
+{
+    ErpTestDatabase database(false);
+    auto connection = database.open();
+    EXPECT_EQ(rows(*connection, QStringLiteral("SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(*connection, QStringLiteral("SELECT CALCULO_FATURAMENTO FROM VORNE.CONFIG_VORNE")), QStringList{QStringLiteral("METODO_H")});
+    EXPECT_EQ(rows(*connection, QStringLiteral("SELECT VORNE_VEN.SQ_CONDICAO_PAGAMENTO.NEXTVAL SEQUENCIAL FROM DUAL")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(errorOf(*connection, QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY ") + kTestRolePassword), QString());
+}
+
+} // namespace
+} // namespace vorne::erpdb::test

@@ -1,0 +1,98 @@
+#pragma once
+// A fresh ERP database in a temporary directory, and result rows as comparable text.
+#include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "ErpDatabase.h"
+
+// Readable values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace vorne::erpdb::test {
+
+inline const char* kTestRolePassword = "VorneTeste42";
+
+// The role password as an installation would set it, for the life of the object.
+class RolePasswordEnvironment {
+public:
+    RolePasswordEnvironment() : m_previous(qgetenv("VORNE_ROLE_PASSWORD"))
+    {
+        qputenv("VORNE_ROLE_PASSWORD", kTestRolePassword);
+    }
+    ~RolePasswordEnvironment()
+    {
+        if (m_previous.isEmpty())
+            qunsetenv("VORNE_ROLE_PASSWORD");
+        else
+            qputenv("VORNE_ROLE_PASSWORD", m_previous);
+    }
+
+private:
+    QByteArray m_previous;
+};
+
+class ErpTestDatabase {
+public:
+    explicit ErpTestDatabase(bool demo = true)
+    {
+        createErpDatabase(path(), {demo});
+    }
+    QString path() const { return m_dir.filePath(QStringLiteral("erp.db")); }
+    db::ConnectionPtr open(const QString& user = QStringLiteral("VORNE"), qint64 clockOffset = 0) const
+    {
+        return openErpConnection(path(), {user, clockOffset});
+    }
+
+private:
+    RolePasswordEnvironment m_password;
+    QTemporaryDir m_dir;
+};
+
+// A value as the expected rows write it: NULL, numbers as %g with 15 digits, dates ISO,
+// blobs by size.
+inline QString valueText(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QByteArray:
+        return QStringLiteral("BLOB(%1)").arg(v.toByteArray().size());
+    default:
+        return v.toString();
+    }
+}
+
+// Every row of `sql` with `params` bound by position, each as its values joined by '|'.
+inline QStringList rows(db::Connection& connection, const QString& sql, const QVariantList& params = {})
+{
+    auto st = connection.prepare(sql);
+    for (int i = 0; i < params.size(); ++i)
+        st->bind(i, params[i]);
+    QStringList result;
+    while (st->step()) {
+        QStringList values;
+        for (int c = 0; c < st->columnCount(); ++c)
+            values << valueText(st->value(c));
+        result << values.join(u'|');
+    }
+    return result;
+}
+
+inline QStringList lines(std::initializer_list<const char*> parts)
+{
+    QStringList out;
+    for (const char* p : parts)
+        out << QString::fromUtf8(p);
+    return out;
+}
+
+} // namespace vorne::erpdb::test

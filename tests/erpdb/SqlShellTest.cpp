@@ -1,0 +1,59 @@
+// vorne-sql's statement loop and result table.
+#include "ErpTestDatabase.h"
+#include "ResultTable.h"
+#include "SqlShell.h"
+
+namespace vorne::erpdb::test {
+namespace {
+
+TEST(ResultTable, AlignsNumbersRightAndTextLeft)
+{
+    tools::ResultTable table({QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("DATA")});
+    table.addRow({qlonglong(7), QStringLiteral("Suínos"), QDateTime(QDate(2024, 3, 5), QTime(0, 0))});
+    table.addRow({qlonglong(1234), QVariant(), QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0))});
+    table.addRow({2.5, QStringLiteral("linha 1\r\nlinha 2"), QVariant()});
+    EXPECT_EQ(table.text(), QStringLiteral("CODIGO  NOME             DATA\n"
+                                           "------  ---------------  -------------------\n"
+                                           "     7  Suínos           05/03/2024\n"
+                                           "  1234                   05/03/2024 14:30:00\n"
+                                           "   2.5  linha 1 linha 2\n"));
+}
+
+TEST(SqlShell, ReadsStatementsEndedBySemicolonAndKeepsGoingAfterErrors)
+{
+    ErpTestDatabase database;
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    tools::SqlShell shell(database.open(), out, err);
+    QString script = QStringLiteral(
+        "SELECT CODIGO_FAMILIA, NOME\n  FROM VORNE_MAT.FAMILIA\n WHERE CODIGO_FAMILIA < 3\n ORDER BY 1;\n"
+        "\n"
+        "SELECT * FROM VORNE_MAT.NADA;\n"
+        "BEGIN\n  VORNE.PKG_VORNE.SET_EMPRESA(1);\nEND;\n"
+        "UPDATE VORNE_MAT.FAMILIA SET NOME = NOME WHERE CODIGO_FAMILIA <= 2;\n"
+        "SELECT 1 FROM DUAL");
+    QTextStream in(&script);
+    EXPECT_FALSE(shell.runInteractive(in, false));
+    EXPECT_EQ(outText, QStringLiteral("CODIGO_FAMILIA  NOME\n"
+                                      "--------------  -------\n"
+                                      "             1  Bovinos\n"
+                                      "             2  Suínos\n"
+                                      "(2 linha(s))\n"
+                                      "Comando executado.\n"
+                                      "2 linha(s) afetada(s).\n"));
+    EXPECT_TRUE(errText.contains(QStringLiteral("NADA")));
+    EXPECT_TRUE(errText.contains(QStringLiteral("Comando incompleto")));
+}
+
+TEST(SqlShell, StatementText)
+{
+    EXPECT_EQ(tools::SqlShell::statementText(QStringLiteral(" SELECT 1 FROM DUAL ; \n")), QStringLiteral("SELECT 1 FROM DUAL"));
+    EXPECT_EQ(tools::SqlShell::statementText(QStringLiteral("begin x; end;\n")), QStringLiteral("begin x; end;"));
+    EXPECT_FALSE(tools::SqlShell::isComplete(QStringLiteral("BEGIN\n  X;\n")));
+    EXPECT_TRUE(tools::SqlShell::isComplete(QStringLiteral("BEGIN\n  X;\nEND;\n")));
+}
+
+} // namespace
+} // namespace vorne::erpdb::test
