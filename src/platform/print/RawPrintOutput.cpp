@@ -19,7 +19,9 @@ void RawPrintOutput::toFile(const QString& fileName, const QByteArray& bytes)
 void RawPrintOutput::toDevice(const QString& device, const QByteArray& bytes)
 {
     QFile file(device);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
+    // A missing device is an error, not a new file beside the devices.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly) || file.write(bytes) != bytes.size()
+        || !file.flush())
         throw Exception(QStringLiteral("Não foi possível enviar a impressão ao dispositivo \"%1\": %2")
                             .arg(device, file.errorString()));
 }

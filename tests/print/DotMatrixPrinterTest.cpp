@@ -1,0 +1,213 @@
+#include "core/Exception.h"
+#include "print/DotMatrixPrinter.h"
+#include "print/TextGridRenderer.h"
+
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace vorne::print;
+
+namespace {
+
+// The freight-bill form: 48 lines, 140 columns, 6 lines per inch, 17 cpi.
+void setUpForm(DotMatrixPrinter& printer)
+{
+    printer.setTamanhoQteLinhas(48);
+    printer.setTamanhoQteColunas(140);
+    printer.setTamanhoQteLPP(LinesPerInch::Seis);
+    printer.setFonteTamanhoPadrao(Pitch::S17cpp);
+    printer.setOutput(OutputKind::None);
+}
+
+QString errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const vorne::Exception& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(DotMatrixPrinter, ReportsErrorsInItsOwnWords)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DotMatrixPrinter&)> action;
+        QString message;
+    };
+    const QString notOpen = QStringLiteral("Não há trabalho de impressão aberto.");
+    const Case cases[] = {
+        {"close without job", [](DotMatrixPrinter& p) { p.closeJob(); }, notOpen},
+        {"new page without job", [](DotMatrixPrinter& p) { p.newPage(); }, notOpen},
+        {"print without job", [](DotMatrixPrinter& p) { p.printAt(1, 1, "A"); }, notOpen},
+        {"right-aligned without job", [](DotMatrixPrinter& p) { p.printRight(1, 9, "A"); }, notOpen},
+        {"open twice", [](DotMatrixPrinter& p) { p.openJob(); p.openJob(); },
+         QStringLiteral("O trabalho de impressão já está aberto.")},
+        {"line 0", [](DotMatrixPrinter& p) { p.openJob(); p.printAt(0, 5, "A"); },
+         QStringLiteral("Posição fora da página: linha 0, coluna 5.")},
+        {"line past the form", [](DotMatrixPrinter& p) { p.openJob(); p.printAt(49, 1, "A", 16); },
+         QStringLiteral("Posição fora da página: linha 49, coluna 1.")},
+        {"column 0", [](DotMatrixPrinter& p) { p.openJob(); p.printRight(3, 0, "A"); },
+         QStringLiteral("Posição fora da página: linha 3, coluna 0.")},
+        {"unknown font", [](DotMatrixPrinter& p) { p.openJob(); p.printAt(3, 1, "A", 32); },
+         QStringLiteral("Fonte de impressão inválida: 32.")},
+    };
+    for (const Case& c : cases) {
+        DotMatrixPrinter printer;
+        setUpForm(printer);
+        EXPECT_EQ(errorOf([&] { c.action(printer); }), c.message) << c.name;
+    }
+}
+
+TEST(DotMatrixPrinter, RefusesAPrintPastTheHighestColumnAndGoesOn)
+{
+    DotMatrixPrinter printer;
+    setUpForm(printer);
+    int signalled = 0;
+    QObject::connect(&printer, &DotMatrixPrinter::printRefused, [&](int line, int column, const QString&) {
+        EXPECT_EQ(line, 5);
+        EXPECT_EQ(column, 141);
+        ++signalled;
+    });
+    printer.openJob();
+    printer.printAt(5, 141, QStringLiteral("fora"), 16);
+    printer.printRight(5, 140, QStringLiteral("dentro"));
+    printer.closeJob();
+
+    const PrintDocument& job = printer.lastJob();
+    EXPECT_EQ(signalled, 1);
+    ASSERT_EQ(job.refused.size(), 1);
+    EXPECT_EQ(job.refused.at(0).text, QStringLiteral("fora"));
+    ASSERT_EQ(job.pages.size(), 1);
+    ASSERT_EQ(job.pages.at(0).items.size(), 1);
+    EXPECT_EQ(job.pages.at(0).items.at(0).text, QStringLiteral("dentro"));
+}
+
+TEST(DotMatrixPrinter, PlacesTextsOnTheDefaultPitchColumns)
+{
+    // x in 1/120 inch; a 17-cpi column is 7 dots, a 10-cpi character 12.
+    struct Case {
+        const char* name;
+        bool right;
+        int column;
+        QString text;
+        int font;
+        int x;
+        Pitch pitch;
+    };
+    const Case cases[] = {
+        {"left, default font", false, 1, "A", 0, 0, Pitch::S17cpp},
+        {"left, 10 cpi", false, 86, "5.353", 16, 85 * 7, Pitch::S10cpp},
+        {"left, 17 cpi", false, 82, "obs", 64, 81 * 7, Pitch::S17cpp},
+        {"left, column 8", false, 8, "abc", 0, 7 * 7, Pitch::S17cpp},
+        {"right, default font", true, 10, "abc", 0, 10 * 7 - 3 * 7, Pitch::S17cpp},
+        {"right, 10 cpi is wider", true, 71, "1234,50", 16, 71 * 7 - 7 * 12, Pitch::S10cpp},
+        {"right, never before column 1", true, 3, "123456", 16, 0, Pitch::S10cpp},
+    };
+    for (const Case& c : cases) {
+        DotMatrixPrinter printer;
+        setUpForm(printer);
+        printer.openJob();
+        c.right ? printer.printRight(2, c.column, c.text, c.font) : printer.printAt(2, c.column, c.text, c.font);
+        printer.closeJob();
+        const PrintItem& item = printer.lastJob().pages.at(0).items.at(0);
+        EXPECT_EQ(item.x, c.x) << c.name;
+        EXPECT_EQ(item.pitch, c.pitch) << c.name;
+        EXPECT_EQ(item.line, 2) << c.name;
+    }
+}
+
+TEST(DotMatrixPrinter, CountsPagesAsTheRunMakesThem)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DotMatrixPrinter&)> run;
+        qsizetype pages;
+    };
+    const Case cases[] = {
+        {"nothing printed: no page", [](DotMatrixPrinter&) {}, 0},
+        {"empty texts only: no page", [](DotMatrixPrinter& p) { p.printAt(1, 1, QString()); }, 0},
+        {"one bill", [](DotMatrixPrinter& p) { p.printAt(1, 1, "1"); }, 1},
+        {"three bills, a new page before the second and third",
+         [](DotMatrixPrinter& p) {
+             p.printAt(1, 1, "1");
+             p.newPage();
+             p.printAt(1, 1, "2");
+             p.newPage();
+             p.printAt(1, 1, "3");
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        DotMatrixPrinter printer;
+        setUpForm(printer);
+        int previews = 0;
+        printer.setOutput(OutputKind::Preview);
+        printer.setPreviewHandler([&](const PrintDocument&) { ++previews; });
+        printer.openJob();
+        c.run(printer);
+        printer.closeJob();
+        EXPECT_EQ(printer.lastJob().pages.size(), c.pages) << c.name;
+        EXPECT_EQ(previews, c.pages > 0 ? 1 : 0) << c.name;
+        EXPECT_FALSE(printer.isJobOpen()) << c.name;
+    }
+}
+
+TEST(DotMatrixPrinter, JobKeepsTheSettingsItOpenedWith)
+{
+    DotMatrixPrinter printer;
+    setUpForm(printer);
+    printer.openJob();
+    printer.setTamanhoQteLinhas(36);
+    printer.printAt(48, 1, QStringLiteral("última"));
+    printer.closeJob();
+    EXPECT_EQ(printer.lastJob().lines, 48);
+    EXPECT_EQ(printer.property("TamanhoQteLinhas").toInt(), 36);
+}
+
+TEST(DotMatrixPrinter, SettingsByPropertyName)
+{
+    DotMatrixPrinter printer;
+    printer.setProperty("TamanhoQteLinhas", 36);
+    printer.setProperty("TamanhoQteColunas", 140);
+    printer.setProperty("TamanhoQteLPP", QVariant::fromValue(LinesPerInch::Oito));
+    printer.setProperty("FonteTamanhoPadrao", QVariant::fromValue(Pitch::S17cpp));
+    EXPECT_EQ(printer.tamanhoQteLinhas(), 36);
+    EXPECT_EQ(printer.tamanhoQteColunas(), 140);
+    EXPECT_EQ(printer.tamanhoQteLPP(), LinesPerInch::Oito);
+    EXPECT_EQ(printer.fonteTamanhoPadrao(), Pitch::S17cpp);
+}
+
+TEST(DotMatrixPrinter, ControlCharactersPrintAsBlanks)
+{
+    DotMatrixPrinter printer;
+    setUpForm(printer);
+    printer.openJob();
+    printer.printAt(1, 1, QStringLiteral("A\r\nB\x1b" "C"));
+    printer.closeJob();
+    EXPECT_EQ(printer.lastJob().pages.at(0).items.at(0).text, QStringLiteral("A  B C"));
+}
+
+TEST(DotMatrixPrinter, AlignmentTestPageShowsRulers)
+{
+    DotMatrixPrinter printer;
+    printer.setTamanhoQteLinhas(5);
+    printer.setTamanhoQteColunas(25);
+    printer.setFonteTamanhoPadrao(Pitch::S17cpp);
+    printer.setOutput(OutputKind::None);
+    printer.printAlignmentTest();
+    ASSERT_EQ(printer.lastJob().pages.size(), 1);
+    const QStringList lines = TextGridRenderer::pageLines(printer.lastJob(), printer.lastJob().pages.at(0));
+    const QStringList expected = {
+        "....+....1....+....2....+",
+        "2        |         |",
+        "3        |         |",
+        "4        |         |",
+        "....+....1....+....2....+",
+    };
+    EXPECT_EQ(lines, expected);
+}
