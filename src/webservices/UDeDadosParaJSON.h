@@ -1,0 +1,72 @@
+#pragma once
+// Bank-slip field map: for each JSON field of the bank-slip registration service, the data-set
+// column that supplies it and its JSON value type. Five lists, built at library load
+// (initialization) and released at unload (finalization); read-only in between.
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace vorne::webservices {
+
+enum class TJSONTipoCampo : quint8 { tpString, tpNumeric, tpInteger, tpBoolean, tpDate, tpDateTime, tpMoney };
+
+class TDeDadosParaJSON {
+public:
+    TDeDadosParaJSON(QString ANomeColunaDataSet, QString ANomeColunaAPI, TJSONTipoCampo ATipoDoCampoJSon);
+    // A derived entry may fail while being destroyed; releasing a list goes on with the next entry.
+    virtual ~TDeDadosParaJSON() noexcept(false);
+
+    const QString& NomeColunaDataSet() const { return FNomeColunaDataSet; }
+    const QString& NomeColunaAPI() const { return FNomeColunaAPI; }
+    TJSONTipoCampo TipoDoCampoJSON() const { return FTipoDoCampoJSON; }
+    void SetNomeColunaDataSet(const QString& value) { FNomeColunaDataSet = value; }
+    void SetNomeColunaAPI(const QString& value) { FNomeColunaAPI = value; }
+    void SetTipoDoCampoJSON(TJSONTipoCampo value) { FTipoDoCampoJSON = value; }
+
+private:
+    QString FNomeColunaDataSet;
+    QString FNomeColunaAPI;
+    TJSONTipoCampo FTipoDoCampoJSON;
+};
+
+// Unsorted list of keys, duplicates and order kept, each with one owned entry attached.
+class FieldMapList {
+public:
+    FieldMapList() = default;
+    FieldMapList(const FieldMapList&) = delete;
+    FieldMapList& operator=(const FieldMapList&) = delete;
+    ~FieldMapList();
+
+    void addObject(const QString& key, std::unique_ptr<TDeDadosParaJSON> entry);
+    int count() const { return int(m_keys.size()); }
+    const QString& key(int index) const { return m_keys[size_t(index)]; }
+    // The attached entry; null once released.
+    TDeDadosParaJSON* object(int index) const { return m_entries[size_t(index)].get(); }
+    // First index of a key (exact text), or -1.
+    int indexOf(const QString& key) const;
+    // Destroys every attached entry, index by index; an error of one entry is swallowed and the
+    // walk goes on, so each entry is destroyed exactly once.
+    void releaseObjects() noexcept;
+
+private:
+    std::vector<QString> m_keys;
+    std::vector<std::unique_ptr<TDeDadosParaJSON>> m_entries;
+};
+
+namespace UDeDadosParaJSON {
+
+extern std::unique_ptr<FieldMapList> ListaCamposTitulo;
+extern std::unique_ptr<FieldMapList> ListaCamposImpressao;
+extern std::unique_ptr<FieldMapList> ListaCamposCedente;
+extern std::unique_ptr<FieldMapList> ListaCamposConta;
+extern std::unique_ptr<FieldMapList> ListaCamposConvenio;
+
+// Builds the five lists (95 entries).
+void initialization();
+// Releases the five lists in order, skipping a list that is already gone; never fails.
+void finalization() noexcept;
+
+} // namespace UDeDadosParaJSON
+
+} // namespace vorne::webservices
