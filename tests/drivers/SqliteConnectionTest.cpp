@@ -140,6 +140,15 @@ TEST_F(Connections, InjectedFailureStopsTheChosenStatementOnly)
     EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM VORNE_FIS.EMPRESA")), QStringLiteral("1"));
 }
 
+TEST_F(Connections, ForeignKeysAreEnforced)
+{
+    exec(QStringLiteral("CREATE TABLE VORNE_VEN.FILHO (ID NUMBER PRIMARY KEY,"
+                        " EMPRESA NUMBER(4) REFERENCES VORNE_FIS.EMPRESA(CODIGO_EMPRESA))"));
+    exec(QStringLiteral("INSERT INTO VORNE_VEN.FILHO VALUES (1, 2)"));
+    EXPECT_THROW(exec(QStringLiteral("INSERT INTO VORNE_VEN.FILHO VALUES (2, 9)")), DatabaseError);
+    EXPECT_THROW(exec(QStringLiteral("DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2")), DatabaseError);
+}
+
 TEST_F(Connections, TransactionsCommitAndRollBack)
 {
     EXPECT_FALSE(db->inTransaction());
