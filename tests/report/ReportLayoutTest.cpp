@@ -159,16 +159,17 @@ TEST(ReportLayout, StretchingTextGrowsItsBand)
                                {QStringLiteral("palavra ").repeated(80)}});
     Report report;
     report.setRecordSource(&source);
-    ReportBand& detail = report.addBand(BandType::Detail, QStringLiteral("Detail"), 14);
+    ReportBand& detail = report.addBand(BandType::Detail, QStringLiteral("Detail"), 16);
     auto& memo = detail.addItem<ReportDataText>(QStringLiteral("Memo"), QStringLiteral("DESCRICAO_ERRO"));
-    memo.setGeometry(QRectF(0, 0, 300, 14));
+    memo.setGeometry(QRectF(0, 0, 300, 16));
     memo.setWordWrap(true);
     memo.setStretch(true);
     const ReportDocument document = report.layout();
     const auto& bands = document.page(0);
     ASSERT_EQ(bands.size(), 3u);
-    EXPECT_DOUBLE_EQ(bands[0].rect.height(), 14);
-    EXPECT_GT(bands[2].rect.height(), 14 * 5);
+    EXPECT_DOUBLE_EQ(bands[0].rect.height(), 16);
+    EXPECT_GT(bands[1].rect.height(), 16 * 5);  // one long word still wraps: nothing is cut
+    EXPECT_GT(bands[2].rect.height(), 16 * 5);
     EXPECT_DOUBLE_EQ(bands[1].rect.top(), bands[0].rect.bottom());
     EXPECT_DOUBLE_EQ(bands[2].rect.top(), bands[1].rect.bottom());
 }

@@ -31,7 +31,7 @@ TEST(ReportPreview, ZoomModes)
     preview.resize(800, 600);
     preview.show();
     preview.setZoomPercent(200);
-    EXPECT_EQ(preview.pageImage().width(), 1588);
+    EXPECT_EQ(preview.pageImage().width(), 1587);
     preview.setZoomMode(ReportPreview::ZoomMode::WholePage);
     EXPECT_LT(preview.pageImage().height(), 600);
     preview.setZoomMode(ReportPreview::ZoomMode::PageWidth);

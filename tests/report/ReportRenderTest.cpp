@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -95,7 +96,7 @@ TEST(ReportRender, ZoomScalesPagesAndInk)
     const QImage normal = document.renderPage(0, 1.0);
     const QImage doubled = document.renderPage(0, 2.0);
     EXPECT_EQ(normal.size(), QSize(794, 1123));
-    EXPECT_EQ(doubled.size(), QSize(1588, 2245));
+    EXPECT_EQ(doubled.size(), QSize(1587, 2245));
     const QRect a = inkBounds(normal, normal.rect());
     const QRect b = inkBounds(doubled, doubled.rect());
     EXPECT_NEAR(b.left(), 2 * a.left(), 2);
@@ -167,6 +168,22 @@ TEST(ReportPdf, PageCountAndOrientation)
             EXPECT_NEAR(box.height(), c.points.height(), 1);
         }
     }
+}
+
+TEST(ReportPdf, PrinterGetsEveryPageInTheReportsOrientation)
+{
+    // A PDF-file printer stands in for a real one: same painting path, checkable output.
+    QTemporaryDir dir;
+    Listing listing(50);
+    listing.report.pageSetup().setOrientation(QPageLayout::Landscape);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("impressora.pdf")));
+    listing.report.layout().print(printer);
+    const PdfFacts facts = readPdf(printer.outputFileName());
+    EXPECT_EQ(facts.pages, 2);
+    ASSERT_FALSE(facts.mediaBoxes.isEmpty());
+    EXPECT_NEAR(facts.mediaBoxes.front().width(), 842, 1);
 }
 
 TEST(ReportPdf, FailuresAreReported)

@@ -28,7 +28,7 @@ void ReportDocument::paintPage(QPainter& painter, int index) const
 QImage ReportDocument::renderPage(int index, qreal zoom) const
 {
     const QSizeF size = m_setup.pageSizePx() * zoom;
-    QImage image(qCeil(size.width()), qCeil(size.height()), QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(size.width()), qRound(size.height()), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "report/PageSetup.h"
 
@@ -22,6 +23,22 @@ QPaintDevice& metricDevice()
 QFontMetricsF reportFontMetrics(const QFont& font)
 {
     return QFontMetricsF(font, &metricDevice());
+}
+
+qreal wrappedTextHeight(const QFont& font, qreal width, const QString& text)
+{
+    QTextLayout layout(text, font, &metricDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
 }
 
 QFont deviceFont(const QFont& font, const QPainter& painter)

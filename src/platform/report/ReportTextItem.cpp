@@ -1,6 +1,7 @@
 #include "report/ReportTextItem.h"
 
 #include <QPainter>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 
@@ -49,9 +50,7 @@ qreal ReportTextItem::requiredHeight(const ItemContent& content) const
 {
     if (!m_stretch)
         return height();
-    const QRectF bounds = reportFontMetrics(m_font).boundingRect(
-        QRectF(0, 0, width(), 1e6), int(effectiveAlignment(content) | Qt::AlignTop | Qt::TextWordWrap), content.text);
-    return std::max(height(), std::ceil(bounds.height()));
+    return std::max(height(), std::ceil(wrappedTextHeight(m_font, width(), content.text)));
 }
 
 void ReportTextItem::paint(QPainter& painter, const QRectF& bandRect, const ItemContent& content,
@@ -69,10 +68,9 @@ void ReportTextItem::paint(QPainter& painter, const QRectF& bandRect, const Item
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setFont(deviceFont(m_font, painter));
     painter.setPen(m_color);
-    int flags = int(alignment | Qt::AlignTop);
-    if (m_wordWrap)
-        flags |= Qt::TextWordWrap;
-    painter.drawText(rect, flags, text);
+    QTextOption option(alignment | Qt::AlignTop);
+    option.setWrapMode(m_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    painter.drawText(rect, text, option);
     painter.restore();
 }
 
