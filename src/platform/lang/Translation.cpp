@@ -34,7 +34,7 @@ ui::Component* Translation::target(const QString& component) const
 void Translation::addText(const QString& component, const QString& property, const QStringList& texts)
 {
     Entry entry{component, property, texts};
-    if (entry.texts.isEmpty() || entry.texts.first().isNull()) {
+    if (entry.texts.isEmpty() || entry.texts.first().isEmpty()) {
         ui::Component* c = target(component);
         if (!c)
             throw vorne::Exception(QStringLiteral("Componente %1 não encontrado.").arg(component));
