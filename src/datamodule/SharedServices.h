@@ -3,6 +3,7 @@
 // on "Data_Base" and frees it before returning, also on error.
 #include <QDateTime>
 #include <QImage>
+#include <QLatin1String>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -13,7 +14,8 @@ class DataSet;
 
 namespace vorne::library {
 
-inline const QString kDataBase = QStringLiteral("Data_Base");
+// constexpr: the data module is made while the module loads, before dynamic initialisers may run.
+inline constexpr QLatin1String kDataBase("Data_Base");
 
 // Reads the connection parameters the host left in the session table ("name=value" lines, each
 // ended by CR LF) and deletes them, so the hand-over can be read only once.

@@ -57,6 +57,11 @@ double numericParam(const data::Database& database, const QString& name, double 
 TDataModule_Library::TDataModule_Library(QObject* owner) : QObject(owner)
 {
     setObjectName(QStringLiteral("DataModule_Library"));
+    // Members as children so the host can find them by name; a member leaves its parent's child
+    // list when destroyed, before the parent would delete it.
+    siLangDispatcher_Main.setParent(this);
+    Database1.setParent(this);
+    cxLocalizer.setParent(this);
     siLangDispatcher_Main.setObjectName(QStringLiteral("siLangDispatcher_Main"));
     siLangDispatcher_Main.setLanguages({QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")});
     siLangDispatcher_Main.setActiveLanguage(1);

@@ -1,0 +1,82 @@
+#include "HostSession.h"
+
+#include <QFileInfo>
+
+#include "ErpDatabase.h"
+#include "SharedServices.h"
+#include "core/Exception.h"
+#include "data/Database.h"
+#include "lang/LanguageDispatcher.h"
+
+namespace vorne::host {
+
+HostSession::HostSession(SessionSettings settings) : m_settings(std::move(settings))
+{
+    if (m_settings.database.contains(QStringLiteral("://")))
+        throw Exception(QStringLiteral("Endereço de banco de dados não suportado por este host: %1. "
+                                       "Informe o caminho de um arquivo do banco embutido.").arg(m_settings.database));
+    if (!QFileInfo::exists(m_settings.database))
+        throw Exception(QStringLiteral("Banco de dados não encontrado: %1").arg(m_settings.database));
+    erpdb::ErpConnectionOptions options;
+    options.user = m_settings.user;
+    m_connection = erpdb::openErpConnection(m_settings.database, options);
+    applyCompany();
+}
+
+void HostSession::applyCompany()
+{
+    auto st = m_connection->prepare(QStringLiteral("BEGIN VORNE.PKG_VORNE.SET_EMPRESA(:empresa); END;"));
+    st->bind(0, double(m_settings.company));
+    while (st->step()) {
+    }
+}
+
+QStringList HostSession::parameterLines() const
+{
+    return {
+        QStringLiteral("SERVER NAME=") + m_settings.database,
+        QStringLiteral("USER NAME=") + m_settings.user,
+        QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+        QStringLiteral("LANGUAGE=") + QString::number(m_settings.language),
+        QStringLiteral("DEFAULT COMPANY=") + QString::number(m_settings.company),
+    };
+}
+
+void HostSession::writeSessionParameters()
+{
+    m_connection->exec(QStringLiteral("delete vorne.vorne_session where name like '*BDE*%'"));
+    auto insert = m_connection->prepare(
+        QStringLiteral("insert into vorne.vorne_session (name, c_value, n_value) values (:name, :value, :n)"));
+    const QStringList lines = parameterLines();
+    for (int i = 0; i < lines.size(); ++i) {
+        const int eq = lines[i].indexOf('=');
+        insert->reset();
+        insert->bind(0, QStringLiteral("*BDE*") + lines[i].left(eq));
+        insert->bind(1, lines[i].mid(eq + 1));
+        insert->bind(2, qlonglong(i + 1));
+        while (insert->step()) {
+        }
+    }
+}
+
+QString HostSession::languageName(int language)
+{
+    switch (language) {
+    case 2: return QStringLiteral("Español");
+    case 3: return QStringLiteral("English");
+    default: return QStringLiteral("Português");
+    }
+}
+
+HandOverStatus readHandOverStatus()
+{
+    HandOverStatus status;
+    status.companyName = library::NomeEmpresa(library::EmpresaAtual().toDouble());
+    if (data::Database* db = data::Database::find(library::kDataBase))
+        if (QObject* module = db->parent())
+            if (auto* dispatcher = module->findChild<lang::LanguageDispatcher*>(QStringLiteral("siLangDispatcher_Main")))
+                status.language = dispatcher->activeLanguage();
+    return status;
+}
+
+} // namespace vorne::host

@@ -1,0 +1,49 @@
+#pragma once
+// The host's side of the hand-over: its open ERP connection and the connection parameters it
+// leaves in vorne.vorne_session for the plug-in, one row per parameter in line order.
+#include <QString>
+#include <QStringList>
+
+#include "drivers/Connection.h"
+
+namespace vorne::host {
+
+struct SessionSettings {
+    QString database;        // file of the embedded database
+    int language = 1;        // 1 Portuguese, 2 Spanish, 3 English
+    int company = 1;
+    QString user = QStringLiteral("VORNE");
+};
+
+class HostSession {
+public:
+    // Opens the database; throws with a Portuguese message when it cannot.
+    explicit HostSession(SessionSettings settings);
+
+    db::Connection& connection() { return *m_connection; }
+    const SessionSettings& settings() const { return m_settings; }
+    void setLanguage(int language) { m_settings.language = language; }
+    void setCompany(int company) { m_settings.company = company; }
+
+    // The parameter lines handed over (no password: the plug-in adopts the open connection).
+    QStringList parameterLines() const;
+    // Makes the settings' company current on the host's connection.
+    void applyCompany();
+    // Writes them to the session table, replacing earlier rows of this hand-over.
+    void writeSessionParameters();
+
+    static QString languageName(int language);
+
+private:
+    SessionSettings m_settings;
+    db::ConnectionPtr m_connection;
+};
+
+// What the host reads back through the plug-in's database component once the hand-over is done.
+struct HandOverStatus {
+    QString companyName;
+    int language = 0;
+};
+HandOverStatus readHandOverStatus();
+
+} // namespace vorne::host

@@ -1,0 +1,52 @@
+#include "PluginModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "core/Exception.h"
+
+namespace vorne::host {
+
+QString PluginModule::defaultPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/libvorneplugin.so"));
+}
+
+PluginModule::PluginModule(const QString& path) : m_library(path)
+{
+    m_library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!m_library.load())
+        throw Exception(QStringLiteral("Não foi possível carregar o módulo %1: %2").arg(path, m_library.errorString()));
+    m_dbSync = reinterpret_cast<DBSyncFn>(m_library.resolve("DBSync"));
+    m_libExit = reinterpret_cast<LibExitFn>(m_library.resolve("LibExit"));
+    if (!m_dbSync || !m_libExit) {
+        m_library.unload();
+        throw Exception(QStringLiteral("O módulo %1 não exporta DBSync e LibExit").arg(path));
+    }
+    m_executaCondicao = reinterpret_cast<ExecutaCondicaoFn>(m_library.resolve("executa_condicao_pagamento"));
+    m_quelmar = reinterpret_cast<ImpressaoFreteFn>(m_library.resolve("ex_impressao_frete_ctrc_quelmar"));
+    m_ostrevin = reinterpret_cast<ImpressaoFreteFn>(m_library.resolve("ex_Impressao_Frete_CTRC_Ostrevin"));
+}
+
+PluginModule::~PluginModule()
+{
+    if (!m_exited)
+        m_libExit();
+    m_library.unload();
+}
+
+void PluginModule::dbSync(db::Connection& connection)
+{
+    // The first and third arguments are not read by the plug-in; their positions are kept.
+    m_dbSync(0, &connection, 0);
+}
+
+void PluginModule::libExit()
+{
+    if (m_exited)
+        return;
+    m_libExit();
+    m_exited = true;
+}
+
+} // namespace vorne::host
