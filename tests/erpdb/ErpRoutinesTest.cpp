@@ -75,6 +75,30 @@ TEST(ErpRoutines, ErrorWordingFromMessagePatterns)
               QStringList{QStringLiteral("NULL")});
 }
 
+TEST(ErpRoutines, EngineErrorsGetTheirWording)
+{
+    ErpTestDatabase database;
+    auto connection = database.open();
+    const struct {
+        const char* statement;
+        const char* wording;
+    } cases[] = {
+        {"INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO) VALUES (99, '001')",
+         "Registro duplicado: já existe um registro com o mesmo valor em VORNE_VEN.CONDICAO_PAGAMENTO.CODIGO_CONDICAO_PAGAMENTO."},
+        // A condition with installments cannot lose its header.
+        {"DELETE VORNE_VEN.CONDICAO_PAGAMENTO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 7",
+         "Operação não permitida: o registro está relacionado a outros registros."},
+        {"INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA) VALUES (9)", "O campo NOME é de preenchimento obrigatório."},
+    };
+    for (const auto& c : cases) {
+        const QString raw = errorOf(*connection, QString::fromUtf8(c.statement));
+        ASSERT_FALSE(raw.isEmpty()) << c.statement;
+        EXPECT_EQ(rows(*connection, QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual"), {raw}),
+                  QStringList{QString::fromUtf8(c.wording)})
+            << raw.toStdString();
+    }
+}
+
 TEST(ErpRoutines, ErrorWordingSkipsBrokenPatternRows)
 {
     ErpTestDatabase database;
