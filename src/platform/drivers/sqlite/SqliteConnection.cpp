@@ -23,7 +23,8 @@ void SqliteConnection::StatementDeleter::operator()(sqlite3_stmt* statement) con
 std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, RoutineRegistryPtr routines, bool create)
 {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_URI;
+    // One thread uses a connection (the GUI thread): the engine's own locking would only cost time.
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? engineMessage(db) : QString::fromUtf8(sqlite3_errstr(rc));

@@ -155,7 +155,7 @@ QVariant SqliteStatement::value(int column) const
         const ColumnKind kind = m_kinds[column];
         if (kind != ColumnKind::Other) {
             QDateTime date;
-            if (SqliteDateText::parse(text, length, date, kind == ColumnKind::Date))
+            if (m_dates.parse(text, length, date, kind == ColumnKind::Date))
                 return date;
         }
         return QString::fromUtf8(text, length);

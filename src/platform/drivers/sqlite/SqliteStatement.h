@@ -8,6 +8,7 @@
 
 #include "drivers/Connection.h"
 #include "drivers/sqlite/OracleTranslator.h"
+#include "drivers/sqlite/SqliteDateText.h"
 
 struct sqlite3_stmt;
 
@@ -49,6 +50,7 @@ private:
     QStringList m_names;
     QStringList m_declTypes;
     std::vector<ColumnKind> m_kinds;
+    mutable SqliteDateText::Cache m_dates;
     bool m_started = false;
     bool m_done = false;
     qint64 m_rowsAffected = 0;
