@@ -1,0 +1,48 @@
+#pragma once
+// What one bill puts on its form: texts by line and column, left-aligned (the text starts at the
+// column) or right-aligned (it ends there), each with its font selector. A layout composes the
+// whole page before anything is printed, so a failing query never leaves a half-printed form.
+#include <QList>
+#include <QString>
+
+#include "print/DotMatrixPrinter.h"
+
+namespace vorne::freight {
+
+struct FormPrint {
+    enum class Align { Left, Right };
+    int line;
+    int column;
+    Align align;
+    int font;
+    QString text;
+};
+
+class FormPage {
+public:
+    void left(int line, int column, int font, const QString& text)
+    {
+        m_prints.append({line, column, FormPrint::Align::Left, font, text});
+    }
+    void right(int line, int column, int font, const QString& text)
+    {
+        m_prints.append({line, column, FormPrint::Align::Right, font, text});
+    }
+    const QList<FormPrint>& prints() const { return m_prints; }
+
+    // Prints on the current page of the open job, in the order composed.
+    void printOn(print::DotMatrixPrinter& printer) const
+    {
+        for (const FormPrint& p : m_prints) {
+            if (p.align == FormPrint::Align::Left)
+                printer.printAt(p.line, p.column, p.text, p.font);
+            else
+                printer.printRight(p.line, p.column, p.text, p.font);
+        }
+    }
+
+private:
+    QList<FormPrint> m_prints;
+};
+
+} // namespace vorne::freight

@@ -1,0 +1,16 @@
+#pragma once
+// The print run shared by both layouts: one page per selected bill on the host's print component,
+// then the host's list is reopened.
+//
+// The bills print in the bill list's order whatever order the user selected them in. Each bill's
+// page is composed (its queries run) before its new page starts, so a failure leaves no blank form
+// behind. Whatever happens, the job is closed (its pages output as the host configured) and the
+// list refreshed; then the first failure reaches the caller.
+#include "FreightBillScreen.h"
+#include "FreightLayout.h"
+
+namespace vorne::freight {
+
+void executaImpressao(const FreightBillScreenRef& screen, const FreightLayout& layout);
+
+} // namespace vorne::freight

@@ -1,0 +1,14 @@
+#pragma once
+// The Quelmar form: 48 lines by 140 columns. Most values at 10 cpi; the cargo description, the
+// narrow charge boxes and the remarks condensed. The bill number is pre-printed on the form.
+#include "FreightLayout.h"
+
+namespace vorne::freight {
+
+class QuelmarLayout : public FreightLayout {
+public:
+    int formLines() const override { return 48; }
+    FormPage composePage(const FreightBillScreenRef& screen) const override;
+};
+
+} // namespace vorne::freight
