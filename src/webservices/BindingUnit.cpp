@@ -380,7 +380,7 @@ void BindingUnit::registerWith(InvokableRegistry& interfaces, RemotableTypeRegis
         if (iface.returns == QLatin1String("none"))
             continue;
         const bool suffixed = iface.returns == QLatin1String("suffix");
-        const QString fixedName = iface.returns.section(QLatin1Char(':'), 0);
+        const QString fixedName = iface.returns.section(QLatin1Char(':'), 0, 0);
         const int fixedOptions = iface.returns.section(QLatin1Char(':'), 1, 1).toInt();
         const auto& ops = iface.info->operations();
         for (size_t o = 0; o < ops.size(); ++o) {

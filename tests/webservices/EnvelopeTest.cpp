@@ -1,0 +1,179 @@
+#include "Bindings.h"
+#include "SoapOperation.h"
+#include "core/Exception.h"
+#include <gtest/gtest.h>
+
+using namespace vorne::soap;
+using namespace vorne::webservices;
+
+namespace {
+struct Registered {
+    InvokableRegistry interfaces;
+    RemotableTypeRegistry types;
+    Registered() { registerBindings(interfaces, types); }
+};
+Registered& registered()
+{
+    static Registered r;
+    return r;
+}
+
+SoapOperation operation(const char* unit, const char* iface, const char* op)
+{
+    return SoapOperation(*bindingUnit(QString::fromLatin1(unit)).interfaceInfo(QString::fromLatin1(iface)),
+                         QString::fromLatin1(op), registered().interfaces, registered().types);
+}
+
+std::unique_ptr<Remotable> make(const char* unit, const char* cls)
+{
+    return std::make_unique<Remotable>(*bindingUnit(QString::fromLatin1(unit)).remotableClass(QString::fromLatin1(cls)));
+}
+} // namespace
+
+TEST(SoapEnvelope, LoadRecordRoundTripsKeepingUnsetElementsUnset)
+{
+    const SoapOperation op = operation("WSCargas", "ICargas", "AdicionarCarga");
+    EXPECT_EQ(op.soapAction(), QStringLiteral("http://tempuri.org/ICargas/AdicionarCarga"));
+    auto carga = make("WSCargas", "CargaIntegracao2");
+    carga->setValue(QStringLiteral("NumeroCarga"), QStringLiteral("C-001 & <teste>"));
+    carga->setValue(QStringLiteral("ProtocoloCarga"), 0);
+    carga->setValue(QStringLiteral("TipoPagamento"), QStringLiteral("A_Pagar"));
+    carga->setValue(QStringLiteral("Lacres"), QVariantList{QStringLiteral("L1"), QStringLiteral("L2")});
+    carga->setValue(QStringLiteral("DiasRestricaoEntrega"), QVariantList{0, 6});
+    carga->setDecimal(QStringLiteral("PesoBruto"), std::make_unique<XSDecimal>(XSDecimal::fromText(QStringLiteral("12345.678"))));
+    carga->setObject(QStringLiteral("Destinatario"), nullptr);
+    auto remetente = make("WSCargas", "Pessoa2");
+    remetente->setValue(QStringLiteral("CPFCNPJ"), QStringLiteral("12345678000190"));
+    remetente->setValue(QStringLiteral("TipoPessoa"), QStringLiteral("Juridica"));
+    auto endereco = make("WSCargas", "Endereco2");
+    auto cidade = make("WSCargas", "Localidade2");
+    cidade->setValue(QStringLiteral("IBGE"), 4314902);
+    endereco->setObject(QStringLiteral("Cidade"), std::move(cidade));
+    remetente->setObject(QStringLiteral("Endereco"), std::move(endereco));
+    carga->setObject(QStringLiteral("Remetente"), std::move(remetente));
+    std::vector<std::unique_ptr<Remotable>> produtos;
+    produtos.push_back(make("WSCargas", "Produto3"));
+    produtos.push_back(make("WSCargas", "Produto3"));
+    carga->setObjects(QStringLiteral("Produtos"), std::move(produtos));
+
+    auto request = op.newRequest();
+    request->setObject(QStringLiteral("cargaIntegracao"), std::move(carga));
+    const QByteArray xml = op.writeRequest(*request);
+    EXPECT_FALSE(xml.contains("<PesoLiquido")) << xml.constData();
+    EXPECT_TRUE(xml.contains("nil=\"true\"")) << xml.constData();
+
+    const auto back = op.readRequest(xml);
+    const Remotable* c = back->object(QStringLiteral("cargaIntegracao"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->value(QStringLiteral("NumeroCarga")).toString(), QStringLiteral("C-001 & <teste>"));
+    EXPECT_TRUE(c->isStored(QStringLiteral("ProtocoloCarga")));
+    EXPECT_FALSE(c->isStored(QStringLiteral("ProtocoloPedido")));
+    EXPECT_EQ(c->value(QStringLiteral("TipoPagamento")).toInt(), 1);
+    EXPECT_EQ(c->value(QStringLiteral("Lacres")).toList(), (QVariantList{QStringLiteral("L1"), QStringLiteral("L2")}));
+    EXPECT_EQ(c->value(QStringLiteral("DiasRestricaoEntrega")).toList(), (QVariantList{0, 6}));
+    EXPECT_EQ(c->decimal(QStringLiteral("PesoBruto"))->text(), QStringLiteral("12345.678"));
+    EXPECT_TRUE(c->isStored(QStringLiteral("Destinatario")));
+    EXPECT_EQ(c->object(QStringLiteral("Destinatario")), nullptr);
+    EXPECT_EQ(c->object(QStringLiteral("Remetente"))->object(QStringLiteral("Endereco"))->object(QStringLiteral("Cidade"))
+                  ->value(QStringLiteral("IBGE")).toInt(), 4314902);
+    EXPECT_EQ(c->objects(QStringLiteral("Produtos")).size(), 2u);
+    EXPECT_EQ(op.writeRequest(*back), xml);
+}
+
+TEST(SoapEnvelope, UnboundedUnqualifiedPairsRoundTrip)
+{
+    const SoapOperation op = operation("WS_PamCard", "WSTransacional", "execute");
+    auto request = op.newRequest();
+    auto transaction = make("WS_PamCard", "requestTO");
+    transaction->setValue(QStringLiteral("context"), QStringLiteral("FindCard"));
+    for (const char* key : {"viagem.id", "viagem.cartao"}) {
+        auto field = make("WS_PamCard", "fieldTO");
+        field->setValue(QStringLiteral("key"), QString::fromLatin1(key));
+        field->setValue(QStringLiteral("value"), QStringLiteral("1"));
+        transaction->appendObject(QStringLiteral("fields"), std::move(field));
+    }
+    request->setObject(QStringLiteral("arg0"), std::move(transaction));
+    const QByteArray xml = op.writeRequest(*request);
+    EXPECT_TRUE(xml.contains("<arg0><context>FindCard</context><fields><key>viagem.id</key>")) << xml.constData();
+    const auto back = op.readRequest(xml);
+    EXPECT_EQ(back->object(QStringLiteral("arg0"))->objects(QStringLiteral("fields")).size(), 2u);
+
+    const QByteArray reply =
+        "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body>"
+        "<ns2:executeResponse xmlns:ns2=\"http://freight-payment.local/\"><return>"
+        "<fields><key>mensagem.codigo</key><value>0</value></fields><fields><key>x</key><value>y</value></fields>"
+        "</return></ns2:executeResponse></S:Body></S:Envelope>";
+    const auto response = op.readResponse(reply);
+    const auto& pairs = response->objects(QStringLiteral("return"));
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs[0]->value(QStringLiteral("key")).toString(), QStringLiteral("mensagem.codigo"));
+}
+
+TEST(SoapEnvelope, DerivedTypesKeepBaseMembersAndDates)
+{
+    const SoapOperation op = operation("ApisulLog", "ISMP", "InserePontoSMP");
+    auto request = op.newRequest();
+    request->setValue(QStringLiteral("token"), 77);
+    request->setValue(QStringLiteral("idSMP"), qlonglong(9000000001));
+    auto ponto = make("ApisulLog", "SMPPontoModeloIntegracao2");
+    ponto->setValue(QStringLiteral("Cidade"), QStringLiteral("Chapecó"));
+    ponto->setDateTime(QStringLiteral("JanelaInicial"),
+                       std::make_unique<XSDateTime>(XSDateTime::fromText(QStringLiteral("2024-05-01T08:30:00-03:00"))));
+    auto carga = make("ApisulLog", "SMPPontoCargaModeloIntegracao2");
+    carga->setDecimal(QStringLiteral("ValorCarga"), std::make_unique<XSDecimal>(XSDecimal::fromText(QStringLiteral("150000.00"))));
+    ponto->appendObject(QStringLiteral("Cargas"), std::move(carga));
+    std::vector<std::unique_ptr<Remotable>> pontos;
+    pontos.push_back(std::move(ponto));
+    request->setObjects(QStringLiteral("listPontoSMP"), std::move(pontos));
+
+    const auto back = op.readRequest(op.writeRequest(*request));
+    EXPECT_EQ(back->value(QStringLiteral("idSMP")).toLongLong(), 9000000001);
+    const Remotable& p = *back->objects(QStringLiteral("listPontoSMP")).at(0);
+    EXPECT_EQ(p.value(QStringLiteral("Cidade")).toString(), QStringLiteral("Chapecó"));
+    EXPECT_EQ(p.dateTime(QStringLiteral("JanelaInicial"))->text(), QStringLiteral("2024-05-01T08:30:00-03:00"));
+    EXPECT_EQ(p.objects(QStringLiteral("Cargas")).at(0)->decimal(QStringLiteral("ValorCarga"))->text(), QStringLiteral("150000"));
+}
+
+TEST(SoapEnvelope, RpcPartsAreUnqualifiedAndFaultsRaise)
+{
+    const SoapOperation op = operation("U_AverbacaoSeguroATM", "ATMWebSvrPortType", "averbaCTe");
+    EXPECT_EQ(op.resultName(), QStringLiteral("return"));
+    auto request = op.newRequest();
+    request->setValue(QStringLiteral("xmlCTe"), QStringLiteral("<CTe/>"));
+    const QByteArray xml = op.writeRequest(*request);
+    EXPECT_TRUE(xml.contains("<m:averbaCTe>")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<xmlCTe>&lt;CTe/&gt;</xmlCTe>")) << xml.constData();
+    EXPECT_EQ(op.readRequest(xml)->value(QStringLiteral("xmlCTe")).toString(), QStringLiteral("<CTe/>"));
+
+    const QByteArray fault =
+        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+        "<faultcode>soap:Server</faultcode><faultstring>Usuário inválido</faultstring></soap:Fault></soap:Body></soap:Envelope>";
+    try {
+        op.readResponse(fault);
+        FAIL();
+    } catch (const vorne::Exception& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Usuário inválido")));
+    }
+    EXPECT_THROW(op.readResponse("<x/>"), vorne::Exception);
+}
+
+TEST(SoapEnvelope, ResultWithNilAndValueOutOfItsTypeIsRefused)
+{
+    const SoapOperation op = operation("WSCargas", "ICargas", "ConfirmarFrete");
+    const QByteArray ok =
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+        "<ConfirmarFreteResponse xmlns=\"http://tempuri.org/\"><ConfirmarFreteResult "
+        "xmlns:a=\"http://schemas.datacontract.org/2004/07/SGT.WebService\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">"
+        "<a:CodigoMensagem>200</a:CodigoMensagem><a:DataRetorno i:nil=\"true\"/><a:Mensagem>ok</a:Mensagem>"
+        "<a:Objeto>true</a:Objeto><a:Status>true</a:Status></ConfirmarFreteResult></ConfirmarFreteResponse></s:Body></s:Envelope>";
+    const auto response = op.readResponse(ok);
+    const Remotable* result = response->object(QStringLiteral("ConfirmarFreteResult"));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->value(QStringLiteral("CodigoMensagem")).toInt(), 200);
+    EXPECT_TRUE(result->value(QStringLiteral("Objeto")).toBool());
+    EXPECT_TRUE(result->isStored(QStringLiteral("DataRetorno")));
+
+    QByteArray bad = ok;
+    bad.replace("<a:Objeto>true</a:Objeto>", "<a:Objeto>talvez</a:Objeto>");
+    EXPECT_THROW(op.readResponse(bad), vorne::Exception);
+}
