@@ -1,0 +1,197 @@
+#include "DBEdit.h"
+
+#include "Application.h"
+#include "FieldLink.h"
+
+#include "core/Exception.h"
+#include "data/DataSet.h"
+#include "data/Field.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace vorne::ui {
+
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), m_link(new FieldLink(this))
+{
+    m_link->onDataChange = [this] { reload(); };
+    m_link->onStateChange = [this] {
+        if (!m_link->editing())
+            reload();
+    };
+    m_link->onUpdateRecord = [this] { updateRecord(); };
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (m_loading)
+            return;
+        m_modified = true;
+        if (onChange)
+            Application::dispatch(this, [this] { onChange(this); });
+    });
+    reload();
+}
+
+data::DataSource* DBEdit::dataSource() const
+{
+    return m_link->dataSource();
+}
+
+void DBEdit::setDataSource(data::DataSource* source)
+{
+    m_link->setDataSource(source);
+}
+
+QString DBEdit::dataField() const
+{
+    return m_link->fieldName();
+}
+
+void DBEdit::setDataField(const QString& fieldName)
+{
+    m_link->setFieldName(fieldName);
+}
+
+data::Field* DBEdit::field() const
+{
+    return m_link->field();
+}
+
+void DBEdit::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    QLineEdit::setReadOnly(readOnly);
+}
+
+QString DBEdit::textOfField(const data::Field& field) const
+{
+    return hasFocus() ? field.asString() : field.displayText();
+}
+
+void DBEdit::writeText(data::Field& field, const QString& text)
+{
+    if (text.isEmpty())
+        field.clear();
+    else
+        field.setAsString(text);
+}
+
+void DBEdit::reload()
+{
+    m_loading = true;
+    data::Field* f = field();
+    setText(f ? textOfField(*f) : QString());
+    m_loading = false;
+    m_modified = false;
+}
+
+void DBEdit::updateRecord()
+{
+    if (!m_modified)
+        return;
+    data::Field* f = field();
+    if (!f || !m_link->editing())
+        return;
+    const QString typed = text();
+    writeText(*f, typed);
+    m_modified = false;
+}
+
+void DBEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!m_modified)
+        reload(); // the edit text may differ from the display text
+    if (onEnter && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        Application::dispatch(this, [this] { onEnter(this); });
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    if (!Application::dispatch(this, [this] { updateRecord(); })) {
+        selectAll();
+        setFocus();
+        return;
+    }
+    if (!m_modified)
+        reload();
+    if (onExit)
+        Application::dispatch(this, [this] { onExit(this); });
+}
+
+bool DBEdit::editKey(const QKeyEvent* event) const
+{
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut))
+        return true;
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+        return true;
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+void DBEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyDown) {
+        int key = event->key();
+        if (!Application::dispatch(this, [&] { onKeyDown(this, key, event->modifiers()); }) || key == 0)
+            return event->accept();
+    }
+    if (onKeyPress && !event->text().isEmpty()) {
+        QChar key = event->text().at(0);
+        if (!Application::dispatch(this, [&] { onKeyPress(this, key); }) || key.isNull())
+            return event->accept();
+    }
+    if (event->key() == Qt::Key_Escape && m_modified) {
+        reload();
+        selectAll();
+        return event->accept();
+    }
+    if (editKey(event) && !m_readOnly) {
+        bool editable = false;
+        if (!Application::dispatch(this, [&] { editable = m_link->edit(); }) || !editable)
+            return event->accept();
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool DBEdit::setTextProperty(const QString& property, const QString& value)
+{
+    if (!isProperty(property, "Hint"))
+        return false;
+    setToolTip(value);
+    return true;
+}
+
+QString DBEdit::textProperty(const QString& property) const
+{
+    return isProperty(property, "Hint") ? toolTip() : QString();
+}
+
+DBDateEdit::DBDateEdit(QWidget* parent) : DBEdit(parent)
+{
+    setInputMask(QStringLiteral("99/99/9999;_"));
+}
+
+QString DBDateEdit::textOfField(const data::Field& field) const
+{
+    if (field.isNull())
+        return {};
+    return field.asDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void DBDateEdit::writeText(data::Field& field, const QString& text)
+{
+    QString digits = text;
+    digits.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
+    if (digits.trimmed().isEmpty()) {
+        field.clear();
+        return;
+    }
+    const QDate date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    if (!date.isValid())
+        throw vorne::Exception(QStringLiteral("'%1' não é uma data válida").arg(text));
+    field.setAsDateTime(date.startOfDay());
+}
+
+} // namespace vorne::ui

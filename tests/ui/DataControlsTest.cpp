@@ -1,0 +1,159 @@
+#include "DataFixture.h"
+
+#include "ui/Application.h"
+#include "ui/DBEdit.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/DataControls.h"
+#include "ui/Form.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/ScriptedUser.h"
+
+#include "data/Field.h"
+
+#include <QLocale>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace vorne;
+using namespace vorne::ui;
+
+namespace {
+
+// A detail screen in small: every data-aware control bound to the fixture's data source.
+struct DataForm : Form {
+    DataForm(Application& app, data::DataSource& source) : Form(app)
+    {
+        setObjectName(QStringLiteral("F_Dados"));
+        DBEdit1 = create<DBEdit>(QStringLiteral("DBEdit1"), this);
+        DBEdit2 = create<DBEdit>(QStringLiteral("DBEdit2"), this);
+        DBEdit2->move(0, 30);
+        DBText1 = create<DBText>(QStringLiteral("DBText1"), this);
+        DBText1->move(0, 60);
+        DBCheckBox1 = create<DBCheckBox>(QStringLiteral("DBCheckBox1"), this, QStringLiteral("Programado"));
+        DBCheckBox1->move(0, 90);
+        DBCheckBox1->setValues(QStringLiteral("1"), QStringLiteral("0"));
+        Radio = create<DBRadioGroup>(QStringLiteral("DaduriDBRadioGroup1"), this, QStringLiteral("Data de Pagamento"),
+                                     QStringLiteral("TcxDBRadioGroup"));
+        Radio->setGeometry(0, 120, 300, 80);
+        Radio->setColumns(3);
+        Radio->setItems({"Variável", "Dia do Mês", "Dia Fixo Conforme Período Faturamento"}, {"V", "F", "D"});
+        Combo = create<DBComboBox>(QStringLiteral("DBBox_Emissao_Inicial"), this);
+        Combo->move(0, 210);
+        Combo->setItems({"1", "2", "99 - último dia mês"});
+        Date = create<DBDateEdit>(QStringLiteral("DaduriDBDateTimeEdit1"), this);
+        Date->move(0, 240);
+        DBEdit1->setDataSource(&source);
+        DBEdit1->setDataField(QStringLiteral("NOME"));
+        DBEdit2->setDataSource(&source);
+        DBEdit2->setDataField(QStringLiteral("PERC"));
+        DBText1->setDataSource(&source);
+        DBText1->setDataField(QStringLiteral("NOME"));
+        DBCheckBox1->setDataSource(&source);
+        DBCheckBox1->setDataField(QStringLiteral("PROG"));
+        Radio->setDataSource(&source);
+        Radio->setDataField(QStringLiteral("TIPO"));
+        Combo->setDataSource(&source);
+        Combo->setDataField(QStringLiteral("NOME"));
+        Date->setDataSource(&source);
+        Date->setDataField(QStringLiteral("DATA"));
+        setClientSize(400, 280);
+    }
+    DBEdit* DBEdit1;
+    DBEdit* DBEdit2;
+    DBText* DBText1;
+    DBCheckBox* DBCheckBox1;
+    DBRadioGroup* Radio;
+    DBComboBox* Combo;
+    DBDateEdit* Date;
+};
+
+} // namespace
+
+TEST(DataControls, ShowTheCurrentRecord)
+{
+    test::DataFixture db;
+    Application app;
+    DataForm form(app, db.source);
+    int checkClicks = 0;
+    form.DBCheckBox1->onClick = [&](QObject*) { ++checkClicks; };
+
+    struct Case {
+        int recNo;
+        const char* nome;
+        bool programmed;
+        int radio;
+        const char* date;
+    };
+    const std::vector<Case> cases = {
+        {1, "À vista", true, 0, "05/03/2024"},
+        {2, "30 dias", false, 1, ""},
+        {3, "Período", false, 2, ""}, // a null PROG is unchecked
+    };
+    for (const Case& c : cases) {
+        db.query.setRecNo(c.recNo);
+        EXPECT_EQ(form.DBEdit1->text(), QString::fromUtf8(c.nome)) << c.recNo;
+        EXPECT_EQ(form.DBText1->text(), QString::fromUtf8(c.nome)) << c.recNo;
+        EXPECT_EQ(form.DBCheckBox1->isChecked(), c.programmed) << c.recNo;
+        EXPECT_EQ(form.Radio->itemIndex(), c.radio) << c.recNo;
+        EXPECT_EQ(form.Date->field()->isNull() ? QString() : form.Date->text(), QString::fromUtf8(c.date)) << c.recNo;
+    }
+    EXPECT_EQ(checkClicks, 1) << "the click handler follows every change of state, also by the record shown";
+    EXPECT_EQ(form.Radio->className(), QStringLiteral("TcxDBRadioGroup"));
+    EXPECT_EQ(form.classNameOf(form.DBEdit1), QStringLiteral("TDBEdit"));
+}
+
+TEST(DataControls, TypedTextReachesTheFieldBeforeTheExitHandler)
+{
+    test::DataFixture db;
+    Application app;
+    ScriptedUser user(app);
+    DataForm form(app, db.source);
+    QString seenOnExit;
+    form.DBEdit1->onExit = [&](QObject*) { seenOnExit = db.query.fieldByName(QStringLiteral("NOME"))->asString(); };
+    form.show();
+
+    user.type(form.DBEdit1, QStringLiteral("45 dias"));
+    EXPECT_EQ(db.query.state(), data::DataSetState::Edit) << "typing starts the edit";
+    user.focus(form.DBEdit2);
+    EXPECT_EQ(seenOnExit, QStringLiteral("45 dias"));
+
+    user.type(form.DBEdit2, QStringLiteral("abc"));
+    user.focus(form.DBEdit1);
+    EXPECT_EQ(form.focusWidget(), form.DBEdit2) << "a refused value keeps the focus";
+    EXPECT_EQ(user.dialogs().messages().size(), 1u);
+
+    user.type(form.DBEdit2, QStringLiteral("12") + QLocale().decimalPoint() + QStringLiteral("5"));
+    db.query.post(); // the post takes the pending text
+    EXPECT_DOUBLE_EQ(db.query.fieldByName(QStringLiteral("PERC"))->asFloat(), 12.5);
+}
+
+TEST(DataControls, UserChoicesWriteTheirValues)
+{
+    test::DataFixture db;
+    Application app;
+    ScriptedUser user(app);
+    DataForm form(app, db.source);
+    int radioClicks = 0;
+    form.Radio->onClick = [&](QObject*) { ++radioClicks; };
+    form.show();
+    db.query.setRecNo(2);
+
+    user.click(form.DBCheckBox1);
+    EXPECT_EQ(db.query.fieldByName(QStringLiteral("PROG"))->asString(), QStringLiteral("1"));
+    user.click(form.Radio->button(2));
+    EXPECT_EQ(db.query.fieldByName(QStringLiteral("TIPO"))->asString(), QStringLiteral("D"));
+    EXPECT_EQ(radioClicks, 1);
+    form.Combo->setCurrentIndex(2);
+    emit form.Combo->activated(2);
+    EXPECT_EQ(db.query.fieldByName(QStringLiteral("NOME"))->asString(), QStringLiteral("99 - último dia mês"));
+    user.type(form.Date, QStringLiteral("31122024"));
+    user.focus(form.DBEdit1);
+    EXPECT_EQ(db.query.fieldByName(QStringLiteral("DATA"))->asDateTime().date(), QDate(2024, 12, 31));
+    user.type(form.Date, QStringLiteral("31022024"));
+    user.focus(form.DBEdit1);
+    EXPECT_EQ(user.dialogs().messages(), QStringList{QStringLiteral("'31/02/2024' não é uma data válida")});
+
+    form.Radio->setItemVisible(2, false);
+    EXPECT_FALSE(form.Radio->itemVisible(2));
+    EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
+}
