@@ -4,6 +4,7 @@
 // re-translates the form at every language change. A text missing for a language falls back to
 // the one of language 1, which, when the table does not give it, is the text the component had
 // when its entry was added.
+#include "lang/LanguageDispatcher.h"
 #include "ui/Component.h"
 
 #include <QObject>
@@ -16,8 +17,6 @@ class Form;
 }
 
 namespace vorne::lang {
-
-class LanguageDispatcher;
 
 class Translation : public QObject, public ui::Component {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "DBGrid.h"
 #include "KeyRouter.h"
 #include "PopupMenu.h"
 
@@ -200,6 +201,10 @@ void Form::enterKeyPress(QChar& key)
     if (qobject_cast<QPlainTextEdit*>(focused) || qobject_cast<QTextEdit*>(focused))
         return;
     key = QChar();
+    if (auto* grid = qobject_cast<DBGrid*>(focused)) {
+        grid->selectNextColumn();
+        return;
+    }
     selectNextControl();
 }
 

@@ -1,0 +1,491 @@
+#include "DBGrid.h"
+
+#include "Application.h"
+#include "FieldLink.h"
+
+#include "data/DataSource.h"
+#include "data/Field.h"
+#include "lang/GridLocalizer.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace vorne::ui {
+
+namespace {
+
+// Row access by position. The dataset engine offers only the current record so far: other rows
+// stay blank until it can read a row without moving to it (requested from the engine's owner).
+int currentRow(const data::DataSet& ds)
+{
+    return ds.recNo() - 1;
+}
+
+QVariant valueAt(const data::DataSet& ds, int row, int field)
+{
+    return row == currentRow(ds) ? ds.field(field)->value() : QVariant();
+}
+
+QString displayTextAt(const data::DataSet& ds, int row, int field)
+{
+    return row == currentRow(ds) ? ds.field(field)->displayText() : QString();
+}
+
+data::Bookmark bookmarkAt(const data::DataSet& ds, int row)
+{
+    return row == currentRow(ds) ? ds.bookmark() : data::Bookmark(0);
+}
+
+} // namespace
+
+// The rows of the dataset as the grid shows them, read by position without moving the record.
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(DBGrid& grid) : QAbstractTableModel(&grid), m_grid(grid) {}
+
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    void rowChanged(int row)
+    {
+        if (row >= 0 && row < rowCount())
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        data::DataSet* ds = m_grid.dataSet();
+        return parent.isValid() || !ds || !ds->active() ? 0 : ds->recordCount();
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_grid.columnCount();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        Column* column = m_grid.column(index.column());
+        data::Field* field = column ? column->field() : nullptr;
+        if (!field)
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return displayTextAt(field->dataSet(), index.row(), field->index());
+        case Qt::EditRole:
+            return field->textOf(valueAt(field->dataSet(), index.row(), field->index()));
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(column->alignment());
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal)
+            return {};
+        Column* column = m_grid.column(section);
+        if (!column)
+            return {};
+        if (role == Qt::DisplayRole)
+            return column->titleCaption();
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(column->titleAlignment());
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+        Column* column = m_grid.column(index.column());
+        data::Field* field = column ? column->field() : nullptr;
+        if (!m_grid.readOnly() && column && !column->readOnly() && field && !field->readOnly())
+            flags |= Qt::ItemIsEditable;
+        return flags;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::EditRole)
+            return false;
+        Column* column = m_grid.column(index.column());
+        data::Field* field = column ? column->field() : nullptr;
+        if (!field)
+            return false;
+        return Application::dispatch(&m_grid, [&] {
+            data::DataSet& ds = field->dataSet();
+            if (currentRow(ds) != index.row())
+                ds.setRecNo(index.row() + 1);
+            ds.edit();
+            const QString text = value.toString();
+            if (text.isEmpty())
+                field->clear();
+            else
+                field->setAsString(text);
+        });
+    }
+
+private:
+    DBGrid& m_grid;
+};
+
+// --- Column ---
+
+Column::Column(DBGrid& grid, const QString& fieldName) : QObject(&grid), m_grid(grid), m_fieldName(fieldName) {}
+
+int Column::index() const
+{
+    return static_cast<int>(m_grid.columns().indexOf(const_cast<Column*>(this)));
+}
+
+data::Field* Column::field() const
+{
+    data::DataSet* ds = m_grid.dataSet();
+    return ds && ds->active() ? ds->findField(m_fieldName) : nullptr;
+}
+
+QString Column::titleCaption() const
+{
+    if (!m_title.isNull())
+        return m_title;
+    data::Field* f = field();
+    return f ? f->displayLabel() : m_fieldName;
+}
+
+void Column::setTitleCaption(const QString& caption)
+{
+    m_title = caption;
+    m_grid.columnsChanged();
+}
+
+void Column::setTitleAlignment(Qt::Alignment alignment)
+{
+    m_titleAlignment = alignment;
+    m_grid.columnsChanged();
+}
+
+Qt::Alignment Column::alignment() const
+{
+    if (m_alignment)
+        return m_alignment;
+    data::Field* f = field();
+    return (f ? f->alignment() : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+void Column::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    m_grid.columnsChanged();
+}
+
+int Column::width() const
+{
+    if (m_width >= 0)
+        return m_width;
+    data::Field* f = field();
+    const int chars = f ? qBound(4, f->displayWidth(), 40) : 10;
+    return m_grid.fontMetrics().averageCharWidth() * chars + 8;
+}
+
+void Column::setWidth(int width)
+{
+    m_width = width;
+    m_grid.applyColumnLayout();
+}
+
+void Column::setVisible(bool visible)
+{
+    m_visible = visible;
+    m_grid.applyColumnLayout();
+}
+
+// --- DBGrid ---
+
+DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_link(new FieldLink(this)), m_model(new GridModel(*this))
+{
+    setModel(m_model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->setFixedWidth(12);
+    m_link->onDataChange = [this] { reloadData(); };
+    m_link->onStateChange = [this] { viewport()->update(); };
+    m_link->onAnyFieldChange = [this](data::Field*) {
+        if (data::DataSet* ds = dataSet())
+            m_model->rowChanged(currentRow(*ds));
+    };
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (onTitleClick)
+            Application::dispatch(this, [&] { onTitleClick(column(section)); });
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] {
+        if (onDblClick)
+            Application::dispatch(this, [this] { onDblClick(this); });
+    });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (onCellClick)
+            Application::dispatch(this, [&] { onCellClick(column(index.column())); });
+    });
+}
+
+DBGrid::~DBGrid() = default;
+
+data::DataSource* DBGrid::dataSource() const
+{
+    return m_link->dataSource();
+}
+
+void DBGrid::setDataSource(data::DataSource* source)
+{
+    m_link->setDataSource(source);
+}
+
+data::DataSet* DBGrid::dataSet() const
+{
+    return m_link->dataSet();
+}
+
+Column* DBGrid::addColumn(const QString& fieldName, const QString& title, int width)
+{
+    auto* c = new Column(*this, fieldName); // child of the grid
+    if (!title.isNull())
+        c->m_title = title;
+    c->m_width = width;
+    m_columns.append(c);
+    columnsChanged();
+    return c;
+}
+
+void DBGrid::clearColumns()
+{
+    qDeleteAll(m_columns);
+    m_columns.clear();
+    columnsChanged();
+}
+
+QList<Column*> DBGrid::columns() const
+{
+    return m_columns.isEmpty() ? m_default : m_columns;
+}
+
+void DBGrid::rebuildDefaultColumns()
+{
+    qDeleteAll(m_default);
+    m_default.clear();
+    data::DataSet* ds = dataSet();
+    if (!m_columns.isEmpty() || !ds || !ds->active())
+        return;
+    for (int i = 0; i < ds->fieldCount(); ++i)
+        if (ds->field(i)->visible())
+            m_default.append(new Column(*this, ds->field(i)->fieldName())); // child of the grid
+}
+
+void DBGrid::columnsChanged()
+{
+    const int selected = selectedIndex();
+    m_model->reset();
+    applyColumnLayout();
+    syncCurrentRow();
+    if (selected >= 0)
+        setSelectedIndex(selected);
+}
+
+void DBGrid::applyColumnLayout()
+{
+    const QList<Column*> all = columns();
+    for (int i = 0; i < all.size(); ++i) {
+        setColumnHidden(i, !all[i]->visible());
+        setColumnWidth(i, all[i]->width());
+    }
+}
+
+void DBGrid::reloadData()
+{
+    const QList<data::Bookmark> selected = selectedRows();
+    rebuildDefaultColumns();
+    columnsChanged();
+    if (data::DataSet* ds = dataSet())
+        for (data::Bookmark b : selected)
+            if (ds->bookmarkValid(b))
+                selectBookmark(b);
+}
+
+void DBGrid::syncCurrentRow()
+{
+    data::DataSet* ds = dataSet();
+    const int row = ds && ds->active() ? currentRow(*ds) : -1;
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_syncing = true;
+    const int column = qMax(0, currentIndex().column());
+    const auto flags = m_multiSelect ? QItemSelectionModel::NoUpdate
+                                     : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    selectionModel()->setCurrentIndex(m_model->index(row, column), flags);
+    m_syncing = false;
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (m_syncing || !current.isValid() || current.row() == previous.row())
+        return;
+    data::DataSet* ds = dataSet();
+    if (!ds || !ds->active() || currentRow(*ds) == current.row())
+        return;
+    if (!Application::dispatch(this, [&] { ds->setRecNo(current.row() + 1); }))
+        syncCurrentRow(); // the move was refused: back to the dataset's record
+}
+
+int DBGrid::selectedIndex() const
+{
+    if (currentIndex().isValid())
+        return currentIndex().column();
+    return columnCount() > 0 ? qMin(m_selectedColumn, columnCount() - 1) : -1;
+}
+
+void DBGrid::setSelectedIndex(int index)
+{
+    if (index < 0 || index >= columnCount())
+        return;
+    const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+    m_syncing = true;
+    selectionModel()->setCurrentIndex(m_model->index(row, index), QItemSelectionModel::NoUpdate);
+    m_syncing = false;
+    m_selectedColumn = index;
+}
+
+data::Field* DBGrid::selectedField() const
+{
+    Column* c = selectedColumn();
+    return c ? c->field() : nullptr;
+}
+
+void DBGrid::selectNextColumn()
+{
+    const QList<Column*> all = columns();
+    if (all.isEmpty())
+        return;
+    int next = selectedIndex();
+    for (int step = 0; step < all.size(); ++step) {
+        next = (next + 1) % all.size();
+        if (all[next]->visible())
+            break;
+    }
+    setSelectedIndex(next);
+}
+
+void DBGrid::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+}
+
+void DBGrid::setMultiSelect(bool on)
+{
+    m_multiSelect = on;
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+QList<data::Bookmark> DBGrid::selectedRows() const
+{
+    QList<data::Bookmark> result;
+    data::DataSet* ds = dataSet();
+    if (!m_multiSelect || !ds || !ds->active() || !selectionModel())
+        return result;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        result.append(bookmarkAt(*ds, index.row()));
+    return result;
+}
+
+void DBGrid::selectBookmark(data::Bookmark bookmark, bool selected)
+{
+    data::DataSet* ds = dataSet();
+    if (!m_multiSelect || !ds || !ds->bookmarkValid(bookmark))
+        return;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (bookmarkAt(*ds, row) != bookmark)
+            continue;
+        selectionModel()->select(m_model->index(row, 0), (selected ? QItemSelectionModel::Select
+                                                                   : QItemSelectionModel::Deselect)
+                                                             | QItemSelectionModel::Rows);
+        return;
+    }
+}
+
+void DBGrid::clearSelectedRows()
+{
+    selectionModel()->clearSelection();
+}
+
+bool DBGrid::setTextProperty(const QString& property, const QString& value)
+{
+    static const QRegularExpression title(QStringLiteral("^Columns\\[(\\d+)\\]\\.Title\\.Caption$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (const auto match = title.match(property); match.hasMatch()) {
+        if (Column* c = m_columns.value(match.captured(1).toInt())) {
+            c->setTitleCaption(value);
+            return true;
+        }
+        return false;
+    }
+    if (!isProperty(property, "Hint"))
+        return false;
+    setToolTip(value);
+    return true;
+}
+
+QString DBGrid::textProperty(const QString& property) const
+{
+    static const QRegularExpression title(QStringLiteral("^Columns\\[(\\d+)\\]\\.Title\\.Caption$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (const auto match = title.match(property); match.hasMatch()) {
+        Column* c = m_columns.value(match.captured(1).toInt());
+        return c ? c->titleCaption() : QString();
+    }
+    return isProperty(property, "Hint") ? toolTip() : QString();
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyDown) {
+        int key = event->key();
+        if (!Application::dispatch(this, [&] { onKeyDown(this, key, event->modifiers()); }) || key == 0)
+            return event->accept();
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DBGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    if (onEnter && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        Application::dispatch(this, [this] { onEnter(this); });
+}
+
+void DBGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    if (onExit && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        Application::dispatch(this, [this] { onExit(this); });
+}
+
+void DBGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (m_model->rowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                     lang::GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"),
+                                                      QStringLiteral("<No data to display>")));
+}
+
+} // namespace vorne::ui

@@ -1,0 +1,140 @@
+#pragma once
+// Data grid (TDBGrid) over a data source: columns with field name, title caption and alignment,
+// width and visibility (without columns of its own it shows every visible field), the current
+// row following the dataset's current record, a selected column, title click and double click
+// handlers, read-only mode, and multi-row selection kept as dataset bookmarks.
+#include "Component.h"
+#include "Events.h"
+
+#include <QList>
+#include <QTableView>
+#include <functional>
+
+#include "data/DataSet.h"
+
+namespace vorne::data {
+class DataSource;
+class Field;
+} // namespace vorne::data
+
+namespace vorne::ui {
+
+class DBGrid;
+class FieldLink;
+class GridModel;
+
+// A grid column (TColumn).
+class Column : public QObject {
+    Q_OBJECT
+public:
+    Column(DBGrid& grid, const QString& fieldName);
+
+    DBGrid& grid() const { return m_grid; }
+    int index() const;
+    const QString& fieldName() const { return m_fieldName; }
+    data::Field* field() const;
+
+    QString titleCaption() const;
+    void setTitleCaption(const QString& caption);
+    Qt::Alignment titleAlignment() const { return m_titleAlignment; }
+    void setTitleAlignment(Qt::Alignment alignment);
+    // The field's own alignment unless one is set here.
+    Qt::Alignment alignment() const;
+    void setAlignment(Qt::Alignment alignment);
+    int width() const;
+    void setWidth(int width);
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool readOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+
+private:
+    friend class DBGrid;
+    DBGrid& m_grid;
+    QString m_fieldName;
+    QString m_title;
+    Qt::Alignment m_titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::Alignment m_alignment;
+    int m_width = -1;
+    bool m_visible = true;
+    bool m_readOnly = false;
+};
+
+class DBGrid : public QTableView, public Component {
+    Q_OBJECT
+public:
+    using ColumnEvent = std::function<void(Column* column)>;
+
+    explicit DBGrid(QWidget* parent = nullptr);
+    ~DBGrid() override;
+    QString className() const override { return QStringLiteral("TDBGrid"); }
+
+    data::DataSource* dataSource() const;
+    void setDataSource(data::DataSource* source);
+    data::DataSet* dataSet() const;
+
+    // --- columns ---
+    Column* addColumn(const QString& fieldName, const QString& title = {}, int width = -1);
+    void clearColumns();
+    // The grid's own columns, or the default ones (one per visible field) when it has none.
+    QList<Column*> columns() const;
+    Column* column(int index) const { return columns().value(index); }
+    int columnCount() const { return static_cast<int>(columns().size()); }
+
+    // --- selected column (the current cell's column) ---
+    int selectedIndex() const;
+    void setSelectedIndex(int index);
+    Column* selectedColumn() const { return column(selectedIndex()); }
+    data::Field* selectedField() const;
+    // The next visible column, wrapping from the last to the first (Enter in a grid).
+    void selectNextColumn();
+
+    bool readOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+
+    // --- multi-row selection ---
+    bool multiSelect() const { return m_multiSelect; }
+    void setMultiSelect(bool on);
+    QList<data::Bookmark> selectedRows() const;
+    void selectBookmark(data::Bookmark bookmark, bool selected = true);
+    void clearSelectedRows();
+
+    // Translatable texts: "Columns[i].Title.Caption".
+    bool setTextProperty(const QString& property, const QString& value) override;
+    QString textProperty(const QString& property) const override;
+
+    ColumnEvent onTitleClick;
+    ColumnEvent onCellClick;
+    NotifyEvent onDblClick;
+    NotifyEvent onEnter;
+    NotifyEvent onExit;
+    KeyDownEvent onKeyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    friend class Column;
+    friend class GridModel;
+    void columnsChanged();
+    void reloadData();
+    void rebuildDefaultColumns();
+    void syncCurrentRow();
+    void applyColumnLayout();
+    Column* columnForField(int fieldIndex) const;
+
+    FieldLink* m_link;    // child object
+    GridModel* m_model;   // child object
+    QList<Column*> m_columns;         // children: the grid's own columns
+    QList<Column*> m_default; // children: built from the fields when there are no own ones
+    bool m_readOnly = false;
+    bool m_multiSelect = false;
+    bool m_syncing = false;
+    int m_selectedColumn = 0;
+};
+
+} // namespace vorne::ui

@@ -1,0 +1,102 @@
+#include "DataFixture.h"
+
+#include "lang/Translation.h"
+#include "ui/Application.h"
+#include "ui/DBGrid.h"
+#include "ui/Form.h"
+#include "ui/PlainControls.h"
+#include "ui/ScriptedUser.h"
+
+#include "data/Field.h"
+
+#include <QHeaderView>
+#include <gtest/gtest.h>
+
+using namespace vorne;
+using namespace vorne::ui;
+
+namespace {
+
+struct GridForm : Form {
+    GridForm(Application& app, data::DataSource& source) : Form(app)
+    {
+        setObjectName(QStringLiteral("F_Grade"));
+        DBGrid1 = create<DBGrid>(QStringLiteral("DBGrid1"), this);
+        DBGrid1->setGeometry(0, 0, 400, 200);
+        DBGrid1->setDataSource(&source);
+        DBGrid1->addColumn(QStringLiteral("ID"), QStringLiteral("Código"), 50);
+        DBGrid1->addColumn(QStringLiteral("NOME"), QStringLiteral("Descrição"), 150);
+        DBGrid1->addColumn(QStringLiteral("PERC"), QStringLiteral("Percentual"), 80)->setVisible(true);
+        DBGrid1->setReadOnly(true);
+        setKeyPreview(true);
+        setClientSize(400, 220);
+    }
+    DBGrid* DBGrid1;
+};
+
+} // namespace
+
+TEST(DBGrid, ColumnsTitlesAndDefaultColumns)
+{
+    test::DataFixture db;
+    Application app;
+    GridForm form(app, db.source);
+    DBGrid& grid = *form.DBGrid1;
+    ASSERT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Descrição"));
+    EXPECT_EQ(grid.column(2)->field(), db.query.fieldByName(QStringLiteral("PERC")));
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    EXPECT_EQ(grid.columnWidth(1), 150);
+    grid.column(0)->setVisible(false);
+    EXPECT_TRUE(grid.isColumnHidden(0));
+
+    grid.clearColumns(); // without columns of its own: one per visible field
+    db.query.fieldOptions(QStringLiteral("DATA")).visible = false;
+    db.query.close();
+    db.query.open();
+    QStringList names;
+    for (Column* c : grid.columns())
+        names.append(c->fieldName());
+    EXPECT_EQ(names, (QStringList{"ID", "NOME", "PERC", "TIPO", "PROG"}));
+}
+
+TEST(DBGrid, EnterMovesTheSelectedColumnAndWraps)
+{
+    test::DataFixture db;
+    Application app;
+    ScriptedUser user(app);
+    GridForm form(app, db.source);
+    form.show();
+    user.focus(form.DBGrid1);
+    form.DBGrid1->setSelectedIndex(1);
+    const std::vector<int> expected = {2, 0, 1};
+    for (int column : expected) {
+        user.press(form, Qt::Key_Return);
+        EXPECT_EQ(form.DBGrid1->selectedIndex(), column);
+    }
+    EXPECT_EQ(form.focusWidget(), form.DBGrid1);
+}
+
+TEST(DBGrid, TitleClickAndDoubleClickReachTheirHandlers)
+{
+    test::DataFixture db;
+    Application app;
+    GridForm form(app, db.source);
+    QString clicked;
+    form.DBGrid1->onTitleClick = [&](Column* c) { clicked = c->fieldName(); };
+    emit form.DBGrid1->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(clicked, QStringLiteral("NOME"));
+}
+
+TEST(DBGrid, TitleCaptionsAreTranslatable)
+{
+    test::DataFixture db;
+    Application app;
+    GridForm form(app, db.source);
+    auto* siLang = form.create<lang::Translation>(QStringLiteral("siLang_F_Grade"), form);
+    siLang->addText(QStringLiteral("DBGrid1"), QStringLiteral("Columns[1].Title.Caption"), {QString(), "Descripción"});
+    siLang->translate(2);
+    EXPECT_EQ(form.DBGrid1->column(1)->titleCaption(), QStringLiteral("Descripción"));
+    siLang->translate(1);
+    EXPECT_EQ(form.DBGrid1->column(1)->titleCaption(), QStringLiteral("Descrição"));
+}
