@@ -48,6 +48,9 @@ const std::vector<GlobalObject>& globalObjects()
 
 // Frees a modal screen and clears its reference when leaving the scope, also on error.
 struct ModalScreenRelease {
+    ModalScreenRelease(ui::Form* s, const std::function<void()>& clear) : screen(s), clearReference(clear) {}
+    ModalScreenRelease(const ModalScreenRelease&) = delete;
+    ModalScreenRelease& operator=(const ModalScreenRelease&) = delete;
     ui::Form* screen;
     const std::function<void()>& clearReference;
     ~ModalScreenRelease()
@@ -133,7 +136,7 @@ void ExibeCondicaoPagamento(ui::Form* Screen, bool Modal, const std::function<vo
 {
     std::optional<ModalScreenRelease> release;
     if (Modal)
-        release.emplace(ModalScreenRelease{Screen, clearReference});
+        release.emplace(Screen, clearReference);
     const QDateTime server = DataHoraServidor();
     const QDateTime local = WorkstationClock()();
     if (!Modal) {
