@@ -1,0 +1,107 @@
+#include "FiltroSql.h"
+
+#include "core/FormatSettings.h"
+#include "data/Field.h"
+#include "data/SqlText.h"
+
+namespace vorne::lookup {
+
+namespace {
+
+const QString kDesc = QStringLiteral(" desc");
+
+bool isPlainIdentifier(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+        const bool other = (c >= u'0' && c <= u'9') || c == u'_' || c == u'$' || c == u'#';
+        if (!letter && (i == 0 || !other))
+            return false;
+    }
+    return true;
+}
+
+QString wrapped(const QString& sqlBase)
+{
+    return QStringLiteral("SELECT * FROM ( ") + sqlBase + QStringLiteral(") X");
+}
+
+QString withOrder(QString sql, const QString& ordem)
+{
+    if (!ordem.isEmpty())
+        sql += QStringLiteral("/* Clausula ORDER BY */") + QStringLiteral(" order by ") + ordem;
+    return sql;
+}
+
+} // namespace
+
+QString condicaoFiltro(const QString& criterio, const QString& condicaoExtra)
+{
+    const bool temCriterio = !criterio.trimmed().isEmpty();
+    const bool temExtra = !condicaoExtra.trimmed().isEmpty();
+    if (temCriterio && temExtra)
+        return QStringLiteral("(") + criterio + QStringLiteral(") AND (") + condicaoExtra + QStringLiteral(")");
+    if (temCriterio)
+        return QStringLiteral("(") + criterio + QStringLiteral(")");
+    if (temExtra)
+        return QStringLiteral("(") + condicaoExtra + QStringLiteral(")");
+    return {};
+}
+
+QString ordemFiltro(const QStringList& itens)
+{
+    QStringList partes;
+    for (const QString& item : itens) {
+        QString nome = item;
+        QString direcao;
+        if (item.endsWith(kDesc, Qt::CaseInsensitive)) {
+            nome = item.left(item.size() - kDesc.size());
+            direcao = item.right(kDesc.size());
+        }
+        // A descending name is always quoted, as the remembered comma text quotes it.
+        partes.append((direcao.isEmpty() && isPlainIdentifier(nome) ? nome : data::quoteIdentifier(nome)) + direcao);
+    }
+    return partes.join(QLatin1Char(','));
+}
+
+QString comandoFiltro(const QString& sqlBase, const QString& condicao, const QString& ordem)
+{
+    QString sql = wrapped(sqlBase);
+    if (!condicao.trimmed().isEmpty())
+        sql += QStringLiteral(" where ") + condicao.trimmed();
+    return withOrder(sql, ordem);
+}
+
+QString comandoTesteFiltro(const QString& sqlBase, const QString& condicao, const QString& ordem)
+{
+    QString sql = wrapped(sqlBase);
+    if (!condicao.trimmed().isEmpty())
+        sql += QStringLiteral(" where ") + condicao.trimmed() + QStringLiteral(" and 1 = 0");
+    else
+        sql += QStringLiteral(" where 1 = 0");
+    return withOrder(sql, ordem);
+}
+
+std::optional<QString> literalFiltro(const data::Field* field, const QString& valor)
+{
+    if (field && field->isString())
+        return data::quoteString(valor);
+    if (field && field->isDateTime()) {
+        QDateTime lido;
+        QDate data;
+        if (tryStrToDateTime(valor, lido))
+            data = lido.date();
+        else // day and month may be typed with one digit, as people write them
+            data = QDate::fromString(valor.trimmed(), QStringLiteral("d/M/yyyy"));
+        if (!data.isValid())
+            return std::nullopt;
+        return QStringLiteral("TO_DATE(") + data::quoteString(data.toString(QStringLiteral("dd/MM/yyyy")))
+               + QStringLiteral(", 'DD-MM-YYYY')");
+    }
+    return valor;
+}
+
+} // namespace vorne::lookup

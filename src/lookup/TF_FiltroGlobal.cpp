@@ -1,0 +1,362 @@
+#include "TF_FiltroGlobal.h"
+
+#include "CommaText.h"
+#include "FiltroSql.h"
+
+#include "core/Exception.h"
+#include "data/Query.h"
+#include "data/SqlText.h"
+#include "ui/AlignLayout.h"
+#include "ui/Look.h"
+#include "ui/Application.h"
+#include "ui/PageControl.h"
+#include "ui/PlainControls.h"
+#include "ui/SpeedButton.h"
+#include "ui/ToolBar.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace vorne;
+using namespace vorne::ui;
+
+QPointer<TF_FiltroGlobal> F_FiltroGlobal;
+
+namespace {
+
+const QLatin1String kDataBase("Data_Base");
+const QString kDesc = QStringLiteral(" desc");
+
+// What a button of the "Operadores" group appends.
+enum class Acao { Comparacao, Like, Periodo, Texto };
+
+struct Operador {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    Acao acao;
+    const char* titulo; // input caption of a comparison; fixed text of the others
+    const char* operador;
+    int opcao;          // ExpressaoLike's option
+    QRect geometry;     // inside the group box
+};
+
+const std::array<Operador, 14> kOperadores{{
+    {"SpeedButton3", "=", "Igual", Acao::Comparacao, "Valor igual a", "=", 0, {8, 18, 40, 24}},
+    {"SpeedButton6", "<>", "Diferente", Acao::Comparacao, "Diferente de", "<>", 0, {50, 18, 40, 24}},
+    {"SpeedButton14", "<", "Menor", Acao::Comparacao, "Menor que", "<", 0, {92, 18, 40, 24}},
+    {"SpeedButton16", ">", "Maior", Acao::Comparacao, "Maior que", ">", 0, {134, 18, 40, 24}},
+    {"SpeedButton13", "<=", "Menor ou Igual", Acao::Comparacao, "Menor ou igual a", "<=", 0, {176, 18, 40, 24}},
+    {"SpeedButton15", ">=", "Maior ou Igual", Acao::Comparacao, "Maior ou igual a", ">=", 0, {218, 18, 40, 24}},
+    {"SpeedButton7", "Iniciado por", "", Acao::Like, "", "", 1, {8, 48, 96, 24}},
+    {"SpeedButton11", "Contendo", "", Acao::Like, "", "", 2, {106, 48, 96, 24}},
+    {"SpeedButton10", "Finalizado por", "", Acao::Like, "", "", 3, {204, 48, 96, 24}},
+    {"SpeedButton12", "Período", "", Acao::Periodo, "", "", 0, {8, 78, 96, 24}},
+    {"SpeedButton9", "E", "", Acao::Texto, " AND ", "", 0, {106, 78, 40, 24}},
+    {"SpeedButton8", "OU", "", Acao::Texto, " OR ", "", 0, {148, 78, 40, 24}},
+    {"SpeedButton4", "(", "Abre Parênteses", Acao::Texto, " ( ", "", 0, {190, 78, 40, 24}},
+    {"SpeedButton5", ")", "Fecha Parênteses", Acao::Texto, " ) ", "", 0, {232, 78, 40, 24}},
+}};
+
+void sortCaseInsensitive(QStringList& items)
+{
+    std::sort(items.begin(), items.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+bool containsCaseInsensitive(const QStringList& items, const QString& item)
+{
+    return items.contains(item, Qt::CaseInsensitive);
+}
+
+SpeedButton* placeButton(Form& form, QWidget* parent, const QString& name, const QString& caption,
+                         const QRect& geometry, const QString& hint = {})
+{
+    auto* button = form.create<SpeedButton>(name, parent, caption, hint);
+    button->setFixedSize(geometry.size());
+    button->move(geometry.topLeft());
+    return button;
+}
+
+} // namespace
+
+TF_FiltroGlobal::TF_FiltroGlobal(Application& application) : Form(application)
+{
+    setObjectName(QStringLiteral("F_FiltroGlobal"));
+    setCaption(QStringLiteral("Filtro"));
+    setBorderStyle(BorderStyle::Dialog);
+    setClientSize(477, 348);
+    setPosition(Position::ScreenCenter);
+    setFont(look::defaultFont());
+    setKeyPreview(true);
+
+    const StandardToolBar bar = createStandardToolBar(*this);
+    B_OK = create<SpeedButton>(QStringLiteral("B_OK"), bar.toolBar, QStringLiteral("&OK"));
+    B_OK->onClick = [this](QObject* sender) { B_OKClick(sender); };
+    B_Cancela = create<SpeedButton>(QStringLiteral("B_Cancela"), bar.toolBar, QStringLiteral("&Cancela"));
+    B_Cancela->onClick = [this](QObject* sender) { B_CancelaClick(sender); };
+
+    PageControl1 = create<PageControl>(QStringLiteral("PageControl1"), this);
+    setAlign(PageControl1, Align::Client);
+    buildCriterioPage();
+    buildClassificacaoPage();
+    PageControl1->setActivePage(TabCriterio);
+
+    auto query = std::make_unique<data::Query>();
+    query->setDatabaseName(kDataBase);
+    Query1 = own(std::move(query), QStringLiteral("Query1"), QStringLiteral("TQuery"));
+
+    F_FiltroGlobal = this;
+}
+
+TF_FiltroGlobal::~TF_FiltroGlobal()
+{
+    if (F_FiltroGlobal == this)
+        F_FiltroGlobal = nullptr;
+}
+
+void TF_FiltroGlobal::buildCriterioPage()
+{
+    TabCriterio = create<TabSheet>(QStringLiteral("TabSheet1"), PageControl1, QStringLiteral("Critério de Seleção"));
+    create<Label>(QStringLiteral("Label1"), TabCriterio, QStringLiteral("Campos disponíveis"))->move(8, 4);
+    ListFieldWhere = create<ListBox>(QStringLiteral("ListFieldWhere"), TabCriterio);
+    ListFieldWhere->setGeometry(8, 20, 150, 146);
+
+    GroupBox1 = create<GroupBox>(QStringLiteral("GroupBox1"), TabCriterio, QStringLiteral("Operadores"));
+    GroupBox1->setGeometry(166, 4, 295, 162);
+    for (const Operador& op : kOperadores) {
+        SpeedButton* button = placeButton(*this, GroupBox1, QString::fromLatin1(op.name), QString::fromUtf8(op.caption),
+                                          op.geometry, QString::fromUtf8(op.hint));
+        switch (op.acao) {
+        case Acao::Comparacao:
+            button->onClick = [this, titulo = QString::fromUtf8(op.titulo), operador = QString::fromLatin1(op.operador)](
+                                  QObject*) { appendToCriterio(Expressao(titulo, operador)); };
+            break;
+        case Acao::Like:
+            button->onClick = [this, opcao = op.opcao](QObject*) { appendToCriterio(ExpressaoLike(opcao)); };
+            break;
+        case Acao::Periodo:
+            button->onClick = [this](QObject*) { appendToCriterio(periodo()); };
+            break;
+        case Acao::Texto:
+            button->onClick = [this, texto = QString::fromLatin1(op.titulo)](QObject*) { appendToCriterio(texto); };
+            break;
+        }
+    }
+
+    create<Label>(QStringLiteral("Label2"), TabCriterio, QStringLiteral("Critério"))->move(8, 174);
+    SpeedButton1 = placeButton(*this, TabCriterio, QStringLiteral("SpeedButton1"), QStringLiteral("&Limpar"),
+                               {310, 170, 70, 24});
+    SpeedButton1->onClick = [this](QObject*) { MemoWhere->clear(); };
+    SpeedButton2 = placeButton(*this, TabCriterio, QStringLiteral("SpeedButton2"), QStringLiteral("&Restaurar"),
+                               {382, 170, 79, 24});
+    SpeedButton2->onClick = [this](QObject*) { MemoWhere->setText(StrWhere); };
+    MemoWhere = create<Memo>(QStringLiteral("MemoWhere"), TabCriterio);
+    MemoWhere->setGeometry(8, 196, 453, 80);
+}
+
+void TF_FiltroGlobal::buildClassificacaoPage()
+{
+    TabClassificacao = create<TabSheet>(QStringLiteral("TabSheet2"), PageControl1, QStringLiteral("Classificação"));
+    create<Label>(QStringLiteral("Label3"), TabClassificacao, QStringLiteral("Campos disponíveis"))->move(8, 4);
+    ListFieldOrder = create<ListBox>(QStringLiteral("ListFieldOrder"), TabClassificacao);
+    ListFieldOrder->setGeometry(8, 20, 170, 250);
+    ListFieldOrder->onDblClick = [this](QObject* sender) { B_adicionaClick(sender); };
+
+    B_adiciona = placeButton(*this, TabClassificacao, QStringLiteral("B_adiciona"), QStringLiteral("&Adiciona >>"),
+                             {188, 70, 96, 26});
+    B_adiciona->onClick = [this](QObject* sender) { B_adicionaClick(sender); };
+    B_Remove = placeButton(*this, TabClassificacao, QStringLiteral("B_Remove"), QStringLiteral("<< &Remove"),
+                           {188, 102, 96, 26});
+    B_Remove->onClick = [this](QObject* sender) { B_RemoveClick(sender); };
+    ckDesc = create<CheckBox>(QStringLiteral("ckDesc"), TabClassificacao, QStringLiteral("Decrescente"));
+    ckDesc->move(190, 140);
+
+    create<Label>(QStringLiteral("Label4"), TabClassificacao, QStringLiteral("Classificar por"))->move(292, 4);
+    ListFieldOrderSelect = create<ListBox>(QStringLiteral("ListFieldOrderSelect"), TabClassificacao);
+    ListFieldOrderSelect->setGeometry(292, 20, 170, 250);
+    ListFieldOrderSelect->onDblClick = [this](QObject* sender) { B_RemoveClick(sender); };
+}
+
+SpeedButton* TF_FiltroGlobal::operatorButton(const QString& name) const
+{
+    return component<SpeedButton>(name);
+}
+
+QString TF_FiltroGlobal::ordemCommaText() const
+{
+    return lookup::commaText(ListFieldOrderSelect->items());
+}
+
+void TF_FiltroGlobal::setOrdemCommaText(const QString& text)
+{
+    ListFieldOrderSelect->setItems(lookup::splitCommaText(text));
+}
+
+QString TF_FiltroGlobal::Filtro(data::Query& MainTable, bool Oculto)
+{
+    MTable = &MainTable;
+
+    ParametersValues.clear();
+    data::Params& params = MTable->params();
+    for (int i = 0; i < params.count(); ++i)
+        ParametersValues.push_back({params[i].value(), params[i].name(), params[i].dataType()});
+    ParametersCount = int(ParametersValues.size());
+
+    QStringList campos = MTable->fieldNames();
+    sortCaseInsensitive(campos);
+    ListFieldWhere->setItems(campos);
+    ListFieldWhere->setItemIndex(-1);
+    const QStringList escolhidos = ListFieldOrderSelect->items();
+    QStringList disponiveis;
+    for (const QString& campo : campos)
+        if (!containsCaseInsensitive(escolhidos, campo) && !containsCaseInsensitive(escolhidos, campo + kDesc))
+            disponiveis.append(campo);
+    ListFieldOrder->setItems(disponiveis);
+    ListFieldOrder->setItemIndex(-1);
+
+    StrWhere = MemoWhere->text();
+
+    if (Oculto) {
+        B_OKClick(this);
+        return ResultCommand;
+    }
+    if (showModal() == ModalResult::Ok)
+        return ResultCommand;
+    return MTable->sql().text();
+}
+
+QString TF_FiltroGlobal::campoSelecionado() const
+{
+    QListWidgetItem* item = ListFieldWhere->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+QString TF_FiltroGlobal::literal(const QString& campo, const QString& valor)
+{
+    const data::Field* field = MTable ? MTable->findField(campo) : nullptr;
+    std::optional<QString> sql = lookup::literalFiltro(field, valor);
+    if (!sql) {
+        application().dialogs().messageBox(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"),
+                                           MessageIcon::Error, MessageButtons::Ok);
+        abortSilently();
+    }
+    return *sql;
+}
+
+QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operador)
+{
+    const QString valor = application().dialogs().inputBox(titulo, QString(), QString());
+    const QString campo = campoSelecionado();
+    if (campo.isEmpty()) {
+        application().dialogs().messageBox(QStringLiteral("Selecione um campo disponível!"), MessageIcon::Error,
+                                           MessageButtons::Ok);
+        return {};
+    }
+    if (valor.isEmpty())
+        return {};
+    return QStringLiteral(" ") + data::quoteIdentifier(campo) + QStringLiteral(" ") + operador.trimmed()
+           + QStringLiteral(" ") + literal(campo, valor);
+}
+
+QString TF_FiltroGlobal::ExpressaoLike(int opcao)
+{
+    const QString campo = campoSelecionado();
+    if (campo.isEmpty())
+        throw Exception(QStringLiteral("Nenhum campo foi selecionado !"));
+    static const std::array<QString, 3> titulos{QStringLiteral("Iniciado por"), QStringLiteral("Contendo"),
+                                                QStringLiteral("Finalizado por")};
+    if (opcao < 1 || opcao > 3)
+        throw Exception(QStringLiteral("Opção de comparação inválida: %1.").arg(opcao));
+    const QString valor = application().dialogs().inputBox(titulos[std::size_t(opcao - 1)], QString(), QString());
+    if (valor.isEmpty())
+        return {};
+    const QString v = valor.trimmed();
+    const QString padrao = opcao == 1 ? v + QStringLiteral("%")
+                         : opcao == 2 ? QStringLiteral("%") + v + QStringLiteral("%")
+                                      : QStringLiteral("%") + v;
+    return QStringLiteral(" ") + data::quoteIdentifier(campo) + QStringLiteral(" like ") + data::quoteString(padrao);
+}
+
+QString TF_FiltroGlobal::periodo()
+{
+    const QString campo = campoSelecionado();
+    if (campo.isEmpty()) {
+        application().dialogs().messageBox(QStringLiteral("Selecione um campo disponível!"), MessageIcon::Error,
+                                           MessageButtons::Ok);
+        return {};
+    }
+    const QString inicial = application().dialogs().inputBox(QStringLiteral("Valor Inicial"), QString(), QString());
+    const QString final = application().dialogs().inputBox(QStringLiteral("Valor Final"), QString(), QString());
+    const QString de = literal(campo, inicial);
+    const QString ate = literal(campo, final);
+    return QStringLiteral(" ") + data::quoteIdentifier(campo) + QStringLiteral(" BETWEEN ") + de
+           + QStringLiteral(" AND ") + ate;
+}
+
+void TF_FiltroGlobal::appendToCriterio(const QString& fragment)
+{
+    if (!fragment.isEmpty())
+        MemoWhere->setText(MemoWhere->text() + fragment);
+}
+
+void TF_FiltroGlobal::B_adicionaClick(QObject*)
+{
+    const int index = ListFieldOrder->itemIndex();
+    if (index < 0)
+        return;
+    const QString campo = ListFieldOrder->item(index)->text();
+    delete ListFieldOrder->takeItem(index);
+    ListFieldOrderSelect->addItem(ckDesc->isChecked() ? campo + kDesc : campo);
+}
+
+void TF_FiltroGlobal::B_RemoveClick(QObject*)
+{
+    const int index = ListFieldOrderSelect->itemIndex();
+    if (index < 0)
+        return;
+    QString campo = ListFieldOrderSelect->item(index)->text();
+    delete ListFieldOrderSelect->takeItem(index);
+    if (campo.endsWith(kDesc, Qt::CaseInsensitive))
+        campo.chop(kDesc.size());
+    QStringList disponiveis = ListFieldOrder->items();
+    disponiveis.append(campo);
+    sortCaseInsensitive(disponiveis);
+    ListFieldOrder->setItems(disponiveis);
+    ListFieldOrder->setItemIndex(-1);
+}
+
+void TF_FiltroGlobal::B_OKClick(QObject*)
+{
+    const QString condicao = lookup::condicaoFiltro(MemoWhere->text(), CONDICAO_EXTRA);
+    const QString ordem = lookup::ordemFiltro(ListFieldOrderSelect->items());
+    const QString teste = lookup::comandoTesteFiltro(SQL_MAINTABLE, condicao, ordem);
+    ResultCommand = lookup::comandoFiltro(SQL_MAINTABLE, condicao, ordem);
+
+    try {
+        Query1->close();
+        Query1->sql().setText(teste);
+        for (const ParameterValue& parametro : ParametersValues) {
+            data::Param& param = Query1->paramByName(parametro.name);
+            param.setValue(parametro.value);
+            param.setDataType(parametro.dataType);
+        }
+        Query1->open();
+        Query1->close();
+    } catch (const Abort&) {
+        throw;
+    } catch (const Exception& error) {
+        Query1->close();
+        application().dialogs().messageBox(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não "
+                                                          "possui erros.\r")
+                                               + error.message(),
+                                           MessageIcon::Error, MessageButtons::Ok);
+        abortSilently();
+    }
+    setModalResult(ModalResult::Ok);
+}
+
+void TF_FiltroGlobal::B_CancelaClick(QObject*)
+{
+    setModalResult(ModalResult::Cancel);
+}
