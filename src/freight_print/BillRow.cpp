@@ -47,8 +47,9 @@ BillRow::RuralProperty BillRow::ruralProperty(const QString& idColumn) const
     query.close();
     query.paramByName(QStringLiteral("PROPRIEDADE")).setAsFloat(id);
     query.open();
-    auto column = [&query](const char* name) { return query.fieldByName(QLatin1String(name))->asString(); };
-    return {column("PROPRIEDADE"), column("CIDADE"), column("UF"), column("CPF"), column("INSCRICAO")};
+    auto column = [&query](const QString& name) { return query.fieldByName(name)->asString(); };
+    return {column(QStringLiteral("PROPRIEDADE")), column(QStringLiteral("CIDADE")), column(QStringLiteral("UF")),
+            column(QStringLiteral("CPF")), column(QStringLiteral("INSCRICAO"))};
 }
 
 QString BillRow::typedOr(const QString& column, const QString& fallback) const

@@ -5,43 +5,45 @@
 
 namespace vorne::freight {
 
+using namespace Qt::StringLiterals;
+
 using print::FontDefault;
 
 QString OstrevinLayout::tipoPagamento(double sequencialNotaFrete)
 {
     data::Query query;
-    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.setDatabaseName(u"Data_Base"_s);
     query.sql().setLines({
-        QStringLiteral("SELECT DISTINCT TMP.tipo"),
-        QStringLiteral(" FROM ( "),
-        QStringLiteral("SELECT EC.TIPO "),
-        QStringLiteral("   FROM VORNE_FIN.RELACIONAMENTO_TITULO_RECEBER RC,"),
-        QStringLiteral("   VORNE_FIN.ESPECIE_COBRANCA EC,     "),
-        QStringLiteral("VORNE_FIN.TITULO_RECEBER TR    "),
-        QStringLiteral("  WHERE TR.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA "),
-        QStringLiteral("    AND TR.SEQUENCIAL_TITULO_RECEBER = RC.SEQUENCIAL_TITULO_RECEBER  "),
-        QStringLiteral("    AND RC.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_FRETE  ) TMP"),
+        u"SELECT DISTINCT TMP.tipo"_s,
+        u" FROM ( "_s,
+        u"SELECT EC.TIPO "_s,
+        u"   FROM VORNE_FIN.RELACIONAMENTO_TITULO_RECEBER RC,"_s,
+        u"   VORNE_FIN.ESPECIE_COBRANCA EC,     "_s,
+        u"VORNE_FIN.TITULO_RECEBER TR    "_s,
+        u"  WHERE TR.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA "_s,
+        u"    AND TR.SEQUENCIAL_TITULO_RECEBER = RC.SEQUENCIAL_TITULO_RECEBER  "_s,
+        u"    AND RC.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_FRETE  ) TMP"_s,
     });
-    query.paramByName(QStringLiteral("SEQUENCIAL_NOTA_FRETE")).setAsFloat(sequencialNotaFrete);
+    query.paramByName(u"SEQUENCIAL_NOTA_FRETE"_s).setAsFloat(sequencialNotaFrete);
     query.open();
     if (query.isEmpty())
-        return QStringLiteral("AV");
-    return query.fieldByName(QStringLiteral("TIPO"))->asString();
+        return u"AV"_s;
+    return query.fieldByName(u"TIPO"_s)->asString();
 }
 
 FormPage OstrevinLayout::composePage(const FreightBillScreenRef& screen) const
 {
     const BillRow bill(screen);
-    const QString tipo = tipoPagamento(bill.value(QStringLiteral("SEQUENCIAL_NOTA_SAIDA_FRETE")));
+    const QString tipo = tipoPagamento(bill.value(u"SEQUENCIAL_NOTA_SAIDA_FRETE"_s));
 
     FormPage page;
     auto left = [&page](int line, int column, const QString& text) { page.left(line, column, FontDefault, text); };
     auto right = [&page](int line, int column, const QString& text) { page.right(line, column, FontDefault, text); };
-    auto column = [&bill](const char* name) { return bill.text(QLatin1String(name)); };
-    auto money = [&bill](const char* name) { return bill.number(QStringLiteral("0.00"), QLatin1String(name)); };
+    auto column = [&bill](const QString& name) { return bill.text(name); };
+    auto money = [&bill](const QString& name) { return bill.number(u"0.00"_s, name); };
 
-    left(2, 120, column("CODIGO_NATUREZA_OPERACAO"));
-    left(3, 120, bill.number(QStringLiteral("000000"), QStringLiteral("NUMERO_CTRC")));
+    left(2, 120, column(u"CODIGO_NATUREZA_OPERACAO"_s));
+    left(3, 120, bill.number(u"000000"_s, u"NUMERO_CTRC"_s));
     left(4, 120, bill.dataEmissao());
 
     const PartyBlock remetente = bill.remetente();
@@ -61,34 +63,34 @@ FormPage OstrevinLayout::composePage(const FreightBillScreenRef& screen) const
     left(11, destinatario.rural ? 80 : 81, destinatario.rgInscricao);
     left(11, 110, destinatario.cpfCnpj);
 
-    left(13, 12, column("NOME_CONSIGNATARIO"));
-    left(14, 12, column("ENDERECO_CONSIGNATARIO"));
-    left(15, 12, column("CIDADE_CONSIGNATARIO"));
-    left(15, 60, column("UF_CONSIGNATARIO"));
+    left(13, 12, column(u"NOME_CONSIGNATARIO"_s));
+    left(14, 12, column(u"ENDERECO_CONSIGNATARIO"_s));
+    left(15, 12, column(u"CIDADE_CONSIGNATARIO"_s));
+    left(15, 60, column(u"UF_CONSIGNATARIO"_s));
 
     // Cash or other kind, crossed with paid by the sender or to be paid.
-    const bool pago = bill.value(QStringLiteral("QUEMPAGA")) == 0;
+    const bool pago = bill.value(u"QUEMPAGA"_s) == 0;
     const bool aVista = tipo == QLatin1String("AV");
-    left(17, aVista ? (pago ? 24 : 30) : (pago ? 50 : 57), QStringLiteral("X"));
+    left(17, aVista ? (pago ? 24 : 30) : (pago ? 50 : 57), u"X"_s);
 
     // The SEC/CAT and toll boxes always show zero, written with a comma whatever the locale.
-    right(20, 11, money("PESO_FRETE"));
-    right(20, 29, money("VALOR_SUBTOTAL"));
-    right(20, 43, QStringLiteral("0,00"));
-    right(20, 56, QStringLiteral("0,00"));
-    right(20, 66, money("VALOR_DESPESAS"));
-    right(20, 76, money("VALOR_OUTROS"));
-    right(20, 94, money("VALOR_TOTAL"));
-    right(20, 110, money("BASE_CALCULO"));
-    right(20, 119, bill.number(QStringLiteral("0.0"), QStringLiteral("ALIQUOTA")));
-    right(20, 132, money("VALOR_ICMS"));
+    right(20, 11, money(u"PESO_FRETE"_s));
+    right(20, 29, money(u"VALOR_SUBTOTAL"_s));
+    right(20, 43, u"0,00"_s);
+    right(20, 56, u"0,00"_s);
+    right(20, 66, money(u"VALOR_DESPESAS"_s));
+    right(20, 76, money(u"VALOR_OUTROS"_s));
+    right(20, 94, money(u"VALOR_TOTAL"_s));
+    right(20, 110, money(u"BASE_CALCULO"_s));
+    right(20, 119, bill.number(u"0.0"_s, u"ALIQUOTA"_s));
+    right(20, 132, money(u"VALOR_ICMS"_s));
 
-    left(23, 3, column("DESCRICAO_NATUREZA"));
-    left(23, 25, bill.number(QStringLiteral("0"), QStringLiteral("QTDE_VOLUMES")));
-    left(23, 37, column("ESPECIE"));
-    right(23, 63, money("PESO_FATURA"));
-    right(23, 84, money("TOTAL_FATURA"));
-    left(25, 3, bill.number(QStringLiteral("000000"), QStringLiteral("NOTA_SAIDA_TRANSPORTADA")));
+    left(23, 3, column(u"DESCRICAO_NATUREZA"_s));
+    left(23, 25, bill.number(u"0"_s, u"QTDE_VOLUMES"_s));
+    left(23, 37, column(u"ESPECIE"_s));
+    right(23, 63, money(u"PESO_FATURA"_s));
+    right(23, 84, money(u"TOTAL_FATURA"_s));
+    left(25, 3, bill.number(u"000000"_s, u"NOTA_SAIDA_TRANSPORTADA"_s));
 
     left(28, 6, bill.observacao());
     return page;
