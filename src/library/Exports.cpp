@@ -1,25 +1,40 @@
 // The entry points the host looks up by name. Argument positions are fixed: ignored arguments
 // keep their place, the database handle is pointer-sized.
 #include <QCoreApplication>
+#include <cstdio>
 
+#include "Bindings.h"
 #include "Library.h"
+#include "UDeDadosParaJSON.h"
 #include "ui/ComponentSuite.h"
 
 #define VORNE_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
-// Module load: the start-up needs the host's Qt application; a host that loads the module
-// before creating it gets the start-up at its first DBSync instead.
+// Module load: the web-service registrations and the bank-slip field map first, then the
+// library's start-up, which needs the host's Qt application; a host that loads the module before
+// creating it gets the start-up at its first DBSync instead.
 __attribute__((constructor)) void moduleLoad()
 {
-    if (QCoreApplication::instance())
-        vorne::library::LibraryStartup();
+    // Nothing may escape a load hook: the loader would end the host's process.
+    try {
+        vorne::webservices::registerBindings();
+        vorne::webservices::UDeDadosParaJSON::initialization();
+        if (QCoreApplication::instance())
+            vorne::library::LibraryStartup();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "libvorneplugin: %s\n", e.what());
+    }
 }
 
+// The registries live in the platform library, which outlives this module: our entries leave
+// with us.
 __attribute__((destructor)) void moduleUnload()
 {
     vorne::ui::ComponentSuite::checkFinalizedAtUnload();
+    vorne::webservices::UDeDadosParaJSON::finalization();
+    vorne::webservices::unregisterBindings();
 }
 
 } // namespace

@@ -2,6 +2,13 @@
 #include "core/Exception.h"
 #include <QMutex>
 
+// The data files are resources of this static library: registered here explicitly, since the
+// plug-in's load hook may run before the resource's own initialiser.
+static void initBindingResources()
+{
+    Q_INIT_RESOURCE(webservices_bindings);
+}
+
 namespace vorne::webservices {
 
 namespace {
@@ -17,6 +24,7 @@ bool defaultsRegistered = false;
 const std::vector<std::unique_ptr<BindingUnit>>& bindingUnits()
 {
     static const std::vector<std::unique_ptr<BindingUnit>> units = [] {
+        initBindingResources();
         std::vector<std::unique_ptr<BindingUnit>> loaded;
         for (const char* name : unitNames)
             loaded.push_back(BindingUnit::load(QStringLiteral(":/webservices/bindings/%1.txt").arg(QLatin1String(name))));

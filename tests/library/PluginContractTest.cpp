@@ -8,6 +8,7 @@
 #include "ErpFixture.h"
 #include "data/Database.h"
 #include "lang/LanguageDispatcher.h"
+#include "soap/InvokableRegistry.h"
 #include "ui/ComponentSuite.h"
 
 using namespace vorne;
@@ -47,6 +48,7 @@ TEST(PluginContract, LoadHandOverLanguageExitUnload)
         ASSERT_NE(plugin.dbSync, nullptr);
         ASSERT_NE(plugin.libExit, nullptr);
         EXPECT_TRUE(ui::ComponentSuite::initialized());
+        EXPECT_GT(soap::InvokableRegistry::instance().count(), 0); // bindings registered at load
         ASSERT_NE(data::Database::find("data_base"), nullptr); // the data module exists from load on
         EXPECT_FALSE(data::Database::find("Data_Base")->connected()); // no database work at load
 
@@ -70,6 +72,7 @@ TEST(PluginContract, LoadHandOverLanguageExitUnload)
         EXPECT_EQ(data::Database::find("Data_Base"), nullptr);
         EXPECT_FALSE(ui::ComponentSuite::initialized());
     }
+    EXPECT_EQ(soap::InvokableRegistry::instance().count(), 0); // and removed at unload
     // The host's connection is still its own and open.
     EXPECT_EQ(erp.scalar("SELECT COUNT(*) FROM DUAL").toInt(), 1);
 }

@@ -464,6 +464,27 @@ void DataSet::setCurrentValue(int field, const QVariant& value)
         f->onChange(*f);
 }
 
+// ---------------------------------------------------------------- rows by position
+
+QVariant DataSet::valueAt(int row, int field) const
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return {};
+    return m_rows[row].values.value(field);
+}
+
+QString DataSet::displayTextAt(int row, int field) const
+{
+    if (field < 0 || field >= int(m_fields.size()))
+        return {};
+    return m_fields[field]->displayTextOf(valueAt(row, field));
+}
+
+Bookmark DataSet::bookmarkAt(int row) const
+{
+    return row >= 0 && row < int(m_rows.size()) ? m_rows[row].id : 0;
+}
+
 // ---------------------------------------------------------------- bookmarks and locate
 
 int DataSet::indexOf(Bookmark bookmark) const

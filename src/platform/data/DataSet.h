@@ -94,6 +94,13 @@ public:
     // Posts when editing or inserting (nothing else).
     void checkBrowseMode();
 
+    // --- rows by position (0-based, in the current order, an inserting row included), read
+    // without moving the current record: for grids
+    int currentIndex() const { return active() ? m_current : -1; }
+    QVariant valueAt(int row, int field) const;
+    QString displayTextAt(int row, int field) const;
+    Bookmark bookmarkAt(int row) const;
+
     // --- bookmarks and searching
     Bookmark bookmark() const;
     bool bookmarkValid(Bookmark bookmark) const;

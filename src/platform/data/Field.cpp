@@ -192,9 +192,8 @@ QVariant Field::convert(const QVariant& value) const
     return value;
 }
 
-QString Field::asString() const
+QString Field::textOf(const QVariant& v) const
 {
-    const QVariant v = value();
     if (v.isNull())
         return {};
     switch (m_type) {
@@ -279,15 +278,14 @@ QByteArray Field::asBytes() const
     return v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
 }
 
-QString Field::displayText() const
+QString Field::displayTextOf(const QVariant& v) const
 {
-    const QVariant v = value();
     if (v.isNull())
         return {};
     const QString& format = m_options->displayFormat;
     if (!format.isEmpty()) {
         if (isNumeric())
-            return formatFloat(format, asFloat());
+            return formatFloat(format, v.toDouble());
         if (isDateTime()) {
             QString qt = format;
             qt.replace(QLatin1String("mm"), QLatin1String("MM")).replace(QLatin1String("nn"), QLatin1String("mm"))
@@ -297,7 +295,7 @@ QString Field::displayText() const
     }
     if (m_type == FieldType::Blob)
         return QStringLiteral("(BLOB)");
-    return asString();
+    return textOf(v);
 }
 
 } // namespace vorne::data

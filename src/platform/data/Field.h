@@ -73,7 +73,9 @@ public:
     bool isNull() const { return value().isNull(); }
     void clear() { setValue(QVariant()); }
 
-    QString asString() const;
+    QString asString() const { return textOf(value()); }
+    // A value of this field's class as text, as asString() gives it.
+    QString textOf(const QVariant& value) const;
     void setAsString(const QString& text);
     double asFloat() const;
     void setAsFloat(double value) { setValue(value); }
@@ -84,7 +86,8 @@ public:
     QByteArray asBytes() const;
     void setAsBytes(const QByteArray& bytes) { setValue(bytes); }
     // Text with the display format applied, as grids show it.
-    QString displayText() const;
+    QString displayText() const { return displayTextOf(value()); }
+    QString displayTextOf(const QVariant& value) const;
 
     // A blob written since the record was fetched (or inserted).
     bool blobModified() const;

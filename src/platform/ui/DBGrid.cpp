@@ -17,27 +17,13 @@ namespace vorne::ui {
 
 namespace {
 
-// Row access by position. The dataset engine offers only the current record so far: other rows
-// stay blank until it can read a row without moving to it (requested from the engine's owner).
-int currentRow(const data::DataSet& ds)
-{
-    return ds.recNo() - 1;
-}
+int currentRow(const data::DataSet& ds) { return ds.currentIndex(); }
 
-QVariant valueAt(const data::DataSet& ds, int row, int field)
-{
-    return row == currentRow(ds) ? ds.field(field)->value() : QVariant();
-}
+QVariant valueAt(const data::DataSet& ds, int row, int field) { return ds.valueAt(row, field); }
 
-QString displayTextAt(const data::DataSet& ds, int row, int field)
-{
-    return row == currentRow(ds) ? ds.field(field)->displayText() : QString();
-}
+QString displayTextAt(const data::DataSet& ds, int row, int field) { return ds.displayTextAt(row, field); }
 
-data::Bookmark bookmarkAt(const data::DataSet& ds, int row)
-{
-    return row == currentRow(ds) ? ds.bookmark() : data::Bookmark(0);
-}
+data::Bookmark bookmarkAt(const data::DataSet& ds, int row) { return ds.bookmarkAt(row); }
 
 } // namespace
 
