@@ -216,6 +216,8 @@ CREATE TABLE "VORNE_FIN.RELACIONAMENTO_TITULO_RECEBER" (
     SEQUENCIAL_NOTA_SAIDA     NUMBER(10) NOT NULL
         REFERENCES "VORNE_VEN.NOTA_SAIDA"(SEQUENCIAL_NOTA_SAIDA)
 );
+-- The payment kind of each printed freight bill is read through its invoice.
+CREATE INDEX "VORNE_FIN.IX_REL_TITULO_NOTA" ON "VORNE_FIN.RELACIONAMENTO_TITULO_RECEBER"(SEQUENCIAL_NOTA_SAIDA);
 
 -- ---------------------------------------------------------------- freight bills (CTRC)
 CREATE TABLE "VORNE_FIS.MOTORISTA" (

@@ -1,6 +1,8 @@
 #include "core/FormatSettings.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QVector>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -86,12 +88,37 @@ QStringList pictureSections(const QString& picture)
     return sections;
 }
 
-QString applySection(const QString& section, double value)
-{
-    // Digits before/after the decimal point, minimum digits, thousands flag; literals kept in place
-    // before the first and after the last digit placeholder.
-    int firstDigit = -1, lastDigit = -1, decimalPos = -1;
+// A picture section read once: literal text around the digits and the digit rules.
+struct Section {
+    QString prefix, suffix;
+    int minInt = 0, minFrac = 0, maxFrac = 0;
     bool thousands = false;
+    bool hasDigits = false;
+};
+
+QString literalText(const QString& s)
+{
+    QString out;
+    QChar q;
+    for (QChar c : s) {
+        if (!q.isNull()) {
+            if (c == q)
+                q = QChar();
+            else
+                out += c;
+        } else if (c == '"' || c == '\'') {
+            q = c;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+Section parseSection(const QString& section)
+{
+    Section out;
+    int firstDigit = -1, lastDigit = -1, decimalPos = -1;
     QChar quote;
     for (int i = 0; i < section.size(); ++i) {
         const QChar c = section.at(i);
@@ -110,57 +137,51 @@ QString applySection(const QString& section, double value)
             decimalPos = i;
             lastDigit = std::max(lastDigit, i);
         } else if (c == ',' && firstDigit >= 0) {
-            thousands = true;
+            out.thousands = true;
         }
     }
-    auto literal = [](const QString& s) {
-        QString out;
-        QChar q;
-        for (QChar c : s) {
-            if (!q.isNull()) {
-                if (c == q)
-                    q = QChar();
-                else
-                    out += c;
-            } else if (c == '"' || c == '\'') {
-                q = c;
-            } else {
-                out += c;
-            }
-        }
+    if (firstDigit < 0) {
+        out.prefix = literalText(section);
         return out;
-    };
-    if (firstDigit < 0)
-        return literal(section);
-
+    }
+    out.hasDigits = true;
     const QString body = section.mid(firstDigit, lastDigit - firstDigit + 1);
     const int dot = decimalPos < 0 ? -1 : decimalPos - firstDigit;
     const QString intPart = dot < 0 ? body : body.left(dot);
     const QString fracPart = dot < 0 ? QString() : body.mid(dot + 1);
-    int minInt = 0;
     for (QChar c : intPart)
         if (c == '0')
-            ++minInt;
-    int minFrac = 0, maxFrac = 0;
+            ++out.minInt;
     for (QChar c : fracPart) {
         if (c == '0') {
-            minFrac = maxFrac + 1;
-            ++maxFrac;
+            out.minFrac = out.maxFrac + 1;
+            ++out.maxFrac;
         } else if (c == '#') {
-            ++maxFrac;
+            ++out.maxFrac;
         }
     }
-    QString digits = QString::number(std::fabs(value), 'f', maxFrac);
-    QString ip = digits.section('.', 0, 0);
-    QString fp = digits.contains('.') ? digits.section('.', 1, 1) : QString();
-    while (fp.size() > minFrac && fp.endsWith('0'))
+    out.prefix = literalText(section.left(firstDigit));
+    out.suffix = literalText(section.mid(lastDigit + 1));
+    return out;
+}
+
+QString applySection(const Section& s, double value)
+{
+    if (!s.hasDigits)
+        return s.prefix;
+    const QString digits = QString::number(std::fabs(value), 'f', s.maxFrac);
+    const int dot = digits.indexOf('.');
+    QString ip = dot < 0 ? digits : digits.left(dot);
+    QString fp = dot < 0 ? QString() : digits.mid(dot + 1);
+    while (fp.size() > s.minFrac && fp.endsWith('0'))
         fp.chop(1);
-    if (ip == "0" && minInt == 0)
+    if (ip == QLatin1String("0") && s.minInt == 0)
         ip.clear();
-    while (ip.size() < minInt)
+    while (ip.size() < s.minInt)
         ip.prepend('0');
-    if (thousands) {
+    if (s.thousands && ip.size() > 3) {
         QString grouped;
+        grouped.reserve(ip.size() + ip.size() / 3);
         for (int i = 0; i < ip.size(); ++i) {
             if (i > 0 && (ip.size() - i) % 3 == 0)
                 grouped += formatSettings().thousandSeparator;
@@ -168,10 +189,24 @@ QString applySection(const QString& section, double value)
         }
         ip = grouped;
     }
-    QString number = ip;
+    QString number = s.prefix + ip;
     if (!fp.isEmpty())
         number += formatSettings().decimalSeparator + fp;
-    return literal(section.left(firstDigit)) + number + literal(section.mid(lastDigit + 1));
+    return number + s.suffix;
+}
+
+// Pictures are few and used over and over (every value of a printed page): read each once.
+const QVector<Section>& parsedPicture(const QString& picture)
+{
+    thread_local QHash<QString, QVector<Section>> cache;
+    auto it = cache.constFind(picture);
+    if (it == cache.constEnd()) {
+        QVector<Section> sections;
+        for (const QString& text : pictureSections(picture))
+            sections.append(parseSection(text));
+        it = cache.insert(picture, sections);
+    }
+    return *it;
 }
 
 } // namespace
@@ -180,10 +215,11 @@ QString formatFloat(const QString& picture, double value)
 {
     if (picture.isEmpty())
         return floatToStr(value);
-    const QStringList sections = pictureSections(picture);
-    if (value == 0 && sections.size() >= 3 && !sections.at(2).isEmpty())
+    const QVector<Section>& sections = parsedPicture(picture);
+    const auto present = [](const Section& s) { return s.hasDigits || !s.prefix.isEmpty(); };
+    if (value == 0 && sections.size() >= 3 && present(sections.at(2)))
         return applySection(sections.at(2), value);
-    if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
+    if (value < 0 && sections.size() >= 2 && present(sections.at(1)))
         return applySection(sections.at(1), value);
     QString text = applySection(sections.at(0), value);
     // A negative value that rounds to zero is shown without its sign.

@@ -93,6 +93,7 @@ void DataSet::close()
     m_deletedRows.clear();
     m_fields.clear();
     m_fieldIndex.clear();
+    m_fieldExact.clear();
     m_bookmarkIndex.clear();
     m_bookmarkIndexValid = false;
     m_current = -1;
@@ -108,6 +109,7 @@ void DataSet::buildFields(const std::vector<Column>& columns, const std::vector<
 {
     m_fields.clear();
     m_fieldIndex.clear();
+    m_fieldExact.clear();
     for (int i = 0; i < int(columns.size()); ++i) {
         QVariant sample;
         for (std::size_t r = 0; r < rows.size() && r < 50 && sample.isNull(); ++r)
@@ -119,6 +121,7 @@ void DataSet::buildFields(const std::vector<Column>& columns, const std::vector<
         m_fields.push_back(std::make_unique<Field>(*this, i, name, fieldTypeOf(columns[i].declaredType, sample),
                                                    fieldSizeOf(columns[i].declaredType), &options));
         m_fieldIndex.insert(name.toUpper(), i);
+        m_fieldExact.insert(name, i);
     }
 }
 
@@ -126,6 +129,10 @@ void DataSet::buildFields(const std::vector<Column>& columns, const std::vector<
 
 Field* DataSet::findField(const QString& name) const
 {
+    // Code usually writes the name as the statement gives it: no case folding needed then.
+    const auto exact = m_fieldExact.constFind(name);
+    if (exact != m_fieldExact.constEnd())
+        return m_fields.at(*exact).get();
     const auto it = m_fieldIndex.constFind(name.toUpper());
     return it == m_fieldIndex.constEnd() ? nullptr : m_fields.at(*it).get();
 }

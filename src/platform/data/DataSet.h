@@ -189,6 +189,7 @@ private:
     DataSetState m_state = DataSetState::Inactive;
     std::vector<std::unique_ptr<Field>> m_fields;
     QHash<QString, int> m_fieldIndex;          // upper-case name -> index
+    QHash<QString, int> m_fieldExact;          // name as the statement gives it -> index
     QHash<QString, FieldOptions> m_fieldOptions; // upper-case name -> options
     std::vector<Row> m_rows;
     std::vector<Row> m_deletedRows;            // cached deletions
