@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Bindings.h"
+#include "FreightPrint.h"
 #include "Library.h"
 #include "UDeDadosParaJSON.h"
 #include "ui/ComponentSuite.h"
@@ -47,4 +48,16 @@ VORNE_EXPORT void DBSync(quintptr /*ignored*/, void* Handle, quintptr /*ignored*
 VORNE_EXPORT void LibExit()
 {
     vorne::library::LibExit();
+}
+
+// The host passes the address of its variable that refers to its freight-bill screen; errors of
+// the run reach the host as exceptions of the shared platform's classes.
+VORNE_EXPORT void ex_impressao_frete_ctrc_quelmar(void* ref)
+{
+    vorne::freight::ImprimeFreteQuelmar(static_cast<vorne::freight::FreightBillScreen**>(ref));
+}
+
+VORNE_EXPORT void ex_Impressao_Frete_CTRC_Ostrevin(void* ref)
+{
+    vorne::freight::ImprimeFreteOstrevin(static_cast<vorne::freight::FreightBillScreen**>(ref));
 }
