@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "MovementTable.h"
 #include "data/Database.h"
 #include "data/Query.h"
 #include "drivers/sqlite/SqliteConnection.h"
@@ -19,27 +20,11 @@ namespace {
 
 using vorne::db::sqlite::SqliteConnection;
 
-constexpr int kRows = 100000;
-const char* const kSelect = "SELECT * FROM VORNE_VEN.MOVIMENTO";
-const char* const kBareSelect = "SELECT * FROM \"VORNE_VEN.MOVIMENTO\"";
+constexpr int kRows = vorne::bench::kMovementRows;
+const char* const kSelect = vorne::bench::kMovementSelect;
+const char* const kBareSelect = vorne::bench::kMovementBareSelect;
 
-std::shared_ptr<SqliteConnection> connection()
-{
-    static std::shared_ptr<SqliteConnection> db = [] {
-        auto c = SqliteConnection::open(QStringLiteral(":memory:"), nullptr, true);
-        c->exec(QStringLiteral(
-            "CREATE TABLE VORNE_VEN.MOVIMENTO (ID NUMBER(10) PRIMARY KEY, EMPRESA NUMBER(4), DESCRICAO VARCHAR2(60),"
-            " VALOR NUMBER(12,2), DATA DATE, TIPO VARCHAR2(2), QUANTIDADE NUMBER(10,3), OBS VARCHAR2(100),"
-            " VENCIMENTO DATE, SITUACAO NUMBER(1))"));
-        sqlite3_exec(c->nativeHandle(),
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
-                     " INSERT INTO \"VORNE_VEN.MOVIMENTO\" SELECT i, i % 7, 'Movimento número ' || i, i * 1.25,"
-                     " '2024-01-15 10:30:00', 'CO', i / 3.0, 'observação', '2024-02-15 00:00:00', i % 2 FROM n",
-                     nullptr, nullptr, nullptr);
-        return c;
-    }();
-    return db;
-}
+std::shared_ptr<SqliteConnection> connection() { return vorne::bench::movementDatabase(); }
 
 vorne::data::Database& database()
 {

@@ -674,46 +674,38 @@ void DataSet::attachSource(DataSource* source)
 
 void DataSet::detachSource(DataSource* source) { m_sources.removeAll(source); }
 
-void DataSet::notifyData()
+void DataSet::toSources(const std::function<void(DataSource&)>& signal, bool evenWhenDisabled)
 {
-    if (m_disableCount > 0) {
+    if (m_disableCount > 0 && !evenWhenDisabled) {
         m_pendingNotify = true;
         return;
     }
-    const auto sources = m_sources;
+    const auto sources = m_sources; // a listener may detach while we walk
     for (const auto& s : sources)
         if (s && s->enabled())
-            emit s->dataChanged();
+            signal(*s);
+}
+
+void DataSet::notifyData()
+{
+    toSources([](DataSource& s) { emit s.dataChanged(); });
 }
 
 void DataSet::notifyState()
 {
-    const auto sources = m_sources;
-    for (const auto& s : sources)
-        if (s && s->enabled())
-            emit s->stateChanged();
+    toSources([](DataSource& s) { emit s.stateChanged(); }, true);
 }
 
 void DataSet::notifyField(Field* field)
 {
-    if (m_disableCount > 0) {
-        m_pendingNotify = true;
-        return;
-    }
-    const auto sources = m_sources;
-    for (const auto& s : sources)
-        if (s && s->enabled())
-            emit s->fieldChanged(field);
+    toSources([field](DataSource& s) { emit s.fieldChanged(field); });
 }
 
 void DataSet::notifyUpdateRecord()
 {
-    if (m_disableCount > 0)
-        return;
-    const auto sources = m_sources;
-    for (const auto& s : sources)
-        if (s && s->enabled())
-            emit s->updateRecord();
+    // While controls are disabled they hold no pending text, so there is nothing to collect.
+    if (m_disableCount == 0)
+        toSources([](DataSource& s) { emit s.updateRecord(); });
 }
 
 } // namespace vorne::data

@@ -176,6 +176,7 @@ private:
     int indexOf(Bookmark bookmark) const;
     void requireActive() const;
     void requireEditing() const;
+    void toSources(const std::function<void(DataSource&)>& signal, bool evenWhenDisabled = false);
     void notifyData();
     void notifyState();
     void notifyField(Field* field);
