@@ -1,0 +1,41 @@
+#include "OrdenaColuna.h"
+
+#include "data/Query.h"
+#include "data/SqlStrings.h"
+#include "data/SqlText.h"
+#include "ui/DBGrid.h"
+#include "ui/HourglassCursor.h"
+
+using namespace vorne;
+
+void OrdenaSQL(data::SqlStrings& sql, const QString& campo, TModoOrdem modo)
+{
+    const QString coluna = data::quoteIdentifier(campo);
+    const QString texto = sql.text();
+    QString direcao;
+    if (modo == TModoOrdem::Alterna)
+        direcao = texto.contains(QStringLiteral("ORDER BY ") + coluna + kOrdemAsc) ? kOrdemDesc : kOrdemAsc;
+    const qsizetype marca = texto.indexOf(kMarcaOrderBy);
+    sql.setText(marca >= 0 ? texto.left(marca) : QStringLiteral("SELECT * FROM (") + texto + QStringLiteral(") X"));
+    sql.add(kMarcaOrderBy);
+    sql.add(QStringLiteral("ORDER BY ") + coluna + direcao);
+}
+
+data::Query* OrdenaQueryDaColuna(const ui::Column* Column, TModoOrdem modo)
+{
+    const data::Field* field = Column ? Column->field() : nullptr;
+    auto* query = field ? qobject_cast<data::Query*>(&field->dataSet()) : nullptr;
+    if (!query)
+        return nullptr;
+    // Closing the query may rebuild the grid's columns: the name is copied first.
+    const QString campo = Column->fieldName();
+    const ui::HourglassCursor hourglass;
+    OrdenaSQL(query->sql(), campo, modo);
+    query->open();
+    return query;
+}
+
+void OrdenaColuna(ui::DBGrid*, ui::Column* Column)
+{
+    OrdenaQueryDaColuna(Column, TModoOrdem::SemDirecao);
+}

@@ -1,0 +1,286 @@
+#include "TF_EntryGrid2.h"
+
+#include <QCoreApplication>
+
+#include "OrdenaColuna.h"
+#include "PermissoesUsuario.h"
+#include "SharedServices.h"
+#include "TF_FiltroGlobal.h"
+#include "TF_Listagem.h"
+#include "TF_Listagem5.h"
+#include "TcxGridDBTableView.h"
+#include "data/Query.h"
+#include "data/SqlText.h"
+#include "data/UpdateSql.h"
+#include "ui/Application.h"
+#include "ui/DBGrid.h"
+#include "ui/HourglassCursor.h"
+#include "ui/MenuItem.h"
+#include "ui/PlainControls.h"
+#include "ui/PopupMenu.h"
+#include "ui/SpeedButton.h"
+#include "ui/ToolBar.h"
+
+using namespace vorne;
+using vorne::ui::MenuItem;
+using vorne::ui::SpeedButton;
+
+namespace {
+
+data::ParamType tipoDoCampo(const data::Field& field)
+{
+    if (field.isString())
+        return data::ParamType::String;
+    if (field.isInteger())
+        return data::ParamType::Integer;
+    if (field.isNumeric())
+        return data::ParamType::Float;
+    if (field.isDateTime())
+        return data::ParamType::DateTime;
+    if (field.isBlob())
+        return data::ParamType::Blob;
+    return data::ParamType::Unknown;
+}
+
+// Puts the modify statement back however the refresh ends.
+class RestauraModifySql {
+public:
+    explicit RestauraModifySql(data::UpdateSql* update) : m_update(update)
+    {
+        if (m_update)
+            m_saved = m_update->modifySql;
+    }
+    ~RestauraModifySql()
+    {
+        if (m_update)
+            m_update->modifySql = m_saved;
+    }
+    RestauraModifySql(const RestauraModifySql&) = delete;
+    RestauraModifySql& operator=(const RestauraModifySql&) = delete;
+
+private:
+    QPointer<data::UpdateSql> m_update;
+    QStringList m_saved;
+};
+
+// The listing of a grid, titled after the screen, in the preview; freed when the preview closes.
+template <class Relatorio, class Grade>
+void imprime(Grade* grade, const QString& tituloTela, ui::Application& application)
+{
+    Relatorio relatorio;
+    relatorio.CriaRelatorio(grade);
+    relatorio.QRLabel1->setCaption(QStringLiteral("Listagem ") + tituloTela);
+    relatorio.preview(application);
+}
+
+} // namespace
+
+TF_EntryGrid2::TF_EntryGrid2(ui::Application& application) : Form(application)
+{
+    FormCreate();
+}
+
+TF_EntryGrid2::TF_EntryGrid2(ui::Form& owner) : Form(owner)
+{
+    FormCreate();
+}
+
+TF_EntryGrid2::~TF_EntryGrid2()
+{
+    if (MainTable)
+        MainTable->close();
+}
+
+void TF_EntryGrid2::FormCreate()
+{
+    setObjectName(QStringLiteral("F_EntryGrid2"));
+    setClientSize(630, 341);
+    setPosition(Position::ScreenCenter);
+    setKeyPreview(true);
+
+    const ui::StandardToolBar bar = ui::createStandardToolBar(*this);
+    Panel_ToolBar = bar.panel;
+    Panel_TopToolBar = bar.topStrip;
+    ToolBar1 = bar.toolBar;
+    Bevel_Panel = bar.bottomLine;
+    const auto botao = [this](const char* name, const char* caption, const char* hint) {
+        auto* b = create<SpeedButton>(QLatin1String(name), ToolBar1, QString::fromUtf8(caption), QString::fromUtf8(hint));
+        b->setFixedSize(67, 26);
+        return b;
+    };
+    B_Novo = botao("B_Novo", "&Novo", "Cria um novo registro");
+    B_Altera = botao("B_Altera", "&Altera", "Altera o registro corrente");
+    B_Exclui = botao("B_Exclui", "&Exclui", "Exclui o registro corrente");
+    ToolButton5 = create<ui::ToolButton>(QStringLiteral("ToolButton5"), ToolBar1);
+    B_Filtro = botao("B_Filtro", "&Filtro", "Filtra os dados");
+    B_Print = botao("B_Print", "&Imprime", "Imprime relatório de conferência");
+    B_Print->setEnabled(false);
+    ToolButton6 = create<ui::ToolButton>(QStringLiteral("ToolButton6"), ToolBar1);
+    B_Sair = botao("B_Sair", "&Sair", "Fechar a tela");
+    B_Altera->onClick = [this](QObject* s) { B_AlteraClick(s); };
+    B_Exclui->onClick = [this](QObject* s) { B_ExcluiClick(s); };
+    B_Filtro->onClick = [this](QObject* s) { B_FiltroClick(s); };
+    B_Print->onClick = [this](QObject* s) { B_PrintClick(s); };
+    B_Sair->onClick = [this](QObject* s) { B_SairClick(s); };
+
+    PopupMenu1 = create<ui::PopupMenu>(QStringLiteral("PopupMenu1"), this);
+    const auto item = [this](const char* name, const char* caption, const QKeySequence& shortCut, SpeedButton* clicks) {
+        auto* i = create<MenuItem>(QLatin1String(name), PopupMenu1, QString::fromUtf8(caption), shortCut);
+        if (clicks)
+            i->onClick = [clicks](QObject*) { clicks->click(); };
+        return i;
+    };
+    Novo1 = item("Novo1", "&Novo", QKeySequence(Qt::Key_Insert), B_Novo);
+    Altera1 = item("Altera1", "&Altera", QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
+    Exclui1 = item("Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+    N1 = item("N1", "-", {}, nullptr);
+    Filtro1 = item("Filtro1", "&Filtro", QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
+    Imprime1 = item("Imprime1", "&Imprime", QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+    N2 = item("N2", "-", {}, nullptr);
+    Sair1 = item("Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
+    N3 = item("N3", "-", {}, nullptr);
+    Permisses1 = item("Permisses1", "Permissões", {}, nullptr);
+    setPopupMenu(PopupMenu1);
+
+    onShow = [this](QObject* s) { FormShow(s); };
+    onKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
+}
+
+void TF_EntryGrid2::SetMaintableFiltro(data::Query* Query)
+{
+    MainTableFiltro = Query;
+}
+
+void TF_EntryGrid2::FormShow(QObject*)
+{
+    if (!MainTableFiltro)
+        MainTableFiltro = MainTable;
+    SQL_INICIAL_Filtro = MainTableFiltro->sql().text();
+    QCoreApplication::processEvents();
+    const TPermissoes p = LePermissoes();
+    NO_Insert = p.NO_Insert;
+    NO_Update = p.NO_Update;
+    NO_Delete = p.NO_Delete;
+    B_Novo->setEnabled(!NO_Insert);
+    B_Altera->setCaption(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
+    B_Exclui->setEnabled(!NO_Delete);
+    Novo1->setEnabled(B_Novo->isEnabled());
+    Altera1->setEnabled(B_Altera->isEnabled());
+    Exclui1->setEnabled(B_Exclui->isEnabled());
+    MainTable->open();
+}
+
+void TF_EntryGrid2::FormKeyPress(QObject*, QChar& Key)
+{
+    // Enter moves to the next control whatever has the focus, grids and memos included.
+    if (Key != QChar(u'\r'))
+        return;
+    Key = QChar();
+    selectNextControl();
+}
+
+void TF_EntryGrid2::OnCliqueTitulo(ui::Column* Column)
+{
+    // Re-opening may rebuild the grid's columns: the name is taken first.
+    const QString campo = Column ? Column->fieldName() : QString();
+    data::Query* sorted = OrdenaQueryDaColuna(Column, TModoOrdem::Alterna);
+    if (!sorted)
+        return;
+    auto* owner = qobject_cast<TF_EntryGrid2*>(sorted->parent());
+    if (owner && sorted == owner->MainTableFiltro)
+        owner->ULTIMO_ORDER_BY_Filtro = data::quoteIdentifier(campo);
+}
+
+void TF_EntryGrid2::Filtra(const QString& condicaoExtra, bool oculto)
+{
+    const QString atual = MainTableFiltro->sql().text();
+    std::vector<TF_FiltroGlobal::ParameterValue> parametros;
+    QString criterio;
+    QString ordem;
+    QString resultado;
+    {
+        TF_FiltroGlobal dialogo(application());
+        dialogo.SQL_MAINTABLE = SQL_INICIAL_Filtro;
+        dialogo.MemoWhere->setText(ULTIMO_CRITERIO_Filtro);
+        dialogo.CONDICAO_EXTRA = condicaoExtra;
+        dialogo.setOrdemCommaText(ULTIMO_ORDER_BY_Filtro);
+        resultado = dialogo.Filtro(*MainTableFiltro, oculto);
+        parametros = dialogo.ParametersValues;
+        criterio = dialogo.MemoWhere->text();
+        ordem = dialogo.ordemCommaText();
+    }
+    if (resultado.toLower() == atual.toLower())
+        return;
+    ULTIMO_CRITERIO_Filtro = criterio;
+    ULTIMO_ORDER_BY_Filtro = ordem;
+    if (oculto)
+        ULTIMA_CONDICAO_EXTRA = condicaoExtra;
+    const ui::HourglassCursor hourglass;
+    MainTableFiltro->sql().setText(resultado);
+    for (const auto& p : parametros) {
+        data::Param& param = MainTableFiltro->paramByName(p.name);
+        param.setDataType(p.dataType);
+        param.setValue(p.value);
+    }
+    MainTableFiltro->open();
+}
+
+void TF_EntryGrid2::B_FiltroClick(QObject*)
+{
+    Filtra(ULTIMA_CONDICAO_EXTRA, false);
+}
+
+void TF_EntryGrid2::AplicaFiltro(const QString& Condicao)
+{
+    Filtra(Condicao, true);
+}
+
+void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)
+{
+    const RestauraModifySql restaura(MainTable->updateObject());
+    data::Query q;
+    q.setDatabaseName(library::kDataBase);
+    q.sql().add(QStringLiteral("SELECT * FROM ( ") + SQL_INICIAL_Filtro + QStringLiteral(" )"));
+    q.sql().add(QStringLiteral(" WHERE ") + pChaveUnica + QStringLiteral(" = :pChaveUnica"));
+    for (int i = 0; i < q.params().count(); ++i) {
+        data::Param& param = q.params()[i];
+        if (param.name().compare(QLatin1String("pChaveUnica"), Qt::CaseInsensitive) == 0) {
+            const data::Field* key = MainTable->fieldByName(pChaveUnica);
+            param.setDataType(tipoDoCampo(*key));
+            param.setValue(key->value());
+        } else {
+            const data::Param& source = MainTable->params()[i];
+            param.setDataType(source.dataType());
+            param.setValue(source.value());
+        }
+    }
+    q.open();
+    if (q.isEmpty())
+        return;
+    if (data::UpdateSql* update = MainTable->updateObject())
+        update->modifySql = QStringList{QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY")};
+    MainTable->edit();
+    for (int i = 0; i < MainTable->fieldCount() && i < q.fieldCount(); ++i)
+        MainTable->field(i)->setValue(q.field(i)->value());
+    MainTable->applyUpdates();
+    MainTable->commitUpdates();
+}
+
+void TF_EntryGrid2::B_PrintClick(QObject*)
+{
+    if (Grid)
+        imprime<TF_Listagem>(Grid.data(), caption(), application());
+    else if (cxGridTV)
+        imprime<TF_Listagem5>(cxGridTV.data(), caption(), application());
+    else if (cxGridBandTV)
+        imprime<TF_Listagem5>(cxGridBandTV.data(), caption(), application());
+}
+
+void TF_EntryGrid2::B_AlteraClick(QObject*) {}
+
+void TF_EntryGrid2::B_ExcluiClick(QObject*) {}
+
+void TF_EntryGrid2::B_SairClick(QObject*)
+{
+    close();
+}
