@@ -6,6 +6,7 @@
 #include "U_Datamodule_Library.h"
 #include "core/Exception.h"
 #include "data/Query.h"
+#include "lang/Translation.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/ScriptedDialogs.h"
@@ -50,6 +51,24 @@ TEST_F(HandOver, ReplacesTheParameterListAndSwitchesLanguage)
     DBSync(erp.connection.get());
     EXPECT_TRUE(db.params().isEmpty());
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 1);
+}
+
+TEST_F(HandOver, WindowTextsFollowTheHandedOverLanguage)
+{
+    ui::Application& app = LibraryApplication();
+    auto* form = app.create<ui::Form>(app);
+    form->setCaption("Condições de pagamento");
+    auto* translation = form->create<lang::Translation>("siLang1", *form);
+    translation->addText("", "Caption", {"Condições de pagamento", "Condiciones de pago", "Payment terms"});
+    translation->setDispatcher(&DataModule_Library->siLangDispatcher_Main);
+    erp.addSession("*BDE*LANGUAGE", "3", 1);
+    DBSync(erp.connection.get());
+    EXPECT_EQ(form->caption(), "Payment terms");
+    erp.addSession("*BDE*LANGUAGE", "2", 1);
+    DBSync(erp.connection.get());
+    EXPECT_EQ(form->caption(), "Condiciones de pago");
+    DBSync(erp.connection.get()); // no rows: Portuguese
+    EXPECT_EQ(form->caption(), "Condições de pagamento");
 }
 
 TEST_F(HandOver, NonNumericLanguageFallsBackToPortuguese)
