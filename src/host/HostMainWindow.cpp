@@ -3,16 +3,19 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStatusBar>
 
 #include "HostSession.h"
 #include "PluginModule.h"
+#include "PrintSettings.h"
+#include "PrintSettingsDialog.h"
 #include "core/Exception.h"
+#include "ui/Application.h"
 
 namespace vorne::host {
 
-HostMainWindow::HostMainWindow(HostSession& session, PluginModule& plugin) : m_session(session), m_plugin(plugin)
+HostMainWindow::HostMainWindow(HostSession& session, PluginModule& plugin, ui::Application& application)
+    : m_session(session), m_plugin(plugin), m_application(application)
 {
     setWindowTitle(QStringLiteral("VORNE ERP — host de referência"));
     resize(900, 600);
@@ -45,6 +48,7 @@ HostMainWindow::HostMainWindow(HostSession& session, PluginModule& plugin) : m_s
         });
     }
     cadastros->setEnabled(!cadastros->actions().isEmpty());
+    buildFreightMenu();
 
     m_company = new QLabel(this);
     m_language = new QLabel(this);
@@ -52,13 +56,59 @@ HostMainWindow::HostMainWindow(HostSession& session, PluginModule& plugin) : m_s
     statusBar()->addPermanentWidget(m_language);
 }
 
+void HostMainWindow::buildFreightMenu()
+{
+    QMenu* fretes = menuBar()->addMenu(QStringLiteral("&Fretes"));
+    QAction* screen = fretes->addAction(QStringLiteral("&Conhecimentos de frete (CTRC)..."), this,
+                                        [this] { guarded([&] { openFreightBills(); }); });
+    screen->setEnabled(m_plugin.impressaoQuelmar() || m_plugin.impressaoOstrevin());
+    fretes->addSeparator();
+    fretes->addAction(QStringLiteral("Configurar &impressão..."), this, [this] { guarded([&] { configurePrinting(); }); });
+    fretes->addAction(QStringLiteral("Página de alinhamento — formulário Quelmar"), this,
+                      [this] { guarded([&] { printAlignmentPage(TF_Fretes_CTRC::Layout::Quelmar); }); });
+    fretes->addAction(QStringLiteral("Página de alinhamento — formulário Ostrevin"), this,
+                      [this] { guarded([&] { printAlignmentPage(TF_Fretes_CTRC::Layout::Ostrevin); }); });
+}
+
+TF_Fretes_CTRC& HostMainWindow::openFreightBills()
+{
+    if (!m_fretes) {
+        const PrintSettings settings = PrintSettings::load(*hostSettings());
+        m_fretes = m_application.create<TF_Fretes_CTRC>(m_application, m_session.database().databaseName(), m_plugin,
+                                                        m_session.settings().company, settings);
+    }
+    m_fretes->show();
+    m_fretes->bringToFront();
+    return *m_fretes;
+}
+
+void HostMainWindow::configurePrinting()
+{
+    auto settings = hostSettings();
+    PrintSettingsDialog dialog(PrintSettings::load(*settings), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const PrintSettings chosen = dialog.settings();
+    chosen.save(*settings);
+    if (m_fretes)
+        m_fretes->applyPrintSettings(chosen);
+}
+
+// A page of rulers on the form's length, to set the offsets against the pre-printed form.
+void HostMainWindow::printAlignmentPage(TF_Fretes_CTRC::Layout layout)
+{
+    print::DotMatrixPrinter printer(this);
+    PrintSettings::load(*hostSettings()).applyTo(printer);
+    printer.setTamanhoQteLinhas(layout == TF_Fretes_CTRC::Layout::Quelmar ? 48 : 36);
+    printer.setTamanhoQteColunas(140);
+    printer.setTamanhoQteLPP(print::LinesPerInch::Seis);
+    printer.setFonteTamanhoPadrao(print::Pitch::S17cpp);
+    printer.printAlignmentTest();
+}
+
 void HostMainWindow::guarded(const std::function<void()>& action)
 {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        QMessageBox::critical(this, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
-    }
+    m_application.run(action);
 }
 
 void HostMainWindow::handOver()

@@ -20,6 +20,8 @@ HostSession::HostSession(SessionSettings settings) : m_settings(std::move(settin
     erpdb::ErpConnectionOptions options;
     options.user = m_settings.user;
     m_connection = erpdb::openErpConnection(m_settings.database, options);
+    m_database.setDatabaseName(kHostDatabase);
+    m_database.setHandle(m_connection.get());
     applyCompany();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/Database.h"
 #include "drivers/Connection.h"
 
 namespace vorne::host {
@@ -15,12 +16,16 @@ struct SessionSettings {
     QString user = QStringLiteral("VORNE");
 };
 
+// The host's own database component over its connection; its screens' queries name it.
+inline const QString kHostDatabase = QStringLiteral("Host_Base");
+
 class HostSession {
 public:
     // Opens the database; throws with a Portuguese message when it cannot.
     explicit HostSession(SessionSettings settings);
 
     db::Connection& connection() { return *m_connection; }
+    data::Database& database() { return m_database; }
     const SessionSettings& settings() const { return m_settings; }
     void setLanguage(int language) { m_settings.language = language; }
     void setCompany(int company) { m_settings.company = company; }
@@ -37,6 +42,7 @@ public:
 private:
     SessionSettings m_settings;
     db::ConnectionPtr m_connection;
+    data::Database m_database; // adopts m_connection; released before it
 };
 
 // What the host reads back through the plug-in's database component once the hand-over is done.

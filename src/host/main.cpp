@@ -1,14 +1,19 @@
 // vorne-host: the reference ERP host. Opens the ERP database, hands its session to the plug-in
-// and offers the plug-in's screens; --demo runs the hand-over without a window.
+// and offers the plug-in's screens; --demo runs the hand-over without a window, --list-bills and
+// --print work on the freight bills without a window.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
+#include "HostCommandLine.h"
 #include "HostMainWindow.h"
 #include "HostSession.h"
 #include "PluginModule.h"
 #include "core/Exception.h"
+#include "ui/Application.h"
 
 using namespace vorne::host;
 
@@ -32,10 +37,23 @@ int runDemo(HostSession& session, PluginModule& plugin)
     return 0;
 }
 
+// The commands without a window need no display: without one they use the offscreen platform.
+void chooseWindowlessPlatform(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return;
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"--demo", "--list-bills", "--print"})
+            if (std::strcmp(argv[i], option) == 0)
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    chooseWindowlessPlatform(argc, argv);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vorne-host"));
     QCommandLineParser parser;
@@ -47,7 +65,15 @@ int main(int argc, char** argv)
     QCommandLineOption company(QStringLiteral("company"), QStringLiteral("empresa atual"), QStringLiteral("n"),
                                QStringLiteral("1"));
     QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("demonstração sem janelas"));
-    parser.addOptions({language, company, demo});
+    QCommandLineOption listBillsOption(QStringLiteral("list-bills"),
+                                       QStringLiteral("lista os conhecimentos de frete (da empresa, com --company)"));
+    QCommandLineOption print(QStringLiteral("print"), QStringLiteral("imprime conhecimentos no formulário quelmar ou ostrevin"),
+                             QStringLiteral("formulario"));
+    QCommandLineOption bills(QStringLiteral("bills"), QStringLiteral("números dos conhecimentos, separados por vírgula"),
+                             QStringLiteral("n1,n2,..."));
+    QCommandLineOption out(QStringLiteral("out"), QStringLiteral("arquivo de saída da impressão: .pdf, .txt ou .prn"),
+                           QStringLiteral("arquivo"));
+    parser.addOptions({language, company, demo, listBillsOption, print, bills, out});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -55,12 +81,31 @@ int main(int argc, char** argv)
     settings.database = args.value(0, QStringLiteral("data/vorne-demo.db"));
     settings.language = parser.value(language).toInt();
     settings.company = parser.value(company).toInt();
+    const std::optional<int> chosenCompany =
+        parser.isSet(company) ? std::optional<int>(settings.company) : std::nullopt;
     try {
+        if (parser.isSet(print) && (!parser.isSet(bills) || !parser.isSet(out)))
+            throw vorne::Exception(QStringLiteral("--print pede --bills e --out."));
         HostSession session(settings);
+        if (parser.isSet(listBillsOption)) {
+            QTextStream stdOut(stdout);
+            listBills(session, stdOut, chosenCompany);
+            return 0;
+        }
         PluginModule plugin;
         if (parser.isSet(demo))
             return runDemo(session, plugin);
-        HostMainWindow window(session, plugin);
+        vorne::ui::Application hostApplication;
+        if (parser.isSet(print)) {
+            PrintRequest request{parseLayout(parser.value(print)), parseBillNumbers(parser.value(bills)),
+                                 parser.value(out), chosenCompany};
+            session.writeSessionParameters();
+            plugin.dbSync(session.connection());
+            const int pages = printBills(session, plugin, hostApplication, request);
+            QTextStream(stdout) << pages << " página(s) impressa(s) em " << request.outFile << Qt::endl;
+            return 0;
+        }
+        HostMainWindow window(session, plugin, hostApplication);
         window.handOver();
         window.show();
         const int rc = app.exec();

@@ -1,0 +1,277 @@
+#include "TF_Fretes_CTRC.h"
+
+#include <QHBoxLayout>
+#include <QSet>
+#include <QSignalBlocker>
+
+#include "DateTimeEdit.h"
+#include "LookupComboBox.h"
+#include "PluginModule.h"
+#include "core/Exception.h"
+#include "data/DataSource.h"
+#include "data/Field.h"
+#include "data/Query.h"
+#include "ui/AlignLayout.h"
+#include "ui/Application.h"
+#include "ui/DBGrid.h"
+#include "ui/Look.h"
+#include "ui/PlainControls.h"
+#include "ui/SpeedButton.h"
+#include "ui/ToolBar.h"
+
+namespace vorne::host {
+
+freight::FreightBillScreen* F_Fretes_CTRC = nullptr;
+
+namespace {
+
+data::Query* addQuery(ui::Form& form, const QString& name, const QString& databaseName, const QStringList& sql)
+{
+    auto query = std::make_unique<data::Query>();
+    query->setDatabaseName(databaseName);
+    query->sql().setLines(sql);
+    return form.own(std::move(query), name, QStringLiteral("TQuery"));
+}
+
+} // namespace
+
+TF_Fretes_CTRC::TF_Fretes_CTRC(ui::Application& application, const QString& databaseName, PluginModule& plugin,
+                               int empresa, const PrintSettings& settings)
+    : ui::Form(application), m_plugin(plugin)
+{
+    setObjectName(QStringLiteral("F_Fretes_CTRC"));
+    setCaption(QStringLiteral("Conhecimentos de Frete (CTRC)"));
+    setClientSize(900, 560);
+    setPosition(Position::ScreenCenter);
+    setFont(ui::look::defaultFont());
+
+    const ui::StandardToolBar bar = ui::createStandardToolBar(*this);
+    const auto button = [&](const QString& name, const QString& caption, const QString& hint) {
+        auto* b = create<ui::SpeedButton>(name, bar.toolBar, caption, hint);
+        b->setFixedSize(120, 26);
+        return b;
+    };
+    B_Atualizar = button(QStringLiteral("B_Atualizar"), QStringLiteral("&Atualizar"),
+                         QStringLiteral("Lista de novo os conhecimentos com os filtros"));
+    B_Quelmar = button(QStringLiteral("B_Quelmar"), QStringLiteral("Imprimir &Quelmar"),
+                       QStringLiteral("Imprime os conhecimentos selecionados no formulário Quelmar"));
+    B_Ostrevin = button(QStringLiteral("B_Ostrevin"), QStringLiteral("Imprimir &Ostrevin"),
+                        QStringLiteral("Imprime os conhecimentos selecionados no formulário Ostrevin"));
+    B_Atualizar->onClick = [this](QObject*) { AtualizaConsulta(); };
+    B_Quelmar->onClick = [this](QObject*) { Imprime(Layout::Quelmar); };
+    B_Ostrevin->onClick = [this](QObject*) { Imprime(Layout::Ostrevin); };
+    B_Quelmar->setEnabled(m_plugin.impressaoQuelmar() != nullptr);
+    B_Ostrevin->setEnabled(m_plugin.impressaoOstrevin() != nullptr);
+
+    auto* filters = create<ui::Panel>(QStringLiteral("Panel_Filtro"), this);
+    filters->resize(width(), 40);
+    ui::setAlign(filters, ui::Align::Top);
+    buildQueries(databaseName);
+    buildFilters(filters);
+    buildGrid();
+
+    auto printer = std::make_unique<print::DotMatrixPrinter>();
+    RDprint1 = own(std::move(printer), QStringLiteral("RDprint1"), QStringLiteral("TRDprint"));
+    applyPrintSettings(settings);
+
+    m_empresas->open();
+    DBLookupComboBox1->setListSource(*m_empresas, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
+    DBLookupComboBox1->setKeyValue(empresa);
+    periodoDaEmpresa();
+    AtualizaConsulta();
+
+    F_Fretes_CTRC = this;
+}
+
+TF_Fretes_CTRC::~TF_Fretes_CTRC()
+{
+    if (F_Fretes_CTRC == static_cast<freight::FreightBillScreen*>(this))
+        F_Fretes_CTRC = nullptr;
+}
+
+void TF_Fretes_CTRC::buildQueries(const QString& databaseName)
+{
+    m_fretes = addQuery(*this, QStringLiteral("Q_Fretes"), databaseName,
+                        {
+                            QStringLiteral("SELECT F.*,"),
+                            QStringLiteral("       CASE F.SITUACAO WHEN 'P' THEN 'Pendente' WHEN 'I' THEN 'Impresso'"),
+                            QStringLiteral("                       WHEN 'C' THEN 'Cancelado' END DESCRICAO_SITUACAO"),
+                            QStringLiteral("  FROM VORNE_FIS.V_CONHECIMENTO_FRETE F"),
+                            QStringLiteral(" WHERE F.CODIGO_EMPRESA = :Empresa"),
+                            QStringLiteral("   AND F.SITUACAO IN (:Pendentes, :Impressos, :Cancelados)"),
+                            QStringLiteral("   AND F.DATA_EMISSAO BETWEEN :Data_Inicial AND :Data_Final"),
+                            QStringLiteral(" ORDER BY F.NUMERO_CTRC"),
+                        });
+    m_propriedade = addQuery(*this, QStringLiteral("Q_PropriedadeRural"), databaseName,
+                             {
+                                 QStringLiteral("SELECT PROPRIEDADE, CIDADE, UF, CPF, INSCRICAO"),
+                                 QStringLiteral("  FROM VORNE_VEN.V_PROPRIEDADE_RURAL"),
+                                 QStringLiteral(" WHERE ID_PROPRIEDADE = :PROPRIEDADE"),
+                             });
+    m_empresas = addQuery(*this, QStringLiteral("Q_Empresas"), databaseName,
+                          {QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM VORNE_FIS.EMPRESA ORDER BY CODIGO_EMPRESA")});
+    m_periodo = addQuery(*this, QStringLiteral("Q_Periodo"), databaseName,
+                         {
+                             QStringLiteral("SELECT MIN(DATA_EMISSAO) PRIMEIRA, MAX(DATA_EMISSAO) ULTIMA"),
+                             QStringLiteral("  FROM VORNE_FIS.CONHECIMENTO_FRETE WHERE CODIGO_EMPRESA = :Empresa"),
+                         });
+}
+
+void TF_Fretes_CTRC::buildFilters(QWidget* panel)
+{
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->addWidget(create<ui::Label>(QStringLiteral("Label_Empresa"), panel, QStringLiteral("Empresa")));
+    DBLookupComboBox1 = create<LookupComboBox>(QStringLiteral("DBLookupComboBox1"), panel);
+    DBLookupComboBox1->setMinimumWidth(260);
+    row->addWidget(DBLookupComboBox1);
+    row->addSpacing(12);
+    row->addWidget(create<ui::Label>(QStringLiteral("Label_Periodo"), panel, QStringLiteral("Emissão de")));
+    DaduriDateTimeEdit1 = create<DateTimeEdit>(QStringLiteral("DaduriDateTimeEdit1"), panel);
+    row->addWidget(DaduriDateTimeEdit1);
+    row->addWidget(create<ui::Label>(QStringLiteral("Label_Ate"), panel, QStringLiteral("até")));
+    DaduriDateTimeEdit2 = create<DateTimeEdit>(QStringLiteral("DaduriDateTimeEdit2"), panel);
+    row->addWidget(DaduriDateTimeEdit2);
+    row->addSpacing(12);
+    cbPendentes = create<ui::CheckBox>(QStringLiteral("cbPendentes"), panel, QStringLiteral("Pendentes"));
+    cbImpressos = create<ui::CheckBox>(QStringLiteral("cbImpressos"), panel, QStringLiteral("Impressos"));
+    cbCancelados = create<ui::CheckBox>(QStringLiteral("cbCancelados"), panel, QStringLiteral("Cancelados"));
+    for (ui::CheckBox* box : {cbPendentes, cbImpressos, cbCancelados}) {
+        box->setChecked(true);
+        box->onClick = [this](QObject*) { AtualizaConsulta(); };
+        row->addWidget(box);
+    }
+    row->addStretch(1);
+
+    DBLookupComboBox1->onChange = [this](QObject*) { AtualizaConsulta(); };
+    DaduriDateTimeEdit1->onChange = [this](QObject*) { AtualizaConsulta(); };
+    DaduriDateTimeEdit2->onChange = [this](QObject*) { AtualizaConsulta(); };
+}
+
+void TF_Fretes_CTRC::buildGrid()
+{
+    auto source = std::make_unique<data::DataSource>();
+    source->setDataSet(m_fretes);
+    m_dsFretes = own(std::move(source), QStringLiteral("DS_Fretes"), QStringLiteral("TDataSource"));
+
+    DBGrid1 = create<ui::DBGrid>(QStringLiteral("DBGrid1"), this);
+    ui::setAlign(DBGrid1, ui::Align::Client);
+    DBGrid1->setDataSource(m_dsFretes);
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setMultiSelect(true);
+    DBGrid1->addColumn(QStringLiteral("NUMERO_CTRC"), QStringLiteral("Número"), 70);
+    DBGrid1->addColumn(QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 85);
+    DBGrid1->addColumn(QStringLiteral("NOME_REMETENTE"), QStringLiteral("Remetente"), 230);
+    DBGrid1->addColumn(QStringLiteral("NOME_DESTINATARIO"), QStringLiteral("Destinatário"), 230);
+    DBGrid1->addColumn(QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 80);
+    DBGrid1->addColumn(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor do frete"), 100);
+}
+
+void TF_Fretes_CTRC::periodoDaEmpresa()
+{
+    m_periodo->close();
+    m_periodo->paramByName(QStringLiteral("Empresa")).setAsFloat(DBLookupComboBox1KeyValue().toDouble());
+    m_periodo->open();
+    const QDate primeira = m_periodo->fieldByName(QStringLiteral("PRIMEIRA"))->asDateTime().date();
+    const QDate ultima = m_periodo->fieldByName(QStringLiteral("ULTIMA"))->asDateTime().date();
+    m_periodo->close();
+    const QDate hoje = QDate::currentDate();
+    setPeriodo(primeira.isValid() ? primeira : hoje, ultima.isValid() ? ultima : hoje);
+}
+
+QList<data::Bookmark> TF_Fretes_CTRC::DBGrid1SelectedRows() const
+{
+    return DBGrid1->selectedRows();
+}
+
+QVariant TF_Fretes_CTRC::DBLookupComboBox1KeyValue() const
+{
+    return DBLookupComboBox1->keyValue();
+}
+
+bool TF_Fretes_CTRC::cbPendentesChecked() const
+{
+    return cbPendentes->isChecked();
+}
+
+bool TF_Fretes_CTRC::cbImpressosChecked() const
+{
+    return cbImpressos->isChecked();
+}
+
+bool TF_Fretes_CTRC::cbCanceladosChecked() const
+{
+    return cbCancelados->isChecked();
+}
+
+QDate TF_Fretes_CTRC::DaduriDateTimeEdit1Date() const
+{
+    return DaduriDateTimeEdit1->date();
+}
+
+QDate TF_Fretes_CTRC::DaduriDateTimeEdit2Date() const
+{
+    return DaduriDateTimeEdit2->date();
+}
+
+// The setters change the controls the way a user would, without refreshing at every step.
+void TF_Fretes_CTRC::setEmpresa(int empresa)
+{
+    DBLookupComboBox1->setKeyValue(empresa);
+}
+
+void TF_Fretes_CTRC::setPeriodo(const QDate& inicial, const QDate& final_)
+{
+    DaduriDateTimeEdit1->setDate(inicial);
+    DaduriDateTimeEdit2->setDate(final_);
+}
+
+void TF_Fretes_CTRC::setSituacoes(bool pendentes, bool impressos, bool cancelados)
+{
+    const QSignalBlocker a(cbPendentes), b(cbImpressos), c(cbCancelados);
+    cbPendentes->setChecked(pendentes);
+    cbImpressos->setChecked(impressos);
+    cbCancelados->setChecked(cancelados);
+}
+
+QList<int> TF_Fretes_CTRC::selecionaConhecimentos(const QList<int>& numeros)
+{
+    const QSet<int> wanted(numeros.begin(), numeros.end());
+    QSet<int> found;
+    DBGrid1->clearSelectedRows();
+    for (m_fretes->first(); !m_fretes->eof(); m_fretes->next()) {
+        const int numero = int(m_fretes->fieldByName(QStringLiteral("NUMERO_CTRC"))->asInteger());
+        if (wanted.contains(numero)) {
+            DBGrid1->selectBookmark(m_fretes->bookmark());
+            found.insert(numero);
+        }
+    }
+    m_fretes->first();
+    QList<int> missing;
+    for (int numero : numeros)
+        if (!found.contains(numero) && !missing.contains(numero))
+            missing.append(numero);
+    return missing;
+}
+
+void TF_Fretes_CTRC::Imprime(Layout layout)
+{
+    const PluginModule::ImpressaoFreteFn imprime =
+        layout == Layout::Quelmar ? m_plugin.impressaoQuelmar() : m_plugin.impressaoOstrevin();
+    if (!imprime)
+        throw Exception(QStringLiteral("O módulo carregado não oferece a impressão deste formulário."));
+    if (DBGrid1SelectedRows().isEmpty()) {
+        application().dialogs().messageBox(QStringLiteral("Selecione os conhecimentos a imprimir."),
+                                           ui::MessageIcon::Information, ui::MessageButtons::Ok);
+        return;
+    }
+    F_Fretes_CTRC = this;
+    imprime(&F_Fretes_CTRC);
+}
+
+void TF_Fretes_CTRC::applyPrintSettings(const PrintSettings& settings)
+{
+    settings.applyTo(*RDprint1);
+}
+
+} // namespace vorne::host

@@ -1,0 +1,94 @@
+#pragma once
+// The host's freight-bill screen: the bills of one company and period in the situations ticked,
+// several of which the user selects and prints on a pre-printed form through the plug-in's print
+// exports. The exports receive the address of the global reference F_Fretes_CTRC, which refers to
+// the living screen; the plug-in reads the screen's members through it and reopens its list.
+//
+// The list and the rural-property query run on the host's own database component; the print
+// component is configured from the host's print settings.
+#include <QDate>
+#include <QList>
+
+#include "FreightBillScreen.h"
+#include "PrintSettings.h"
+#include "ui/Form.h"
+
+namespace vorne::data {
+class DataSource;
+}
+namespace vorne::ui {
+class CheckBox;
+class DBGrid;
+class SpeedButton;
+} // namespace vorne::ui
+
+namespace vorne::host {
+
+class DateTimeEdit;
+class LookupComboBox;
+class PluginModule;
+
+class TF_Fretes_CTRC : public ui::Form, public freight::FreightBillScreen {
+    Q_OBJECT
+public:
+    enum class Layout { Quelmar, Ostrevin };
+
+    // `databaseName`: the host's database component. Lists the company's bills over the period of
+    // its bills (today when it has none), every situation ticked.
+    TF_Fretes_CTRC(ui::Application& application, const QString& databaseName, PluginModule& plugin, int empresa,
+                   const PrintSettings& settings);
+    ~TF_Fretes_CTRC() override;
+
+    // --- what the plug-in reads ---
+    data::Query& Q_Fretes() override { return *m_fretes; }
+    QList<data::Bookmark> DBGrid1SelectedRows() const override;
+    QVariant DBLookupComboBox1KeyValue() const override;
+    bool cbPendentesChecked() const override;
+    bool cbImpressosChecked() const override;
+    bool cbCanceladosChecked() const override;
+    QDate DaduriDateTimeEdit1Date() const override;
+    QDate DaduriDateTimeEdit2Date() const override;
+    print::DotMatrixPrinter& Impressora() override { return *RDprint1; }
+    data::Query& Q_PropriedadeRural() override { return *m_propriedade; }
+
+    // --- what the user does ---
+    void setEmpresa(int empresa);
+    void setPeriodo(const QDate& inicial, const QDate& final_);
+    void setSituacoes(bool pendentes, bool impressos, bool cancelados);
+    // Selects the listed bills with these numbers; returns the numbers not listed.
+    QList<int> selecionaConhecimentos(const QList<int>& numeros);
+    // Prints the selected bills through the plug-in's export of that layout.
+    void Imprime(Layout layout);
+    void applyPrintSettings(const PrintSettings& settings);
+
+    ui::SpeedButton* B_Quelmar = nullptr;
+    ui::SpeedButton* B_Ostrevin = nullptr;
+    ui::SpeedButton* B_Atualizar = nullptr;
+    LookupComboBox* DBLookupComboBox1 = nullptr;
+    DateTimeEdit* DaduriDateTimeEdit1 = nullptr;
+    DateTimeEdit* DaduriDateTimeEdit2 = nullptr;
+    ui::CheckBox* cbPendentes = nullptr;
+    ui::CheckBox* cbImpressos = nullptr;
+    ui::CheckBox* cbCancelados = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    print::DotMatrixPrinter* RDprint1 = nullptr;
+
+private:
+    void buildFilters(QWidget* panel);
+    void buildGrid();
+    void buildQueries(const QString& databaseName);
+    void periodoDaEmpresa();
+
+    PluginModule& m_plugin;
+    data::Query* m_fretes = nullptr;
+    data::Query* m_propriedade = nullptr;
+    data::Query* m_empresas = nullptr;
+    data::Query* m_periodo = nullptr;
+    data::DataSource* m_dsFretes = nullptr;
+};
+
+// The host's reference to its freight-bill screen (empty while none is open); the print exports
+// get its address.
+extern freight::FreightBillScreen* F_Fretes_CTRC;
+
+} // namespace vorne::host
