@@ -134,3 +134,21 @@ TEST(Transaction, FailedStatementInsideLeavesNoPartialRows)
     EXPECT_FALSE(t.database.inTransaction());
     EXPECT_EQ(t.count("NAME = 'lote'"), 0);
 }
+
+TEST(Database, DestroyedWithOpenQueriesClosesThem)
+{
+    TestDb t;
+    Query a, b;
+    {
+        Database other;
+        other.setDatabaseName("Outra");
+        other.setHandle(t.connection.get());
+        for (Query* q : {&a, &b}) {
+            q->setDatabaseName("Outra");
+            q->sql().add("SELECT * FROM ITEM");
+            q->open();
+        }
+    }
+    EXPECT_FALSE(a.active());
+    EXPECT_FALSE(b.active());
+}

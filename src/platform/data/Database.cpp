@@ -23,9 +23,7 @@ Database::Database(QObject* parent) : QObject(parent) { registry().append(this);
 Database::~Database()
 {
     registry().removeAll(this);
-    for (const auto& ds : std::as_const(m_dataSets))
-        if (ds)
-            ds->close();
+    closeDataSets();
 }
 
 Database* Database::find(const QString& databaseName)
