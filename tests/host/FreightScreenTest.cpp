@@ -1,0 +1,178 @@
+// The host's freight-bill screen over the demo database with the built plug-in: a user selects
+// bills, presses a print button, and the plug-in's export prints them on the screen's component.
+#include <QFile>
+#include <memory>
+
+#include "HostFixture.h"
+#include "HostSession.h"
+#include "PluginModule.h"
+#include "PrintSettings.h"
+#include "TF_Fretes_CTRC.h"
+#include "data/Field.h"
+#include "data/Query.h"
+#include "ui/Application.h"
+#include "ui/DBGrid.h"
+#include "ui/PlainControls.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/ScriptedUser.h"
+#include "ui/SpeedButton.h"
+
+using namespace vorne;
+using namespace vorne::host;
+using namespace vorne::host::test;
+
+namespace {
+
+// One database, one load of the plug-in and one hand-over for the whole suite, as in a host.
+struct Host {
+    erpdb::test::ErpTestDatabase erp;
+    HostSession session{SessionSettings{erp.path()}};
+    PluginModule plugin{QStringLiteral(VORNE_PLUGIN_PATH)};
+
+    Host()
+    {
+        session.writeSessionParameters();
+        plugin.dbSync(session.connection());
+    }
+};
+
+class FreightScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { host = new Host; }
+    static void TearDownTestSuite()
+    {
+        delete host;
+        host = nullptr;
+    }
+
+    FreightScreen()
+    {
+        PrintSettings settings;
+        settings.kind = print::OutputKind::Text;
+        settings.target = file;
+        screen = std::make_unique<TF_Fretes_CTRC>(application, kHostDatabase, host->plugin, 1, settings);
+        screen->show();
+    }
+
+    QList<int> listed()
+    {
+        QList<int> numeros;
+        data::Query& q = screen->Q_Fretes();
+        for (q.first(); !q.eof(); q.next())
+            numeros << int(q.fieldByName(QStringLiteral("NUMERO_CTRC"))->asInteger());
+        return numeros;
+    }
+
+    QString printed()
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    static Host* host;
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("ctrc.txt"));
+    ui::Application application;
+    ui::ScriptedUser user{application};
+    std::unique_ptr<TF_Fretes_CTRC> screen;
+};
+
+Host* FreightScreen::host = nullptr;
+
+} // namespace
+
+TEST_F(FreightScreen, OpensOnEveryBillOfTheCompanyWithTheHostReferenceSet)
+{
+    EXPECT_EQ(F_Fretes_CTRC, static_cast<freight::FreightBillScreen*>(screen.get()));
+    const QList<int> numeros = listed();
+    EXPECT_EQ(numeros.size(), 17); // the demo's company 1, over the period of its bills
+    for (int numero : numeros)
+        EXPECT_EQ(billFacts(host->session.connection(), numero).empresa, 1) << numero;
+    screen.reset();
+    EXPECT_EQ(F_Fretes_CTRC, nullptr);
+}
+
+TEST_F(FreightScreen, PrintButtonPrintsTheSelectedBillsThroughTheExport)
+{
+    const struct {
+        const char* name;
+        ui::SpeedButton* TF_Fretes_CTRC::*button;
+        int formLines;
+        int numberLine, numberColumn; // where the bill's own number shows (Quelmar: the sender)
+    } cases[] = {
+        {"Quelmar", &TF_Fretes_CTRC::B_Quelmar, 48, 0, 0},
+        {"Ostrevin", &TF_Fretes_CTRC::B_Ostrevin, 36, 3, 120},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(file);
+        EXPECT_TRUE(screen->selecionaConhecimentos({1010, 1004}).isEmpty());
+        user.click(screen.get()->*c.button);
+        EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join(u'\n').toStdString();
+        EXPECT_TRUE(user.dialogs().messages().isEmpty()) << user.dialogs().messages().join(u'\n').toStdString();
+
+        const QList<QStringList> pages = textPages(printed());
+        ASSERT_EQ(pages.size(), 2) << c.name;
+        const int numeros[] = {1004, 1010};
+        for (int p = 0; p < 2; ++p) {
+            ASSERT_EQ(pages[p].size(), c.formLines) << c.name;
+            if (c.numberLine)
+                EXPECT_EQ(pages[p].at(c.numberLine - 1).mid(c.numberColumn - 1),
+                          QStringLiteral("%1").arg(numeros[p], 6, 10, QChar(u'0')));
+            else
+                EXPECT_TRUE(squeezed(pages[p].at(9)).startsWith(
+                    squeezed(billFacts(host->session.connection(), numeros[p]).remetente)));
+        }
+        // The plug-in reopened the list: the selection is gone, the bills are still listed.
+        EXPECT_TRUE(screen->DBGrid1SelectedRows().isEmpty()) << c.name;
+        EXPECT_EQ(listed().size(), 17) << c.name;
+    }
+}
+
+TEST_F(FreightScreen, PrintingWithoutSelectionAsksForOne)
+{
+    user.click(screen->B_Ostrevin);
+    EXPECT_EQ(user.dialogs().messages(), QStringList{QStringLiteral("Selecione os conhecimentos a imprimir.")});
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+// An error inside the export (here the output file cannot be written) crosses back into the host
+// as its own exception class and reaches the user as a message; the job is closed, the list back.
+TEST_F(FreightScreen, ExportErrorReachesTheUserAndTheListIsRefreshed)
+{
+    PrintSettings settings;
+    settings.kind = print::OutputKind::Text;
+    settings.target = dir.filePath(QStringLiteral("sem-pasta/ctrc.txt"));
+    screen->applyPrintSettings(settings);
+    screen->selecionaConhecimentos({1001});
+    user.click(screen->B_Quelmar);
+    const QStringList messages = user.dialogs().messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("sem-pasta/ctrc.txt"))) << messages.first().toStdString();
+    EXPECT_FALSE(screen->Impressora().isJobOpen());
+    EXPECT_TRUE(screen->DBGrid1SelectedRows().isEmpty());
+    EXPECT_EQ(listed().size(), 17);
+}
+
+TEST_F(FreightScreen, SituationBoxesRefreshTheList)
+{
+    const struct {
+        bool pendentes, impressos, cancelados;
+        QStringList situations;
+    } cases[] = {
+        {true, false, false, {"P"}},
+        {false, true, true, {"I", "C"}},
+        {false, false, false, {}},
+        {true, true, true, {"P", "I", "C"}},
+    };
+    for (const auto& c : cases) {
+        user.check(screen->cbPendentes, c.pendentes);
+        user.check(screen->cbImpressos, c.impressos);
+        user.check(screen->cbCancelados, c.cancelados);
+        QSet<QString> seen;
+        data::Query& q = screen->Q_Fretes();
+        for (q.first(); !q.eof(); q.next())
+            seen.insert(q.fieldByName(QStringLiteral("SITUACAO"))->asString());
+        EXPECT_EQ(seen, QSet<QString>(c.situations.begin(), c.situations.end()))
+            << c.pendentes << c.impressos << c.cancelados;
+    }
+}
