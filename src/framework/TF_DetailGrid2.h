@@ -19,11 +19,9 @@
 #include <array>
 #include <functional>
 
+#include "data/Query.h"
 #include "ui/Form.h"
 
-namespace vorne::data {
-class Query;
-}
 namespace vorne::lang {
 class Translation;
 }

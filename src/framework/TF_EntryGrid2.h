@@ -16,14 +16,12 @@
 // Every filter wraps SQL_INICIAL_Filtro, the statement as it was when the screen was shown.
 #include <QPointer>
 
+#include "data/Query.h"
 #include "ui/Form.h"
 
 class TcxGridDBTableView;
 class TcxGridDBBandedTableView;
 
-namespace vorne::data {
-class Query;
-}
 namespace vorne::ui {
 class Bevel;
 class Column;
