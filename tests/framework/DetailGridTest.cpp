@@ -3,6 +3,7 @@
 #include "FrameworkFixture.h"
 #include "TestScreens.h"
 
+#include "OrdenaColuna.h"
 #include "core/Exception.h"
 #include "ui/MenuItem.h"
 #include "ui/SpeedButton.h"
@@ -78,7 +79,8 @@ TEST_F(DetailGrid, ViewOnlyLocksUntilTheNextNew)
     EXPECT_FALSE(detalhe->onShow) << "the show handler is detached while view-only";
     EXPECT_EQ(detalhe->shows, 1);
 
-    // A second view-only opening must not take the locked states as the ones to give back.
+    // Regression: a second view-only opening recorded the locked states as the ones to give back,
+    // so the next New left save and new disabled.
     user.onModal([&](Form& f) { user.closeWith(f, ModalResult::Cancel); });
     lista->B_Altera->click();
     EXPECT_EQ(detalhe->shows, 2) << "Alter gives the show handler back for its display";
@@ -98,6 +100,8 @@ TEST_F(DetailGrid, ViewOnlyLocksUntilTheNextNew)
     EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
 }
 
+// Regression: text typed in the focused edit, not yet in its field, counts as a change (it was
+// lost without a prompt when the window was closed from that edit).
 TEST_F(DetailGrid, ClosePromptAnswers)
 {
     struct Case {
@@ -323,6 +327,19 @@ TEST_F(DetailGrid, MoreLockableControlsThanTheTableHoldsLeavesTheRestUnlocked)
     lista->B_Novo->click();
     EXPECT_TRUE(std::all_of(extra.begin(), extra.end(), [](auto* b) { return b->isEnabled(); }));
     EXPECT_EQ(estados(), kLivre);
+}
+
+TEST_F(DetailGrid, SecondaryGridsSortAscendingWithOrdenaColuna)
+{
+    detalhe->Grade->onTitleClick = [this](ui::Column* c) { OrdenaColuna(detalhe->Grade, c); };
+    for (int click = 0; click < 2; ++click) {
+        detalhe->Grade->onTitleClick(detalhe->Grade->column(1));
+        EXPECT_EQ(lista->Q->sql().text(), "SELECT * FROM (" + kSQLEspecies
+                                              + "\r\n) X\r\n/* Clausula ORDER BY */\r\nORDER BY \"DESCRICAO\"\r\n");
+        lista->Q->first();
+        EXPECT_EQ(lista->Q->fieldByName(QStringLiteral("DESCRICAO"))->asString(), QStringLiteral("Carteira"));
+    }
+    EXPECT_TRUE(lista->ULTIMO_ORDER_BY_Filtro.isEmpty()) << "only the list's own title click remembers it";
 }
 
 TEST_F(DetailGrid, MenuCaptionsFollowTheDataModulesLanguage)
