@@ -25,6 +25,24 @@ freight::FreightBillScreen* F_Fretes_CTRC = nullptr;
 
 namespace {
 
+// The list's columns: those the print layouts read, and the grid's.
+constexpr const char* kListColumns[] = {
+    "NUMERO_CTRC", "SITUACAO", "CODIGO_NATUREZA_OPERACAO", "DATA_EMISSAO",
+    "NOME_REMETENTE", "END_REMETENTE", "CID_REMETENTE", "UF_REMETENTE", "CPF_CNPJ_REMETENTE", "RG_INSC_REMETENTE",
+    "NOME_DESTINATARIO", "END_DESTIN", "CID_DESTIN", "UF_DESTIN", "CPF_CNPJ_DESTINATARIO", "RG_INSC_DESTINATARIO",
+    "ENDERECO_DESTINATARIO", "CIDADE_DESTINATARIO", "UF_DESTINATARIO",
+    "NOME_CONSIGNATARIO", "ENDERECO_CONSIGNATARIO", "CIDADE_CONSIGNATARIO", "UF_CONSIGNATARIO",
+    "PROPRIEDADE_RURAL_REMETENTE", "PROPRIEDADE_RURAL_DESTINATARIO", "ID_PROPRIEDADE_REMETENTE",
+    "ID_PROPRIEDADE_DESTINATARIO", "QUEMPAGA", "DESCRICAO_NATUREZA", "QTDE_VOLUMES", "ESPECIE",
+    "PESO_FATURA", "M3_LITROS", "TOTAL_FATURA", "NOTA_SAIDA_TRANSPORTADA", "PESO_FRETE",
+    "VALOR_SUBTOTAL", "VALOR_SEC_CAT", "VALOR_DESPESAS", "VALOR_PEDAGIO", "VALOR_OUTROS", "VALOR_TOTAL",
+    "BASE_CALCULO", "ALIQUOTA", "VALOR_ICMS",
+    "RAZAO_SOCIAL_TRANSPORTADORA", "ENDERECO_TRANSPORTADORA", "CIDADE_TRANSPORTADORA", "CGC_TRANSPORTADORA",
+    "TELEFONE_TRANSPORTADORA",
+    "NOME_MOTORISTA", "CNH_MOTORISTA", "CPF_MOTORISTA", "RG_MOTORISTA", "FONE_MOTORISTA",
+    "PLACA", "PLACA_CARRETA", "CIDADE_PLACA", "OBSERVACAO", "SEQUENCIAL_NOTA_SAIDA_FRETE",
+};
+
 data::Query* addQuery(ui::Form& form, const QString& name, const QString& databaseName, const QStringList& sql)
 {
     auto query = std::make_unique<data::Query>();
@@ -91,9 +109,12 @@ TF_Fretes_CTRC::~TF_Fretes_CTRC()
 
 void TF_Fretes_CTRC::buildQueries(const QString& databaseName)
 {
+    QStringList select;
+    for (const char* column : kListColumns)
+        select << QStringLiteral("F.") + QLatin1String(column);
     m_fretes = addQuery(*this, QStringLiteral("Q_Fretes"), databaseName,
                         {
-                            QStringLiteral("SELECT F.*,"),
+                            QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + u',',
                             QStringLiteral("       CASE F.SITUACAO WHEN 'P' THEN 'Pendente' WHEN 'I' THEN 'Impresso'"),
                             QStringLiteral("                       WHEN 'C' THEN 'Cancelado' END DESCRICAO_SITUACAO"),
                             QStringLiteral("  FROM VORNE_FIS.V_CONHECIMENTO_FRETE F"),
@@ -102,6 +123,12 @@ void TF_Fretes_CTRC::buildQueries(const QString& databaseName)
                             QStringLiteral("   AND F.DATA_EMISSAO BETWEEN :Data_Inicial AND :Data_Final"),
                             QStringLiteral(" ORDER BY F.NUMERO_CTRC"),
                         });
+    // Every field's settings exist before the first open: the dataset's settings table then
+    // never grows while its fields point into it.
+    for (const char* column : kListColumns)
+        m_fretes->fieldOptions(QLatin1String(column));
+    m_fretes->fieldOptions(QStringLiteral("DESCRICAO_SITUACAO"));
+    m_fretes->fieldOptions(QStringLiteral("VALOR_TOTAL")).displayFormat = QStringLiteral("0.00");
     m_propriedade = addQuery(*this, QStringLiteral("Q_PropriedadeRural"), databaseName,
                              {
                                  QStringLiteral("SELECT PROPRIEDADE, CIDADE, UF, CPF, INSCRICAO"),

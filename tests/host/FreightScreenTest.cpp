@@ -86,6 +86,7 @@ TEST_F(FreightScreen, OpensOnEveryBillOfTheCompanyWithTheHostReferenceSet)
     EXPECT_EQ(F_Fretes_CTRC, static_cast<freight::FreightBillScreen*>(screen.get()));
     const QList<int> numeros = listed();
     EXPECT_EQ(numeros.size(), 17); // the demo's company 1, over the period of its bills
+    EXPECT_FALSE(screen->grab().isNull()); // painting reads every shown field's display settings
     for (int numero : numeros)
         EXPECT_EQ(billFacts(host->session.connection(), numero).empresa, 1) << numero;
     screen.reset();
