@@ -9,6 +9,7 @@
 #include "PluginModule.h"
 #include "PrintSettings.h"
 #include "PrintSettingsDialog.h"
+#include "SampleScreens.h"
 #include "core/Exception.h"
 #include "ui/Application.h"
 
@@ -47,6 +48,9 @@ HostMainWindow::HostMainWindow(HostSession& session, PluginModule& plugin, ui::A
             guarded([&] { executa(0, 0); });
         });
     }
+    if (!cadastros->actions().isEmpty())
+        cadastros->addSeparator();
+    addSampleScreens(cadastros);
     cadastros->setEnabled(!cadastros->actions().isEmpty());
     buildFreightMenu();
 
