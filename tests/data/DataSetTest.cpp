@@ -336,3 +336,18 @@ TEST(DataSet, BlobModifiedAndConversions)
     q->cancel();
     EXPECT_FALSE(q->fieldByName("PIC")->blobModified());
 }
+
+// Fields point at their display settings: adding settings for other names later must not move them.
+TEST(DataSet, FieldSettingsStayPutWhenMoreNamesAreAdded)
+{
+    TestDb t;
+    Query q;
+    q.setDatabaseName("Data_Base");
+    q.sql().add("SELECT * FROM ITEM ORDER BY ID");
+    q.open();
+    q.fieldByName("PRICE")->setDisplayFormat("#,##0.00");
+    for (int i = 0; i < 500; ++i)
+        q.fieldOptions(QString("OUTRO_%1").arg(i)).displayLabel = "x";
+    EXPECT_EQ(q.fieldByName("PRICE")->displayFormat(), "#,##0.00");
+    EXPECT_EQ(q.fieldByName("NAME")->displayLabel(), "NAME");
+}

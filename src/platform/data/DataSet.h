@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -191,7 +192,8 @@ private:
     std::vector<std::unique_ptr<Field>> m_fields;
     QHash<QString, int> m_fieldIndex;          // upper-case name -> index
     QHash<QString, int> m_fieldExact;          // name as the statement gives it -> index
-    QHash<QString, FieldOptions> m_fieldOptions; // upper-case name -> options
+    // upper-case name -> options; a node-based map, since fields keep pointers to their entry
+    std::map<QString, FieldOptions> m_fieldOptions;
     std::vector<Row> m_rows;
     std::vector<Row> m_deletedRows;            // cached deletions
     int m_current = -1;
