@@ -3,12 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sqlite3.h>
-
-#include "CompanyLogo.h"
+#include "ErpCreationSteps.h"
 #include "ErpRoutines.h"
-#include "RolePasswordHash.h"
-#include "core/InstallationSettings.h"
+#include "PgErpDatabase.h"
+#include "drivers/qtsql/PgConnectionInfo.h"
 #include "drivers/sqlite/SqliteConnection.h"
 
 namespace vorne::erpdb {
@@ -16,24 +14,6 @@ namespace vorne::erpdb {
 using db::sqlite::SqliteConnection;
 
 namespace {
-
-const QString kRoleName = QStringLiteral("VORNE_USER");
-const QString kRolePasswordSetting = QStringLiteral("role_password");
-
-struct SequenceSource {
-    const char* name;
-    const char* table;
-    const char* key;
-};
-
-// Each sequence starts after the highest key already stored.
-const SequenceSource kSequences[] = {
-    {"VORNE_VEN.SQ_CONDICAO_PAGAMENTO", "VORNE_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO"},
-    {"VORNE_VEN.SQ_PARCELA_CONDICAO", "VORNE_VEN.PARCELA_CONDICAO", "SEQUENCIAL_PARCELA_CONDICAO"},
-    {"VORNE_VEN.SQ_CONDICAO_PAGAMENTO_ENTIDADE", "VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE", "ID_CONDICAO_PAGAMENTO_ENTIDADE"},
-    {"VORNE_VEN.SQ_CONDICAO_PAGAMENTO_GRUPO", "VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO", "ID_CONDICAO_PAGAMENTO_GRUPO"},
-    {"VORNE_VEN.SQ_CONDICAO_PAGAMENTO_ESP_COB", "VORNE_VEN.CONDICAO_PAGAMENTO_ESP_COB", "ID_CONDICAO_PAGAMENTO_ESP_COB"},
-};
 
 // Removes a half-made database file unless the creation finished.
 class PartialFileGuard {
@@ -53,85 +33,25 @@ private:
     bool m_done = false;
 };
 
-QString resourceText(const QString& name)
-{
-    QFile file(QStringLiteral(":/erpdb/sql/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Recurso interno ausente: %1").arg(name));
-    return QString::fromUtf8(file.readAll());
-}
-
-// Runs a script of SQLite statements (the schema and data files) as it is written.
-void runScript(SqliteConnection& connection, const QString& name)
-{
-    char* error = nullptr;
-    const int rc = sqlite3_exec(connection.nativeHandle(), resourceText(name).toUtf8().constData(),
-                                nullptr, nullptr, &error);
-    if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
-        sqlite3_free(error);
-        throw db::DatabaseError(QStringLiteral("%1: %2").arg(name, message), rc);
-    }
-}
-
-void exec(db::Connection& connection, const QString& sql, const QVariantList& args)
-{
-    auto st = connection.prepare(sql);
-    for (int i = 0; i < args.size(); ++i)
-        st->bind(i, args[i]);
-    while (st->step()) {
-    }
-}
-
-QString configuredRolePassword()
-{
-    const QString password = installationSetting(kRolePasswordSetting);
-    if (password.isEmpty()) {
-        throw Exception(QStringLiteral(
-            "A senha do papel de acesso %1 não está configurada. Defina a variável de ambiente "
-            "VORNE_ROLE_PASSWORD ou a linha \"role_password = <senha>\" no grupo [vorne] do arquivo "
-            "vorne.conf (ao lado do executável, em ~/.config/vorne/ ou no caminho da variável "
-            "VORNE_CONFIG).").arg(kRoleName));
-    }
-    return password;
-}
-
-void createRole(db::Connection& connection, const QString& password)
-{
-    const RolePasswordHash hash = RolePasswordHash::make(password);
-    exec(connection,
-         QStringLiteral("INSERT INTO SYS.ROLES (ROLE_NAME, SALT, ITERATIONS, PASSWORD_HASH) "
-                        "VALUES (:role, :salt, :iterations, :hash)"),
-         {kRoleName, QString::fromLatin1(hash.salt), hash.iterations, QString::fromLatin1(hash.hash)});
-}
-
-void storeLogos(db::Connection& connection)
-{
-    auto companies = connection.prepare(QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNE_FIS.EMPRESA"));
-    QList<qint64> codes;
-    while (companies->step())
-        codes << companies->value(0).toLongLong();
-    for (qint64 code : codes) {
-        exec(connection,
-             QStringLiteral("UPDATE VORNE_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = :empresa"),
-             {companyLogoBitmap(int(code)), code});
-    }
-}
-
 void createSequences(SqliteConnection& connection)
 {
-    for (const SequenceSource& sequence : kSequences) {
-        auto st = connection.prepare(QStringLiteral("SELECT NVL(MAX(%1), 0) + 1 FROM %2")
-                                         .arg(QLatin1String(sequence.key), QLatin1String(sequence.table)));
-        st->step();
-        connection.createSequence(QLatin1String(sequence.name), st->value(0).toLongLong(), 1);
-    }
+    for (const SequenceSource& sequence : kSequences)
+        connection.createSequence(QLatin1String(sequence.name), sequenceStart(connection, sequence), 1);
 }
 
 } // namespace
 
+bool isErpDatabaseUrl(const QString& location)
+{
+    return db::qtsql::PgConnectionInfo::isUrl(location);
+}
+
 void createErpDatabase(const QString& path, const ErpDatabaseOptions& options)
 {
+    if (isErpDatabaseUrl(path)) {
+        PgErpDatabase::create(path, options);
+        return;
+    }
     if (QFileInfo::exists(path))
         throw Exception(QStringLiteral("O arquivo \"%1\" já existe; o banco de dados não foi criado.").arg(path));
     const QString password = configuredRolePassword();
@@ -141,13 +61,8 @@ void createErpDatabase(const QString& path, const ErpDatabaseOptions& options)
         auto connection = SqliteConnection::open(path, erpRoutines(), true);
         auto& sqlite = *connection;
         connection->begin();
-        runScript(sqlite, QStringLiteral("schema.sql"));
-        runScript(sqlite, QStringLiteral("base.sql"));
+        fillEmbeddedDatabase(sqlite, options.demoData);
         createRole(*connection, password);
-        if (options.demoData) {
-            runScript(sqlite, QStringLiteral("demo.sql"));
-            storeLogos(*connection);
-        }
         createSequences(sqlite);
         connection->commit();
     }
@@ -156,6 +71,8 @@ void createErpDatabase(const QString& path, const ErpDatabaseOptions& options)
 
 db::ConnectionPtr openErpConnection(const QString& path, const ErpConnectionOptions& options)
 {
+    if (isErpDatabaseUrl(path))
+        return PgErpDatabase::open(path, options);
     if (!QFileInfo::exists(path))
         throw Exception(QStringLiteral("Banco de dados não encontrado: \"%1\".").arg(path));
     auto connection = SqliteConnection::open(path, erpRoutines(), false);

@@ -1,7 +1,8 @@
 #pragma once
-// The embedded ERP database: one SQLite file holding every object the library and the reference
-// host rely on (schemas VORNE, VORNE_VEN, VORNE_FIN, VORNE_MAT, VORNE_FIS), optionally with
-// demo data, and connections to it with the ERP's stored routines registered.
+// The ERP database: every object the library and the reference host rely on (schemas VORNE,
+// VORNE_VEN, VORNE_FIN, VORNE_MAT, VORNE_FIS), optionally with demo data. Its location is either
+// the path of the embedded SQLite file (the ERP's stored routines registered in the engine) or the
+// address of a PostgreSQL database, postgresql://user@host:port/dbname (PgErpDatabase).
 //
 // The role VORNE_USER gets the password of the installation setting "role_password"
 // (InstallationSettings.h); only its salted hash is stored.
@@ -15,19 +16,26 @@ struct ErpDatabaseOptions {
     bool demoData = false;
 };
 
-// Creates the database file `path`, which must not exist yet. Throws vorne::Exception (the file
-// exists, the role password is not configured) or db::DatabaseError; a failed creation leaves
-// no file behind.
+// Whether `location` is a PostgreSQL address rather than a file path.
+bool isErpDatabaseUrl(const QString& location);
+
+// Creates the database file `path`, which must not exist yet (or the objects in the PostgreSQL
+// database of that address, see PgErpDatabase::create). Throws vorne::Exception (the file exists,
+// the role password is not configured) or db::DatabaseError; a failed creation leaves no file
+// behind.
 void createErpDatabase(const QString& path, const ErpDatabaseOptions& options = {});
 
 struct ErpConnectionOptions {
-    // The database user of the session (permissions of VORNE.PERMISSAO_USUARIO).
+    // The database user of the session (permissions of VORNE.PERMISSAO_USUARIO). On PostgreSQL
+    // the session user is the login user of the address, and this is not used.
     QString user = QStringLiteral("VORNE");
     // Server clock minus workstation clock, in seconds (SYSDATE).
     qint64 serverClockOffsetSeconds = 0;
 };
 
-// Opens an existing ERP database. Throws vorne::Exception when the file does not exist.
+// Opens an existing ERP database (file or PostgreSQL address). Throws vorne::Exception when the
+// file does not exist or the PostgreSQL database holds no ERP objects, db::DatabaseError when the
+// server refuses the connection.
 db::ConnectionPtr openErpConnection(const QString& path, const ErpConnectionOptions& options = {});
 
 } // namespace vorne::erpdb

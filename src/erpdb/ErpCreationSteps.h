@@ -1,0 +1,43 @@
+#pragma once
+// Steps of creating an ERP database shared by both back ends.
+#include <QString>
+
+#include "drivers/Connection.h"
+
+namespace vorne::db::sqlite {
+class SqliteConnection;
+}
+
+namespace vorne::erpdb {
+
+// A script of the module's resources ("schema.sql", "pg/routines.sql").
+QString erpScript(const QString& name);
+
+// The embedded engine's objects and base rows, with the demo data (logos included) on request.
+// Used for the embedded file and as the source of PostgreSQL's demo rows.
+void fillEmbeddedDatabase(db::sqlite::SqliteConnection& connection, bool demoData);
+
+// The role whose password is the installation setting "role_password".
+inline const QString kRoleName = QStringLiteral("VORNE_USER");
+
+// The configured role password; throws vorne::Exception saying how to configure it when unset.
+QString configuredRolePassword();
+
+// Stores the salted hash of `password` for the role in SYS.ROLES.
+void createRole(db::Connection& connection, const QString& password);
+
+// Draws and stores the demo companies' logos.
+void storeLogos(db::Connection& connection);
+
+// The five sequences and the key each one follows.
+struct SequenceSource {
+    const char* name;
+    const char* table;
+    const char* key;
+};
+extern const SequenceSource kSequences[5];
+
+// The first number of `sequence`: one past the highest key stored.
+qint64 sequenceStart(db::Connection& connection, const SequenceSource& sequence);
+
+} // namespace vorne::erpdb

@@ -1,0 +1,223 @@
+#include "drivers/qtsql/QtSqlConnection.h"
+
+#include <QAtomicInt>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "drivers/qtsql/PgDialect.h"
+#include "drivers/qtsql/QtSqlStatement.h"
+
+namespace vorne::db::qtsql {
+
+namespace {
+
+// Translations kept per connection; the library's statements are far fewer, user filters add more.
+constexpr qsizetype kTranslationCacheLimit = 1000;
+
+QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("vorne_pg_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+// The server's message without its severity prefix and the lines after the first
+// ("ERROR:  ORA-01979: ...\nCONTEXT: ..." -> "ORA-01979: ...").
+QString firstLine(const QSqlError& error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText();
+    text = text.section(u'\n', 0, 0).trimmed();
+    static const QRegularExpression severity(QStringLiteral("^(ERROR|FATAL|PANIC):\\s+"));
+    return text.remove(severity);
+}
+
+// ORA-nnnnn of our routines' messages, else the SQLSTATE when it is all digits, else -1.
+int errorCode(const QString& message, const QString& sqlState)
+{
+    static const QRegularExpression ora(QStringLiteral("^ORA-(\\d+)"));
+    if (const auto m = ora.match(message); m.hasMatch())
+        return m.captured(1).toInt();
+    bool ok = false;
+    const int state = sqlState.toInt(&ok);
+    return ok ? state : -1;
+}
+
+} // namespace
+
+QtSqlConnection::QtSqlConnection(QString name, PgConnectionInfo info)
+    : m_name(std::move(name)), m_info(std::move(info)), m_translator(&m_routines)
+{
+}
+
+std::shared_ptr<QtSqlConnection> QtSqlConnection::open(const PgConnectionInfo& info)
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        throw DatabaseError(QStringLiteral("O driver PostgreSQL do Qt (QPSQL) não está instalado."), -1);
+    std::shared_ptr<QtSqlConnection> connection(new QtSqlConnection(nextConnectionName(), info));
+    QSqlDatabase& db = connection->m_db;
+    db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection->m_name);
+    if (!info.host.isEmpty())
+        db.setHostName(info.host);
+    if (info.port > 0)
+        db.setPort(info.port);
+    if (!info.user.isEmpty())
+        db.setUserName(info.user);
+    if (!info.password.isEmpty())
+        db.setPassword(info.password);
+    db.setDatabaseName(info.databaseName);
+    db.setConnectOptions(info.options.join(u';'));
+    if (!db.open()) {
+        throw DatabaseError(QStringLiteral("Não foi possível conectar ao banco de dados %1: %2")
+                                .arg(info.displayText(), firstLine(db.lastError())),
+                            -1);
+    }
+    connection->execute(QStringLiteral("SET search_path TO sys, public"));
+    connection->reloadRoutines();
+    return connection;
+}
+
+QtSqlConnection::~QtSqlConnection()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void QtSqlConnection::fail(const QSqlError& error, const QString& shownSql)
+{
+    const QString message = firstLine(error);
+    throw DatabaseError(message, errorCode(message, error.nativeErrorCode()), shownSql);
+}
+
+void QtSqlConnection::execute(const QString& sql)
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(sql))
+        fail(query.lastError(), sql);
+}
+
+QVariant QtSqlConnection::scalar(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(m_db);
+    if (!query.prepare(sql))
+        fail(query.lastError(), sql);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(int(i), values[i]);
+    if (!query.exec())
+        fail(query.lastError(), sql);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+void QtSqlConnection::runScript(const QString& sql) { execute(sql); }
+
+void QtSqlConnection::installDialect()
+{
+    runScript(PgDialect::script());
+    reloadRoutines();
+}
+
+void QtSqlConnection::reloadRoutines()
+{
+    QSqlQuery query(m_db);
+    const QString sql = QStringLiteral(
+        "SELECT n.nspname, p.proname, p.prorettype = 'pg_catalog.void'::pg_catalog.regtype"
+        "  FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
+        " WHERE n.nspname NOT LIKE 'pg\\_%' AND n.nspname NOT IN ('information_schema', 'public')");
+    if (!query.exec(sql))
+        fail(query.lastError(), sql);
+    PgRoutineCatalog routines;
+    while (query.next()) {
+        const QString schema = query.value(0).toString();
+        const QString function = query.value(1).toString();
+        routines.insert(PgTranslator::oracleRoutineName(schema, function),
+                        PgRoutine{schema + u'.' + function, query.value(2).toBool()});
+    }
+    m_routines = std::move(routines);
+    m_translations.clear();
+}
+
+void QtSqlConnection::setServerClockOffset(qint64 seconds)
+{
+    scalar(QStringLiteral("SELECT pg_catalog.set_config('%1', $1, false)").arg(QLatin1String(PgDialect::kClockOffsetSetting)),
+           {QString::number(seconds)});
+}
+
+std::unique_ptr<Statement> QtSqlConnection::prepare(const QString& sql)
+{
+    return std::make_unique<QtSqlStatement>(shared_from_this(), translation(sql));
+}
+
+std::shared_ptr<const PgTranslation> QtSqlConnection::translation(const QString& sql)
+{
+    if (auto found = m_translations.value(sql))
+        return found;
+    auto translated = std::make_shared<const PgTranslation>(m_translator.translate(sql));
+    if (translated->resultIsRefusal)
+        return translated; // holds a password: not kept beyond its statement
+    if (m_translations.size() >= kTranslationCacheLimit)
+        m_translations.clear();
+    m_translations.insert(sql, translated);
+    return translated;
+}
+
+void QtSqlConnection::countStatement(const QString& shownSql)
+{
+    if (m_failCountdown > 0 && --m_failCountdown == 0)
+        throw DatabaseError(QStringLiteral("injected failure (failStatement)"), -1, shownSql);
+}
+
+void QtSqlConnection::atomically(bool wholeBlock, const std::function<void()>& body)
+{
+    if (!m_inTransaction && !wholeBlock) {
+        body(); // autocommit: the statement is a transaction of its own
+        return;
+    }
+    const bool own = !m_inTransaction;
+    execute(own ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT vorne_statement"));
+    try {
+        body();
+    } catch (...) {
+        // The statement's own error is what the caller must see; a failure of the undo itself
+        // (a lost connection) would only hide it.
+        QSqlQuery undo(m_db);
+        if (own)
+            undo.exec(QStringLiteral("ROLLBACK"));
+        else
+            undo.exec(QStringLiteral("ROLLBACK TO SAVEPOINT vorne_statement; RELEASE SAVEPOINT vorne_statement"));
+        throw;
+    }
+    execute(own ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT vorne_statement"));
+}
+
+void QtSqlConnection::begin()
+{
+    execute(QStringLiteral("BEGIN"));
+    m_inTransaction = true;
+}
+
+void QtSqlConnection::commit()
+{
+    // A failed COMMIT ends the transaction too (the server rolls it back).
+    m_inTransaction = false;
+    execute(QStringLiteral("COMMIT"));
+}
+
+void QtSqlConnection::rollback()
+{
+    const QString stateQuery = QStringLiteral("SELECT pg_catalog.current_setting('%1', true)").arg(QLatin1String(PgDialect::kStateSetting));
+    QVariant state;
+    try {
+        state = scalar(stateQuery);
+    } catch (const DatabaseError&) {
+        // An aborted transaction cannot be read: its session state goes with it, and the rollback
+        // below must still run.
+    }
+    m_inTransaction = false;
+    execute(QStringLiteral("ROLLBACK"));
+    if (!state.isNull())
+        scalar(QStringLiteral("SELECT pg_catalog.set_config('%1', $1, false)").arg(QLatin1String(PgDialect::kStateSetting)), {state});
+}
+
+} // namespace vorne::db::qtsql
