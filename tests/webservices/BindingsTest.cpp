@@ -1,6 +1,7 @@
 #include "Bindings.h"
 #include "core/Exception.h"
 #include "soap/Remotable.h"
+#include <QSet>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -40,20 +41,25 @@ const MethodEntry& method(const QString& iface, const QString& op)
 struct UnitCounts {
     const char* unit;
     int interfaces, operations, classes, enumerations, arrays;
+    // Array types whose names the contracts give: through a parameter, result, listed member,
+    // paged list or result envelope, a numbered class name (which implies the unnumbered one), or
+    // the simple-value arrays. The transport platform's other array types belong to members its
+    // contracts do not list, so they cannot be declared without inventing them.
+    int arraysNamed;
 };
 // Per unit: interfaces, operations, classes, enumerations and array types of the service contracts.
 const UnitCounts expected[] = {
-    {"WSCargas", 1, 101, 468, 91, 89}, {"WSCTe", 1, 42, 238, 62, 49}, {"WSNFe", 1, 34, 174, 50, 30},
-    {"WSMDFe", 1, 11, 94, 32, 17}, {"ApisulLog", 1, 12, 88, 0, 19}, {"WSIntegracaoRavex", 3, 49, 35, 0, 16},
-    {"WS_PamCard", 1, 1, 2, 0, 1}, {"U_AverbacaoSeguroATM", 1, 7, 0, 0, 0}, {"WS_CEP", 1, 9, 1, 0, 1},
-    {"WS_MDE", 1, 9, 1, 0, 1}, {"InvoiceCareServices1", 1, 2, 0, 0, 0}, {"WSIntegracaoSafeTrace", 1, 1, 0, 0, 0},
-    {"U_RoterizacaoVisilogWS", 1, 3, 0, 0, 0}};
+    {"WSCargas", 1, 101, 468, 91, 89, 57}, {"WSCTe", 1, 42, 238, 62, 49, 29}, {"WSNFe", 1, 34, 174, 50, 30, 13},
+    {"WSMDFe", 1, 11, 94, 32, 17, 8}, {"ApisulLog", 1, 12, 88, 0, 19, 19}, {"WSIntegracaoRavex", 3, 49, 35, 0, 16, 16},
+    {"WS_PamCard", 1, 1, 2, 0, 1, 1}, {"U_AverbacaoSeguroATM", 1, 7, 0, 0, 0, 0}, {"WS_CEP", 1, 9, 1, 0, 1, 1},
+    {"WS_MDE", 1, 9, 1, 0, 1, 1}, {"InvoiceCareServices1", 1, 2, 0, 0, 0, 0},
+    {"WSIntegracaoSafeTrace", 1, 1, 0, 0, 0, 0}, {"U_RoterizacaoVisilogWS", 1, 3, 0, 0, 0, 0}};
 } // namespace
 
 TEST(Bindings, CountsPerUnitMatchTheServiceContracts)
 {
     QTextStream out(stdout);
-    UnitCounts total{"total", 0, 0, 0, 0, 0};
+    UnitCounts total{"total", 0, 0, 0, 0, 0, 0};
     int arraysRegistered = 0;
     for (const UnitCounts& e : expected) {
         const BindingUnit& unit = bindingUnit(QString::fromLatin1(e.unit));
@@ -62,9 +68,7 @@ TEST(Bindings, CountsPerUnitMatchTheServiceContracts)
         EXPECT_EQ(unit.operationCount(), e.operations);
         EXPECT_EQ(unit.classCount(), e.classes);
         EXPECT_EQ(unit.enumerationCount(), e.enumerations);
-        // The transport platform's array types that no member, parameter or result names cannot be
-        // declared without inventing them.
-        EXPECT_LE(unit.arrayCount(), e.arrays);
+        EXPECT_EQ(unit.arrayCount(), e.arraysNamed);
         out << QStringLiteral("%1 interfaces %2 operations %3 classes %4 enumerations %5 arrays %6 of %7\n")
                    .arg(QString::fromLatin1(e.unit), -24).arg(unit.interfaces().size()).arg(unit.operationCount())
                    .arg(unit.classCount()).arg(unit.enumerationCount()).arg(unit.arrayCount()).arg(e.arrays);
@@ -104,6 +108,43 @@ TEST(Bindings, TypeClassIsRegisteredBeforeItsElementClass)
     EXPECT_EQ(pairs, 535);
     const auto found = registered().types.find(ov + QStringLiteral("WebService.Carga"), QStringLiteral("CargaIntegracao"));
     EXPECT_EQ(found->type->name(), QStringLiteral("CargaIntegracao2"));
+}
+
+TEST(Bindings, NumberedClassNameImpliesThePlainOne)
+{
+    // A class, enumeration or array type gets a number only when its XML name is already taken in
+    // the unit, so the plain name belongs to a type of the same XML name.
+    const auto entries = registered().types.entries();
+    for (const auto& unit : bindingUnits()) {
+        QHash<QString, QSet<QString>> byXmlName;
+        for (const auto& e : entries)
+            if (unit->type(e.type->name()) == e.type)
+                byXmlName[e.name].insert(e.type->name());
+        for (auto it = byXmlName.cbegin(); it != byXmlName.cend(); ++it)
+            EXPECT_TRUE(it->contains(it.key())) << qPrintable(unit->name() + QLatin1Char(' ') + it.key());
+    }
+}
+
+TEST(Bindings, ArrayTypesLiveInTheirItemsNamespace)
+{
+    const QString wcfArrays = QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays");
+    int simpleArrays = 0;
+    for (const auto& e : registered().types.entries()) {
+        if (e.type->kind() != XsKind::Array)
+            continue;
+        const XsTypeRef& item = static_cast<const ArrayTypeInfo*>(e.type)->item();
+        if (item.info) {
+            EXPECT_EQ(e.ns.toStdString(), registered().types.find(*item.info)->ns.toStdString()) << qPrintable(e.type->name());
+        } else if (e.ns == wcfArrays) {
+            ++simpleArrays;
+            EXPECT_TRUE(e.name == QLatin1String("ArrayOfstring") || e.name == QLatin1String("ArrayOfint")
+                        || (e.name == QLatin1String("ArrayOfanyType") && item.kind == XsKind::Variant))
+                << qPrintable(e.name);
+        }
+    }
+    // string in all four transport units, int in three, anyType in the cargo service only.
+    EXPECT_EQ(simpleArrays, 8);
+    EXPECT_TRUE(bindingUnit(QStringLiteral("WSCargas")).type(QStringLiteral("ArrayOfanyType")));
 }
 
 TEST(Bindings, SharedEnumerationResolvesToTheFirstUnitsCopyWithSameMembers)
