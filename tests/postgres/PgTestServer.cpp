@@ -171,6 +171,12 @@ QString PgTestServer::url(const QString& name) const
     return QStringLiteral("postgresql://vorne@127.0.0.1:%1/%2").arg(m_state->port).arg(name);
 }
 
+QString PgTestServer::logText() const
+{
+    QFile log(m_state->dir.filePath(QStringLiteral("server.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
 void PgTestServer::runOnServer(const QString& sql) { m_state->maintenance->runScript(sql); }
 
 QString PgTestServer::copyErpDatabase(bool demo)

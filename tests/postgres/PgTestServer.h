@@ -22,6 +22,8 @@ public:
     // A new database copied from the ERP template (demo data or none); its name.
     QString copyErpDatabase(bool demo);
     void dropDatabase(const QString& name);
+    // What the server wrote to its log so far.
+    QString logText() const;
     // Runs PostgreSQL statements on the maintenance database.
     void runOnServer(const QString& sql);
 

@@ -1,10 +1,10 @@
 #include "drivers/qtsql/PgTranslator.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
 #include "drivers/DatabaseError.h"
-#include "drivers/sqlite/OracleTranslator.h"
 #include "drivers/sqlite/SqlTokenizer.h"
 
 namespace vorne::db::qtsql {
@@ -154,8 +154,9 @@ private:
 
     void write(const QString& text, bool space)
     {
-        if (space && !m_out.isEmpty())
+        if (space && !m_glue && !m_out.isEmpty())
             m_out += u' ';
+        m_glue = false;
         m_out += text;
     }
 
@@ -244,6 +245,7 @@ private:
             fail(QStringLiteral("ORA-00938: not enough arguments for function DECODE"));
         auto expression = [&](const std::pair<size_t, size_t>& range) {
             write(QStringLiteral("("), true);
+            m_glue = true;
             run(range.first, range.second);
             write(QStringLiteral(")"), false);
         };
@@ -327,16 +329,10 @@ private:
     std::vector<int> m_local;
     std::vector<bool> m_unnamed;
     int m_subselects = 0;
+    bool m_glue = false; // the next text follows without a space
 };
 
 } // namespace
-
-QString PgTranslator::pgRoutineName(const QString& oracleName)
-{
-    QStringList parts = oracleName.toLower().split(u'.');
-    const QString schema = parts.takeFirst();
-    return schema + u'.' + parts.join(QLatin1String("__"));
-}
 
 QString PgTranslator::oracleRoutineName(const QString& schema, const QString& function)
 {
@@ -355,9 +351,18 @@ QString PgTranslator::resultName(const QString& pgColumnName)
     return pgColumnName == pgColumnName.toLower() ? pgColumnName.toUpper() : pgColumnName;
 }
 
+QString PgTranslator::shownText(const QString& sql)
+{
+    // Whatever follows the role name is masked, even when misspelt (a missing BY...).
+    static const QRegularExpression setRole(QStringLiteral("^(\\s*SET\\s+ROLE\\s+\\S+)\\s+\\S.*$"),
+                                            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = setRole.match(sql);
+    return match.hasMatch() ? match.captured(1) + QStringLiteral(" IDENTIFIED BY ********") : sql;
+}
+
 PgTranslation PgTranslator::translate(const QString& sql) const
 {
-    const QString shown = sqlite::OracleTranslator::shownText(sql);
+    const QString shown = shownText(sql);
     if (shown == sql)
         return translateStatement(sql);
     try {

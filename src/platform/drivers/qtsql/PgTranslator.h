@@ -59,9 +59,10 @@ public:
     // Throws DatabaseError naming the unknown routine, or the syntax at fault.
     PgTranslation translate(const QString& sql) const;
 
-    // The PostgreSQL function of an Oracle routine name: "VORNE.PKG_VORNE.GET_EMPRESA" ->
-    // "vorne.pkg_vorne__get_empresa"; and back.
-    static QString pgRoutineName(const QString& oracleName);
+    // The statement as errors may show it: whatever follows SET ROLE's role name is masked.
+    static QString shownText(const QString& sql);
+    // The Oracle name of a PostgreSQL function: vorne.pkg_vorne__get_empresa ->
+    // "VORNE.PKG_VORNE.GET_EMPRESA".
     static QString oracleRoutineName(const QString& schema, const QString& function);
     // A quoted Oracle name as PostgreSQL knows it, and a result column name as Oracle gives it.
     static QString pgName(const QString& oracleQuotedName);
