@@ -95,10 +95,16 @@ private:
         return result;
     }
 
+    // A namespace is written out (it holds ':') or named by an alias the file declared; an
+    // unknown alias is a typo in the data, not a namespace.
     QString uri(const QString& alias) const
     {
         const auto it = m_namespaces.constFind(alias);
-        return it == m_namespaces.cend() ? alias : *it;
+        if (it != m_namespaces.cend())
+            return *it;
+        if (alias.isEmpty() || alias.contains(QLatin1Char(':')))
+            return alias;
+        throw Exception(QStringLiteral("Namespace não declarado: %1").arg(alias));
     }
 
     QString expand(QString value) const

@@ -338,3 +338,11 @@ TEST(BindingUnit, MalformedDeclarationNamesItsLine)
         EXPECT_TRUE(e.message().contains(QLatin1String("linha 5"))) << qPrintable(e.message());
     }
 }
+
+// A namespace alias the file never declared is a typo in the data: the unit refuses to load.
+TEST(Bindings, UndeclaredNamespaceAliasIsRefused)
+{
+    const QString unit = "unit Teste\nns svc http://t.local/\narray lista svx string\n";
+    EXPECT_THROW(vorne::webservices::BindingUnit::parse(unit), vorne::Exception);
+    EXPECT_NO_THROW(vorne::webservices::BindingUnit::parse(QString(unit).replace("svx", "svc")));
+}
