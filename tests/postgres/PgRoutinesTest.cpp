@@ -1,0 +1,131 @@
+// The ERP's routines and database creation on PostgreSQL.
+#include "ErpTestDatabase.h"
+#include "PgTestServer.h"
+
+namespace vorne::erpdb::test {
+namespace {
+
+const QString kWording = QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual");
+
+QString errorOf(db::Connection& connection, const QString& sql)
+{
+    try {
+        connection.exec(sql);
+    } catch (const Exception& e) {
+        return e.message();
+    }
+    return {};
+}
+
+TEST(PgRoutines, ServerErrorsGetTheirWording)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase database;
+    auto connection = database.open();
+    const struct {
+        const char* statement;
+        const char* wording;
+    } cases[] = {
+        {"INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO) VALUES (99, '001')",
+         "Registro duplicado: já existe um registro com o mesmo valor (condicao_pagamento_codigo_condicao_pagamento_key)."},
+        {"DELETE VORNE_VEN.CONDICAO_PAGAMENTO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 7",
+         "Operação não permitida: o registro está relacionado a outros registros."},
+        {"INSERT INTO VORNE_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (99, 1, 'X')",
+         "Operação não permitida: registro relacionado não encontrado."},
+        {"INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA) VALUES (9)", "O campo nome é de preenchimento obrigatório."},
+        {"SELECT * FROM VORNE_VEN.NADA", "Tabela ou visão inexistente: vorne_ven.nada."},
+        {"SELECT VORNE_VEN.SQ_NADA.NEXTVAL FROM DUAL", "A sequência VORNE_VEN.SQ_NADA não existe."},
+        {"BEGIN VORNE.PKG_VORNE.SET_EMPRESA(1); VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.REGISTRA_INCONSISTENCIA(1, SYSDATE, 1, 'NF', '1', 'x'); "
+         "VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.VERIFICA_INCONSISTENCIA; END;",
+         "CTB_ONLINE - A contabilização online recusou a operação: 1 inconsistência(s) contábil(eis)."},
+    };
+    for (const auto& c : cases) {
+        const QString raw = errorOf(*connection, QString::fromUtf8(c.statement));
+        ASSERT_FALSE(raw.isEmpty()) << c.statement;
+        EXPECT_EQ(rows(*connection, kWording, {raw}), QStringList{QString::fromUtf8(c.wording)}) << raw.toStdString();
+    }
+    connection->exec(QStringLiteral("INSERT INTO VORNE.MENSAGEM_ERRO (ORDEM, PADRAO, MENSAGEM) VALUES (1, '(sem fecho', 'nunca')"));
+    EXPECT_EQ(rows(*connection, kWording, {QStringLiteral("ORA-20002: Limite de crédito excedido")}),
+              QStringList{QStringLiteral("Limite de crédito excedido")});
+}
+
+TEST(PgRoutines, RolePasswordOpensThePostgresRoleAndIsNeverLogged)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase database;
+    auto connection = database.open();
+    const QString whoAmI = QStringLiteral("SELECT CURRENT_USER U FROM DUAL");
+    EXPECT_EQ(errorOf(*connection, QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY Errada77")),
+              QStringLiteral("ORA-01979: missing or invalid password for role 'VORNE_USER'"));
+    EXPECT_EQ(rows(*connection, whoAmI), QStringList{QStringLiteral("vorne")});
+    EXPECT_TRUE(errorOf(*connection, QStringLiteral("SET ROLE OUTRO_PAPEL IDENTIFIED BY x")).startsWith(QStringLiteral("ORA-01919")));
+    EXPECT_EQ(errorOf(*connection, QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY ") + kTestRolePassword), QString());
+    EXPECT_EQ(rows(*connection, whoAmI), QStringList{QStringLiteral("vorne_user")});
+    // The role reaches what the library uses, and not the password hashes.
+    EXPECT_EQ(rows(*connection, QStringLiteral("SELECT COUNT(*) FROM VORNE_FIS.EMPRESA")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(rows(*connection, QStringLiteral("SELECT VORNE_VEN.SQ_PARCELA_CONDICAO.NEXTVAL N FROM DUAL")), QStringList{QStringLiteral("31")});
+    EXPECT_TRUE(errorOf(*connection, QStringLiteral("SELECT * FROM SYS.ROLES")).contains(QLatin1String("permission denied")));
+
+    const QString log = PgTestServer::instance()->logText();
+    EXPECT_FALSE(log.contains(QLatin1String("Errada77")));
+    EXPECT_FALSE(log.contains(QLatin1String(kTestRolePassword)));
+}
+
+TEST(PgRoutines, CompanyAndNlsArePerConnection)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase database;
+    auto first = database.open();
+    auto second = database.open();
+    first->exec(QStringLiteral("BEGIN VORNE.PKG_VORNE.SET_EMPRESA(2); VORNE.SET_NLS_PARAMETERS; END;"));
+    const QString company = QStringLiteral("select VORNE.PKG_VORNE.Get_Empresa EMPRESA from dual");
+    const QString nls = QStringLiteral("SELECT SYS.SYS_CONTEXT('USERENV', 'NLS_NUMERIC_CHARACTERS') N FROM DUAL");
+    EXPECT_EQ(rows(*first, company), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(rows(*second, company), QStringList{QStringLiteral("NULL")});
+    EXPECT_EQ(rows(*first, nls), QStringList{QStringLiteral(",.")});
+    EXPECT_EQ(rows(*second, nls), QStringList{QStringLiteral("NULL")});
+    EXPECT_EQ(rows(*second, QStringLiteral("SELECT SYS.SYS_CONTEXT('USERENV', 'SESSION_USER') U FROM DUAL")),
+              QStringList{QStringLiteral("VORNE")});
+}
+
+TEST(PgErpDatabaseCreation, RefusedWhereItWouldOverwriteOrFindNothing)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestServer* server = PgTestServer::instance();
+    RolePasswordEnvironment password;
+    PgTestDatabase existing;
+    EXPECT_THROW(createErpDatabase(existing.url(), {true}), Exception);
+    EXPECT_EQ(rows(*existing.open(), QStringLiteral("SELECT COUNT(*) FROM VORNE_FIS.EMPRESA")), QStringList{QStringLiteral("3")});
+
+    server->runOnServer(QStringLiteral("CREATE DATABASE vazio"));
+    try {
+        openErpConnection(server->url(QStringLiteral("vazio")));
+        ADD_FAILURE() << "opened a database without the ERP";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("não contém o ERP"))) << e.message().toStdString();
+    }
+    server->dropDatabase(QStringLiteral("vazio"));
+}
+
+TEST(PgErpDatabaseCreation, WithoutConfiguredPasswordCreatesNothing)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestServer* server = PgTestServer::instance();
+    const QByteArray previous = qgetenv("VORNE_ROLE_PASSWORD");
+    const QByteArray previousConfig = qgetenv("VORNE_CONFIG");
+    QTemporaryDir dir;
+    qunsetenv("VORNE_ROLE_PASSWORD");
+    qputenv("VORNE_CONFIG", dir.filePath(QStringLiteral("ausente.conf")).toLocal8Bit());
+    EXPECT_THROW(createErpDatabase(server->url(QStringLiteral("sem_senha")), {true}), Exception);
+    qputenv("VORNE_ROLE_PASSWORD", previous);
+    qputenv("VORNE_CONFIG", previousConfig);
+    try {
+        openErpConnection(server->url(QStringLiteral("sem_senha")));
+        ADD_FAILURE() << "database created";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("does not exist"))) << e.message().toStdString();
+    }
+}
+
+} // namespace
+} // namespace vorne::erpdb::test
