@@ -12,10 +12,12 @@ namespace vorne::host {
 
 HostSession::HostSession(SessionSettings settings) : m_settings(std::move(settings))
 {
-    if (m_settings.database.contains(QStringLiteral("://")))
+    const bool url = erpdb::isErpDatabaseUrl(m_settings.database);
+    if (!url && m_settings.database.contains(QStringLiteral("://")))
         throw Exception(QStringLiteral("Endereço de banco de dados não suportado por este host: %1. "
-                                       "Informe o caminho de um arquivo do banco embutido.").arg(m_settings.database));
-    if (!QFileInfo::exists(m_settings.database))
+                                       "Informe o caminho de um arquivo do banco embutido ou um endereço "
+                                       "postgresql://usuario@servidor:porta/banco.").arg(m_settings.database));
+    if (!url && !QFileInfo::exists(m_settings.database))
         throw Exception(QStringLiteral("Banco de dados não encontrado: %1").arg(m_settings.database));
     erpdb::ErpConnectionOptions options;
     options.user = m_settings.user;
