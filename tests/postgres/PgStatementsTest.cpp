@@ -48,7 +48,8 @@ TEST(PgStatementsSpecial, CompanyLogoOfTheSessionCompany)
 }
 
 // Every table and view of the embedded database exists on PostgreSQL with the same columns, in
-// the same order, with the same declared types (so the same field classes), and the same rows.
+// the same order, with the same declared types (so the same field classes), and the same rows
+// (the demo is copied, the base rows are written for each engine).
 TEST(PgStatementsSpecial, SameObjectsColumnsTypesAndRowsAsTheEmbeddedDatabase)
 {
     VORNE_REQUIRE_POSTGRES();
@@ -65,21 +66,24 @@ TEST(PgStatementsSpecial, SameObjectsColumnsTypesAndRowsAsTheEmbeddedDatabase)
     auto describe = [](db::Connection& connection, const QString& object) {
         auto st = connection.prepare(QStringLiteral("SELECT * FROM %1").arg(object));
         QStringList columns;
-        const bool any = st->step();
+        st->step();
         for (int c = 0; c < st->columnCount(); ++c)
             columns << st->columnName(c) + u' ' + st->columnDeclType(c);
-        int count = any ? 1 : 0;
-        while (st->step())
-            ++count;
-        return columns.join(QLatin1String(", ")) + QStringLiteral(" / %1 rows").arg(count);
+        return columns.join(QLatin1String(", "));
     };
     for (const QString& object : std::as_const(objects)) {
+        const QString all = QStringLiteral("SELECT * FROM %1").arg(object);
+        QStringList pgRows = rows(*pg, all), embeddedRows = rows(*embedded, all);
+        pgRows.sort();
+        embeddedRows.sort();
+        // The message patterns follow each engine's wording.
+        if (object != QLatin1String("VORNE.MENSAGEM_ERRO")) {
+            EXPECT_EQ(pgRows, embeddedRows) << object.toStdString();
+        }
         // Expressions of views have no declared type on the embedded engine.
-        if (object.contains(QLatin1String(".V_")))
-            EXPECT_EQ(rows(*pg, QStringLiteral("SELECT * FROM %1").arg(object)).size(),
-                      rows(*embedded, QStringLiteral("SELECT * FROM %1").arg(object)).size()) << object.toStdString();
-        else
+        if (!object.contains(QLatin1String(".V_"))) {
             EXPECT_EQ(describe(*pg, object), describe(*embedded, object)) << object.toStdString();
+        }
     }
 }
 
