@@ -211,7 +211,8 @@ TEST_F(Connections, RolePasswordNeverShowsInErrors)
 {
     exec(QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY s3gredo"));
     EXPECT_EQ(db->session().value(QStringLiteral("ROLE")), QVariant(QStringLiteral("VORNE_USER")));
-    for (const char* sql : {"SET ROLE VORNE_USER IDENTIFIED BY errada", "SET ROLE VORNE_USER IDENTIFIED BY 'err'ada'"}) {
+    for (const char* sql : {"SET ROLE VORNE_USER IDENTIFIED BY errada", "SET ROLE VORNE_USER IDENTIFIED BY 'err'ada'",
+                            "SET ROLE VORNE_USER IDENTIFIED errada", "SET ROLE VORNE_USER errada"}) {
         try {
             exec(QString::fromUtf8(sql));
             FAIL() << sql;

@@ -89,6 +89,7 @@ TEST(ErpRoutines, EngineErrorsGetTheirWording)
         {"DELETE VORNE_VEN.CONDICAO_PAGAMENTO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 7",
          "Operação não permitida: o registro está relacionado a outros registros."},
         {"INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA) VALUES (9)", "O campo NOME é de preenchimento obrigatório."},
+        {"SELECT VORNE_VEN.SQ_NAO_EXISTE.NEXTVAL FROM DUAL", "A sequência VORNE_VEN.SQ_NAO_EXISTE não existe."},
     };
     for (const auto& c : cases) {
         const QString raw = errorOf(*connection, QString::fromUtf8(c.statement));

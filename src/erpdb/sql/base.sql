@@ -19,7 +19,7 @@ INSERT INTO "VORNE.MENSAGEM_ERRO" (ORDEM, PADRAO, MENSAGEM) VALUES
       'O campo \1 é de preenchimento obrigatório.'),
  (60, 'ORA-01979', 'Senha inválida para o papel de acesso ao banco de dados. Verifique a configuração da instalação.'),
  (61, 'ORA-01919: [^'']*''?([A-Za-z0-9_]+)', 'O papel de acesso \1 não existe no banco de dados.'),
- (70, 'ORA-02289[^:]*: *([A-Za-z0-9_.]+)$', 'A sequência \1 não existe.'),
+ (70, 'ORA-02289.*: *([A-Za-z0-9_.]+)$', 'A sequência \1 não existe.'),
  (80, 'no such table: ([^ ]+)', 'Tabela ou visão inexistente: \1.'),
  (81, 'ORA-00942', 'Tabela ou visão inexistente.'),
  (90, 'ORA-01017', 'Usuário ou senha inválidos.'),

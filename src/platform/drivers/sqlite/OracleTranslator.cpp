@@ -301,12 +301,13 @@ bool OracleTranslator::isSchema(const QString& upperName)
 QString OracleTranslator::shownText(const QString& sql)
 {
     static const QRegularExpression setRole(QStringLiteral("^\\s*SET\\s+ROLE\\b"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression password(QStringLiteral("(IDENTIFIED\\s+BY\\s+).*$"),
-                                             QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    // Whatever follows the role name may hold the password, even in a misspelt statement.
+    static const QRegularExpression afterRole(QStringLiteral("^(\\s*SET\\s+ROLE\\s+\\S+)\\s+\\S.*$"),
+                                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     if (!setRole.match(sql).hasMatch())
         return sql;
     QString shown = sql;
-    shown.replace(password, QStringLiteral("\\1********"));
+    shown.replace(afterRole, QStringLiteral("\\1 ********"));
     return shown;
 }
 
@@ -320,7 +321,8 @@ Translation OracleTranslator::translate(const QString& sql) const
         result.shownSql = shown;
         return result;
     } catch (const DatabaseError& e) {
-        throw DatabaseError(e.message(), e.code(), shown);
+        // The engine's wording may quote the password: a malformed role statement says only that.
+        throw DatabaseError(QStringLiteral("ORA-00922: missing or invalid option"), e.code(), shown);
     }
 }
 
