@@ -6,6 +6,7 @@
 
 #include "SharedServices.h"
 #include "U_Datamodule_Library.h"
+#include "U_Erro.h"
 #include "core/FormatSettings.h"
 #include "ui/Application.h"
 #include "ui/ComponentSuite.h"
@@ -39,6 +40,9 @@ struct GlobalObject {
 const std::vector<GlobalObject>& globalObjects()
 {
     static const std::vector<GlobalObject> objects = {
+        {"F_Erro",
+         [](ui::Application& app) -> QObject* { return app.create<TF_Erro>(app); },
+         []() -> QObject*& { return reinterpret_cast<QObject*&>(F_Erro); }},
         {"DataModule_Library",
          [](ui::Application& app) -> QObject* { return app.create<TDataModule_Library>(); },
          []() -> QObject*& { return reinterpret_cast<QObject*&>(DataModule_Library); }},
@@ -89,7 +93,7 @@ void DBSync(db::Connection* Handle)
     LibraryStartup();
     ui::Application& app = LibraryApplication();
     app.createHandle();
-    app.setExceptionHandler({}); // the application's own handler shows the message
+    app.setExceptionHandler([&app](const std::exception& E) { F_Erro->Translate(&app, E); });
     data::Database& db = DataModule_Library->Database1;
     db.closeDataSets();
     db.close();

@@ -1,0 +1,199 @@
+#include "U_Erro.h"
+
+#include "SharedServices.h"
+#include "TF_ProcessarContabilizacaoInconsistencia.h"
+
+#include "core/Exception.h"
+#include "data/Field.h"
+#include "data/Query.h"
+#include "ui/Application.h"
+#include "ui/Look.h"
+#include "ui/MenuItem.h"
+#include "ui/PlainControls.h"
+#include "ui/PopupMenu.h"
+#include "ui/SpeedButton.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyle>
+
+namespace vorne::library {
+
+TF_Erro* F_Erro = nullptr;
+
+namespace {
+
+const QString kMarcaContabil = QStringLiteral("CTB_ONLINE");
+
+QString messageOf(const std::exception& E)
+{
+    if (const auto* own = dynamic_cast<const Exception*>(&E))
+        return own->message();
+    return QString::fromUtf8(E.what());
+}
+
+// A block run on its own temporary query on "Data_Base".
+void executa(const QString& bloco)
+{
+    data::Query q;
+    q.setDatabaseName(kDataBase);
+    q.sql().add(bloco);
+    q.execSql();
+}
+
+// The window's background: white with a navy frame and a blue strip on the left.
+QPixmap fundo(const QSize& size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, ui::look::navy);
+    gradient.setColorAt(1, QColor(70, 110, 190));
+    painter.fillRect(QRect(0, 0, 140, size.height()), gradient);
+    painter.setPen(ui::look::navy);
+    painter.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
+    return pixmap;
+}
+
+} // namespace
+
+TF_Erro::TF_Erro(ui::Application& application) : Form(application)
+{
+    setObjectName(QStringLiteral("F_Erro"));
+    setCaption(QStringLiteral("Mensagem"));
+    setBorderStyle(BorderStyle::None);
+    setClientSize(479, 208);
+    setPosition(Position::ScreenCenter);
+    setFont(ui::look::defaultFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    Image1 = create<ui::Image>(QStringLiteral("Image1"), this);
+    Image1->setGeometry(0, 0, 479, 208);
+    Image1->setPicture(fundo(Image1->size()));
+
+    SpeedButton1 = create<ui::SpeedButton>(QStringLiteral("SpeedButton1"), this, QStringLiteral("&OK"));
+    SpeedButton1->setGeometry(270, 169, 100, 25);
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    SpeedButton1->onClick = [this](QObject* sender) { SpeedButton1Click(sender); };
+
+    Image2 = create<ui::Image>(QStringLiteral("Image2"), this);
+    Image2->setGeometry(164, 14, 53, 57);
+    Image2->setPicture(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
+
+    Memo1 = create<ui::Memo>(QStringLiteral("Memo1"), this);
+    Memo1->setGeometry(159, 71, 305, 90);
+    Memo1->setReadOnly(true);
+    // Read-only, yet selectable from the keyboard as well, and focused so Enter reaches its menu.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setBorder(false);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Text, ui::look::navy);
+    memoPalette.setColor(QPalette::Base, Qt::white);
+    Memo1->setPalette(memoPalette);
+
+    PopupMenu1 = create<ui::PopupMenu>(QStringLiteral("PopupMenu1"), this);
+    Copiarinformaestcnicas1 = create<ui::MenuItem>(QStringLiteral("Copiarinformaestcnicas1"), PopupMenu1,
+                                                   QStringLiteral("Copiar informações técnicas"));
+    Copiarinformaestcnicas1->onClick = [this](QObject* sender) { Copiarinformaestcnicas1Click(sender); };
+    Fechar1 = create<ui::MenuItem>(QStringLiteral("Fechar1"), PopupMenu1, QStringLiteral("Fechar"),
+                                   QKeySequence(Qt::Key_Return));
+    Fechar1->onClick = [this](QObject* sender) { SpeedButton1Click(sender); };
+    PopupMenu1->attachTo(Memo1);
+}
+
+void TF_Erro::Translate(QObject*, const std::exception& E)
+{
+    const QString mensagem = messageOf(E);
+    if (mensagem.contains(kMarcaContabil, Qt::CaseSensitive)) {
+        try {
+            ProcessaInconsistencias();
+            return;
+        } catch (...) {
+            // The workflow's own failure must not leave the handler: the refused operation's
+            // message is shown instead, so the user still learns why it was refused.
+        }
+    }
+    ExibeMensagem(mensagem);
+}
+
+void TF_Erro::ProcessaInconsistencias()
+{
+    ui::Application& app = application();
+    executa(QStringLiteral("BEGIN") + QStringLiteral("  VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;")
+            + QStringLiteral("END;"));
+    std::exception_ptr falha;
+    QPointer<TF_ProcessarContabilizacaoInconsistencia> tela;
+    try {
+        tela = app.create<TF_ProcessarContabilizacaoInconsistencia>(app);
+        F_ProcessarContabilizacaoInconsistencia = tela;
+        tela->Q_Inconsistencia->close();
+        tela->Q_Inconsistencia->open();
+        if (!tela->Q_Inconsistencia->isEmpty())
+            tela->showModal();
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    F_ProcessarContabilizacaoInconsistencia = nullptr;
+    app.releaseLater(tela);
+    executa(QStringLiteral("BEGIN") + QStringLiteral("  VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;")
+            + QStringLiteral("  DELETE VORNE_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;"));
+    if (falha)
+        std::rethrow_exception(falha);
+}
+
+void TF_Erro::ExibeMensagem(const QString& mensagem)
+{
+    sMensagemTecnica = mensagem;
+    QString texto;
+    try {
+        texto = MensagemUsuario(mensagem);
+    } catch (...) {
+        // Without the database's wording the raw message is all there is to show.
+        texto = mensagem;
+    }
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (texto.endsWith(QLatin1Char('\n')))
+        texto.chop(1);
+    Memo1->setText(texto);
+    showModal();
+}
+
+QString TF_Erro::MensagemUsuario(const QString& mensagem)
+{
+    data::Query q;
+    q.setDatabaseName(kDataBase);
+    q.sql().add(QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+    q.paramByName(QStringLiteral("1")).setAsString(mensagem);
+    q.open();
+    return q.fieldByName(QStringLiteral("mensagem"))->asString();
+}
+
+void TF_Erro::SpeedButton1Click(QObject*)
+{
+    setModalResult(ui::ModalResult::Ok);
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click(QObject*)
+{
+    QStringList linhas{QStringLiteral("****** Mensagem Exibida ******")};
+    if (!Memo1->text().isEmpty())
+        linhas += Memo1->lines();
+    linhas << QString() << QStringLiteral("****** Mensagem Técnica ******") << sMensagemTecnica;
+    QApplication::clipboard()->setText(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+void TF_Erro::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    Memo1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+} // namespace vorne::library

@@ -1,0 +1,58 @@
+#pragma once
+// The library's message window. Every exception that escapes an event handler of a library
+// window ends in Translate (the application's handler once DBSync has run):
+//  - an error of the database's online accounting check ("CTB_ONLINE" in its message, case as
+//    written) is not shown: the pending inconsistencies are recorded, listed on the accounting
+//    screen when there are any, and reset afterwards;
+//  - any other error is shown in the database's wording (vorne.pkg_erro.mensagem_erro) in this
+//    borderless window, which keeps the raw message for "Copiar informações técnicas".
+// Translate lets no second error out: when its own database calls fail, the raw message is shown.
+#include "ui/Form.h"
+
+#include <exception>
+
+namespace vorne::ui {
+class Image;
+class Memo;
+class MenuItem;
+class PopupMenu;
+class SpeedButton;
+} // namespace vorne::ui
+
+namespace vorne::library {
+
+class TF_Erro : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TF_Erro(ui::Application& application);
+    QString className() const override { return QStringLiteral("TF_Erro"); }
+
+    void Translate(QObject* Sender, const std::exception& E);
+    void SpeedButton1Click(QObject* Sender);
+    void Copiarinformaestcnicas1Click(QObject* Sender);
+
+    ui::Image* Image1;
+    ui::SpeedButton* SpeedButton1;
+    ui::Image* Image2;
+    ui::Memo* Memo1;
+    ui::PopupMenu* PopupMenu1;
+    ui::MenuItem* Copiarinformaestcnicas1;
+    ui::MenuItem* Fechar1;
+
+    // The raw message of the last exception shown.
+    QString sMensagemTecnica;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Records, lists and resets the inconsistencies; the reset runs whatever happened before it.
+    void ProcessaInconsistencias();
+    void ExibeMensagem(const QString& mensagem);
+    QString MensagemUsuario(const QString& mensagem);
+};
+
+// The global message window; empty before start-up and after LibExit.
+extern TF_Erro* F_Erro;
+
+} // namespace vorne::library
