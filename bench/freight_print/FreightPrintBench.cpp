@@ -1,13 +1,15 @@
 // A print run of 10,000 freight bills to ESC/P bytes on the embedded ERP database, per layout:
 // bills per second, and the run's time against the SQL work it cannot avoid (the payment-kind
 // query of every bill and the rural-property query of every rural party, run alone through the
-// same dataset engine). The run also reopens the host's list of 10,000 bills at its end.
+// same dataset engine). The run also reopens the host's list of 10,000 bills at its end: that
+// reopen is reported on its own, since it is database work the goal's ratio does not count.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "ErpDatabase.h"
 #include "FreightPrint.h"
@@ -145,38 +147,68 @@ Environment& environment()
     return env;
 }
 
-// The queries a run of the layout sends per bill, alone: payment kind (Ostrevin) and the rural
-// property of each rural party.
-void runBillQueries(BenchScreen& screen, bool paymentKind)
+// What a bill's queries need, read from the list before any clock starts: the freight invoice of
+// the payment-kind query and the rural property of each rural party (sender first), in list order.
+struct BillKeys {
+    double notaFrete = 0;
+    QList<double> propriedades;
+};
+
+std::vector<BillKeys> billKeys(data::Query& lista)
 {
-    data::Query& lista = screen.fretes;
-    data::Query& propriedade = screen.propriedade;
-    auto property = [&](const char* flag, const char* id) {
-        if (lista.fieldByName(QLatin1String(flag))->asFloat() != 1)
-            return;
-        propriedade.close();
-        propriedade.paramByName(QStringLiteral("PROPRIEDADE")).setAsFloat(lista.fieldByName(QLatin1String(id))->asFloat());
-        propriedade.open();
-    };
+    std::vector<BillKeys> bills;
     for (lista.first(); !lista.eof(); lista.next()) {
-        if (paymentKind)
-            benchmark::DoNotOptimize(
-                OstrevinLayout::tipoPagamento(lista.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA_FRETE"))->asFloat()));
-        property("PROPRIEDADE_RURAL_REMETENTE", "ID_PROPRIEDADE_REMETENTE");
-        property("PROPRIEDADE_RURAL_DESTINATARIO", "ID_PROPRIEDADE_DESTINATARIO");
+        BillKeys bill;
+        bill.notaFrete = lista.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA_FRETE"))->asFloat();
+        for (const char* party : {"REMETENTE", "DESTINATARIO"})
+            if (lista.fieldByName(QStringLiteral("PROPRIEDADE_RURAL_") + QLatin1String(party))->asFloat() == 1)
+                bill.propriedades.append(
+                    lista.fieldByName(QStringLiteral("ID_PROPRIEDADE_") + QLatin1String(party))->asFloat());
+        bills.push_back(bill);
     }
+    return bills;
 }
 
+// The run's SQL work alone, sent as the run sends it: the payment-kind query of every bill
+// (Ostrevin) through the layout's own routine, and the screen's rural-property query reopened
+// and read for every rural party. No list walking, formatting or printing on this clock.
+double sqlSeconds(BenchScreen& screen, const std::vector<BillKeys>& bills, bool paymentKind)
+{
+    static const QString columns[] = {QStringLiteral("PROPRIEDADE"), QStringLiteral("CIDADE"), QStringLiteral("UF"),
+                                      QStringLiteral("CPF"), QStringLiteral("INSCRICAO")};
+    data::Query& propriedade = screen.propriedade;
+    QElapsedTimer timer;
+    timer.start();
+    for (const BillKeys& bill : bills) {
+        if (paymentKind)
+            benchmark::DoNotOptimize(OstrevinLayout::tipoPagamento(bill.notaFrete));
+        for (double id : bill.propriedades) {
+            propriedade.close();
+            propriedade.paramByName(QStringLiteral("PROPRIEDADE")).setAsFloat(id);
+            propriedade.open();
+            for (const QString& column : columns)
+                benchmark::DoNotOptimize(propriedade.fieldByName(column)->asString());
+        }
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// Bills per second of the whole run (layout, print component, ESC/P bytes and the list's reopen);
+// run_to_sql: the run's time over its SQL work alone (goal: at most 1.5); sql_ms and reopen_ms:
+// the two parts of a run that are database work, the second being the list's reopen at the end.
 void printRun(benchmark::State& state, void (*imprime)(FreightBillScreen**), bool paymentKind)
 {
     Environment& env = environment();
-    double runSeconds = 0, sqlSeconds = 0;
+    const std::vector<BillKeys> bills = billKeys(env.screen.fretes);
+    double runSeconds = 0, sqlTotal = 0, reopenSeconds = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
+        sqlTotal += sqlSeconds(env.screen, bills, paymentKind);
+
         QElapsedTimer timer;
         timer.start();
-        runBillQueries(env.screen, paymentKind);
-        sqlSeconds += timer.nsecsElapsed() / 1e9;
+        env.screen.AtualizaConsulta();
+        reopenSeconds += timer.nsecsElapsed() / 1e9;
 
         env.screen.selectAll();
         timer.restart();
@@ -189,9 +221,14 @@ void printRun(benchmark::State& state, void (*imprime)(FreightBillScreen**), boo
         if (env.screen.impressora.lastJob().pages.size() != kBills)
             state.SkipWithError("wrong page count");
     }
-    state.counters["bills_per_s"] = benchmark::Counter(double(state.iterations()) * kBills / runSeconds);
-    state.counters["run_to_sql"] = runSeconds / sqlSeconds;
-    state.counters["escp_bytes"] = double(bytes) / double(state.iterations());
+    const double runs = double(state.iterations());
+    state.counters["bills_per_s"] = benchmark::Counter(runs * kBills / runSeconds);
+    state.counters["run_to_sql"] = runSeconds / sqlTotal;
+    state.counters["sql_ms"] = sqlTotal * 1e3 / runs;
+    state.counters["reopen_ms"] = reopenSeconds * 1e3 / runs;
+    state.counters["escp_bytes"] = double(bytes) / runs;
+    if (!paymentKind)
+        state.SetLabel("only rural parties query here: run_to_sql is no measure of the layout");
 }
 
 void quelmar(benchmark::State& state) { printRun(state, ImprimeFreteQuelmar, false); }

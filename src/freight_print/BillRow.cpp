@@ -9,9 +9,22 @@ namespace {
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 }
 
+const data::Field* BillRow::field(const QString& column) const
+{
+    const data::Query& lista = m_screen->Q_Fretes();
+    if (m_fieldsOf != &lista) {
+        m_fields.clear();
+        m_fieldsOf = &lista;
+    }
+    auto it = m_fields.find(column);
+    if (it == m_fields.end())
+        it = m_fields.emplace(column, lista.fieldByName(column)).first;
+    return it->second;
+}
+
 QString BillRow::text(const QString& column) const
 {
-    return m_screen->Q_Fretes().fieldByName(column)->asString();
+    return field(column)->asString();
 }
 
 QString BillRow::number(const QString& picture, const QString& column) const
@@ -21,13 +34,13 @@ QString BillRow::number(const QString& picture, const QString& column) const
 
 double BillRow::value(const QString& column) const
 {
-    return m_screen->Q_Fretes().fieldByName(column)->asFloat();
+    return field(column)->asFloat();
 }
 
 QString BillRow::dataEmissao() const
 {
-    const data::Field* field = m_screen->Q_Fretes().fieldByName(QStringLiteral("DATA_EMISSAO"));
-    return field->isNull() ? QString() : field->asDateTime().date().toString(kFormatoData);
+    const data::Field* data = field(QStringLiteral("DATA_EMISSAO"));
+    return data->isNull() ? QString() : data->asDateTime().date().toString(kFormatoData);
 }
 
 QString BillRow::observacao() const
@@ -54,7 +67,7 @@ BillRow::RuralProperty BillRow::ruralProperty(const QString& idColumn) const
 
 QString BillRow::typedOr(const QString& column, const QString& fallback) const
 {
-    const data::Field* typed = m_screen->Q_Fretes().fieldByName(column);
+    const data::Field* typed = field(column);
     return typed->isNull() ? fallback : typed->asString();
 }
 

@@ -2,7 +2,12 @@
 // The current row of the host's bill list as the layouts print it: column texts, the number
 // pictures, the issue date, the remarks, and the sender's and receiver's address blocks with
 // their rural-property and typed-address rules.
+//
+// One BillRow serves a whole print run: it follows the list's current row, and looks each column
+// up once (the list stays open from the first bill to the last; it is reopened only after).
 #include <QString>
+#include <string_view>
+#include <unordered_map>
 
 #include "FreightBillScreen.h"
 
@@ -48,8 +53,21 @@ private:
     bool isRural(const QString& flagColumn) const;
     RuralProperty ruralProperty(const QString& idColumn) const;
     QString typedOr(const QString& column, const QString& fallback) const;
+    // The list's column; throws for a missing one, as the list does.
+    const data::Field* field(const QString& column) const;
+
+    // QString's own hash is a keyed SipHash on this platform: a layout's fifty look-ups a bill
+    // would cost more than composing the page.
+    struct NameHash {
+        std::size_t operator()(const QString& name) const noexcept
+        {
+            return std::hash<std::u16string_view>{}(std::u16string_view(QStringView(name).utf16(), name.size()));
+        }
+    };
 
     FreightBillScreenRef m_screen;
+    mutable const data::DataSet* m_fieldsOf = nullptr;
+    mutable std::unordered_map<QString, const data::Field*, NameHash> m_fields;
 };
 
 } // namespace vorne::freight

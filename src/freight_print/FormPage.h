@@ -20,6 +20,8 @@ struct FormPrint {
 
 class FormPage {
 public:
+    FormPage() { m_prints.reserve(64); } // a form carries a few dozen texts
+
     void left(int line, int column, int font, const QString& text)
     {
         m_prints.append({line, column, FormPrint::Align::Left, font, text});

@@ -37,9 +37,10 @@ void printBills(const FreightBillScreenRef& screen, const FreightLayout& layout,
 
     data::Query& lista = screen->Q_Fretes();
     const QList<data::Bookmark> bills = inListOrder(lista, screen->DBGrid1SelectedRows());
+    const BillRow bill(screen);
     for (qsizetype i = 0; i < bills.size(); ++i) {
         screen->Q_Fretes().gotoBookmark(bills.at(i));
-        const FormPage page = layout.composePage(screen);
+        const FormPage page = layout.composePage(bill);
         if (i > 0)
             screen->Impressora().newPage();
         page.printOn(screen->Impressora());

@@ -1,6 +1,5 @@
 #include "OstrevinLayout.h"
 
-#include "BillRow.h"
 #include "data/Field.h"
 
 namespace vorne::freight {
@@ -31,9 +30,8 @@ QString OstrevinLayout::tipoPagamento(double sequencialNotaFrete)
     return query.fieldByName(u"TIPO"_s)->asString();
 }
 
-FormPage OstrevinLayout::composePage(const FreightBillScreenRef& screen) const
+FormPage OstrevinLayout::composePage(const BillRow& bill) const
 {
-    const BillRow bill(screen);
     const QString tipo = tipoPagamento(bill.value(u"SEQUENCIAL_NOTA_SAIDA_FRETE"_s));
 
     FormPage page;

@@ -9,7 +9,7 @@ namespace vorne::freight {
 class OstrevinLayout : public FreightLayout {
 public:
     int formLines() const override { return 36; }
-    FormPage composePage(const FreightBillScreenRef& screen) const override;
+    FormPage composePage(const BillRow& bill) const override;
 
     // TIPO of the charge kind of the invoice's receivables (the first the database returns), or
     // "AV" (cash) when the invoice raised none. One temporary query on "Data_Base" per call.

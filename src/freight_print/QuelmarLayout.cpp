@@ -1,7 +1,5 @@
 #include "QuelmarLayout.h"
 
-#include "BillRow.h"
-
 namespace vorne::freight {
 
 using namespace Qt::StringLiterals;
@@ -9,9 +7,8 @@ using namespace Qt::StringLiterals;
 using print::Font10cpi;
 using print::Font17cpi;
 
-FormPage QuelmarLayout::composePage(const FreightBillScreenRef& screen) const
+FormPage QuelmarLayout::composePage(const BillRow& bill) const
 {
-    const BillRow bill(screen);
     FormPage page;
     auto column = [&bill](const QString& name) { return bill.text(name); };
     auto money = [&bill](const QString& name) { return bill.number(u"0.00"_s, name); };

@@ -8,7 +8,7 @@ namespace vorne::freight {
 class QuelmarLayout : public FreightLayout {
 public:
     int formLines() const override { return 48; }
-    FormPage composePage(const FreightBillScreenRef& screen) const override;
+    FormPage composePage(const BillRow& bill) const override;
 };
 
 } // namespace vorne::freight

@@ -91,6 +91,23 @@ TEST(EscPRenderer, OffsetsAndCopies)
     EXPECT_EQ(EscPRenderer::render(job, options).toHex(' '), expected.toHex(' '));
 }
 
+// The head goes down the page and across each line whatever order the texts were printed in;
+// two texts at the same place keep their order.
+TEST(EscPRenderer, TextsReachThePaperTopToBottomAndLeftToRight)
+{
+    PrintDocument job;
+    job.lines = 3;
+    job.columns = 10;
+    job.defaultPitch = Pitch::S10cpp;
+    job.pages = {PrintPage{{PrintItem{3, 0, "C", Pitch::S10cpp}, PrintItem{1, 24, "B", Pitch::S10cpp},
+                            PrintItem{1, 0, "A", Pitch::S10cpp}, PrintItem{1, 24, "b", Pitch::S10cpp}}}};
+    const QByteArray expected = Init.left(Init.size() - 1) + char(3)
+        + bytes({0x1B, 'P', 0x12, 'A', 0x1B, '\\', 12, 0, 'B',  // line 1: column 1, then column 3
+                 '\r', 0x1B, '\\', 24, 0, 'b',                  // back to column 3 for the second text there
+                 '\r', '\n', '\n', 'C', '\f'});
+    EXPECT_EQ(EscPRenderer::render(job).toHex(' '), expected.toHex(' '));
+}
+
 TEST(EscPRenderer, OffsetSettingsInMillimetres)
 {
     DotMatrixPrinter printer;

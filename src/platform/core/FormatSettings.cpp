@@ -1,12 +1,13 @@
 #include "core/FormatSettings.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QVector>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 namespace vorne {
 
@@ -169,44 +170,55 @@ QString applySection(const Section& s, double value)
 {
     if (!s.hasDigits)
         return s.prefix;
+    // One conversion and one result string: this runs for every number of a printed page.
     const QString digits = QString::number(std::fabs(value), 'f', s.maxFrac);
-    const int dot = digits.indexOf('.');
-    QString ip = dot < 0 ? digits : digits.left(dot);
-    QString fp = dot < 0 ? QString() : digits.mid(dot + 1);
-    while (fp.size() > s.minFrac && fp.endsWith('0'))
+    const qsizetype dot = digits.indexOf(u'.');
+    QStringView ip = dot < 0 ? QStringView(digits) : QStringView(digits).left(dot);
+    QStringView fp = dot < 0 ? QStringView() : QStringView(digits).mid(dot + 1);
+    while (fp.size() > s.minFrac && fp.endsWith(u'0'))
         fp.chop(1);
-    if (ip == QLatin1String("0") && s.minInt == 0)
-        ip.clear();
-    while (ip.size() < s.minInt)
-        ip.prepend('0');
-    if (s.thousands && ip.size() > 3) {
-        QString grouped;
-        grouped.reserve(ip.size() + ip.size() / 3);
-        for (int i = 0; i < ip.size(); ++i) {
-            if (i > 0 && (ip.size() - i) % 3 == 0)
-                grouped += formatSettings().thousandSeparator;
-            grouped += ip.at(i);
-        }
-        ip = grouped;
+    if (ip == QStringView(u"0") && s.minInt == 0)
+        ip = QStringView();
+    const qsizetype padding = std::max<qsizetype>(0, s.minInt - ip.size());
+    const qsizetype intDigits = padding + ip.size();
+    const bool grouped = s.thousands && intDigits > 3;
+
+    QString number;
+    number.reserve(s.prefix.size() + intDigits + intDigits / 3 + 1 + fp.size() + s.suffix.size());
+    number += s.prefix;
+    for (qsizetype i = 0; i < intDigits; ++i) {
+        if (grouped && i > 0 && (intDigits - i) % 3 == 0)
+            number += formatSettings().thousandSeparator;
+        number += i < padding ? QChar(u'0') : ip.at(i - padding);
     }
-    QString number = s.prefix + ip;
-    if (!fp.isEmpty())
-        number += formatSettings().decimalSeparator + fp;
-    return number + s.suffix;
+    if (!fp.isEmpty()) {
+        number += formatSettings().decimalSeparator;
+        number += fp;
+    }
+    number += s.suffix;
+    return number;
 }
+
+// QString's own hash is a keyed SipHash on this platform, slow next to formatting a number.
+struct PictureHash {
+    std::size_t operator()(const QString& text) const noexcept
+    {
+        return std::hash<std::u16string_view>{}(std::u16string_view(QStringView(text).utf16(), text.size()));
+    }
+};
 
 // Pictures are few and used over and over (every value of a printed page): read each once.
 const QVector<Section>& parsedPicture(const QString& picture)
 {
-    thread_local QHash<QString, QVector<Section>> cache;
-    auto it = cache.constFind(picture);
-    if (it == cache.constEnd()) {
+    thread_local std::unordered_map<QString, QVector<Section>, PictureHash> cache;
+    auto it = cache.find(picture);
+    if (it == cache.end()) {
         QVector<Section> sections;
         for (const QString& text : pictureSections(picture))
             sections.append(parseSection(text));
-        it = cache.insert(picture, sections);
+        it = cache.emplace(picture, std::move(sections)).first;
     }
-    return *it;
+    return it->second;
 }
 
 } // namespace

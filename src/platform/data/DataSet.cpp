@@ -40,9 +40,12 @@ void DataSet::open()
         Row row;
         row.id = m_nextBookmark++;
         for (int i = 0; i < int(m_fields.size()) && i < v.size(); ++i) {
+            const Field& field = *m_fields[i];
+            if (field.dataType() == FieldType::String) // texts are kept as fetched: most cells of a list
+                continue;
             QVariant& cell = v[i];
-            if (!cell.isNull() && m_fields[i]->dataType() != FieldType::String)
-                cell = m_fields[i]->convert(cell);
+            if (!cell.isNull())
+                cell = field.convert(cell);
         }
         row.values = std::move(v);
         row.old = row.values;

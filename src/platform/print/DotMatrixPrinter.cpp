@@ -7,6 +7,7 @@
 #include "print/TextGridRenderer.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace vorne::print {
@@ -22,10 +23,11 @@ constexpr double MmPerInch = 25.4;
 // Control characters in the data would break a line or act as printer commands.
 QString printable(const QString& text)
 {
+    const auto control = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
+    if (std::none_of(text.cbegin(), text.cend(), control))
+        return text; // the usual case: shared, no copy
     QString out = text;
-    for (QChar& c : out)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = u' ';
+    std::replace_if(out.begin(), out.end(), control, QChar(u' '));
     return out;
 }
 
@@ -110,7 +112,11 @@ void DotMatrixPrinter::openJob()
 
 void DotMatrixPrinter::newPage()
 {
-    job().pages.append(PrintPage{});
+    PrintDocument& document = job();
+    // Pages of one job are usually the same form filled in again: room for as many texts.
+    PrintPage page;
+    page.items.reserve(document.pages.last().items.size());
+    document.pages.append(std::move(page));
     m_pageTouched = true;
 }
 

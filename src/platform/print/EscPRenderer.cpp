@@ -2,6 +2,8 @@
 
 #include "print/Pc860.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <optional>
 
@@ -21,6 +23,7 @@ public:
 
     QByteArray run()
     {
+        m_out.reserve(estimatedSize());
         initialise();
         for (int copy = 0; copy < std::max(1, m_options.copies); ++copy)
             for (const PrintPage& page : m_doc.pages)
@@ -29,6 +32,19 @@ public:
     }
 
 private:
+    // Text bytes plus a few command bytes per text and a line feed per line: one allocation for
+    // the whole job in the usual case.
+    qsizetype estimatedSize() const
+    {
+        qsizetype size = 64;
+        for (const PrintPage& page : m_doc.pages) {
+            size += m_doc.lines + 8;
+            for (const PrintItem& item : page.items)
+                size += item.text.size() + 8;
+        }
+        return size * std::max(1, m_options.copies);
+    }
+
     void command(std::initializer_list<char> bytes) { m_out.append(bytes.begin(), qsizetype(bytes.size())); }
 
     void initialise()
@@ -45,23 +61,26 @@ private:
     {
         for (int rest = std::max(0, m_options.topOffset216); rest > 0; rest -= 255)
             command({ESC, 'J', char(std::min(rest, 255))});
-        QList<PrintItem> items = page.items;
-        std::stable_sort(items.begin(), items.end(), [](const PrintItem& a, const PrintItem& b) {
-            return a.line != b.line ? a.line < b.line : a.x < b.x;
+        // The head goes down the page and across each line, whatever order the texts came in.
+        QVarLengthArray<const PrintItem*, 64> items;
+        for (const PrintItem& item : page.items)
+            items.append(&item);
+        std::stable_sort(items.begin(), items.end(), [](const PrintItem* a, const PrintItem* b) {
+            return a->line != b->line ? a->line < b->line : a->x < b->x;
         });
         int line = 1;
         m_head = 0;
-        for (const PrintItem& item : items) {
-            if (item.line > line) {
+        for (const PrintItem* item : items) {
+            if (item->line > line) {
                 m_out.append('\r');
-                m_out.append(QByteArray(item.line - line, '\n'));
-                line = item.line;
+                m_out.append(item->line - line, '\n');
+                line = item->line;
                 m_head = 0;
             }
-            moveTo(std::max(0, item.x + m_options.leftOffsetDots));
-            selectPitch(item.pitch);
-            m_out.append(toPc860(item.text));
-            m_head += item.widthDots();
+            moveTo(std::max(0, item->x + m_options.leftOffsetDots));
+            selectPitch(item->pitch);
+            appendPc860(m_out, item->text);
+            m_head += item->widthDots();
         }
         m_out.append('\f');
     }

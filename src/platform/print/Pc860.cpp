@@ -1,6 +1,7 @@
 #include "print/Pc860.h"
 
 #include <QHash>
+#include <array>
 
 namespace vorne::print {
 namespace {
@@ -52,14 +53,34 @@ char encodeOne(char16_t c)
     return '?';
 }
 
+// Every Portuguese letter lies below U+0100: those characters convert by a plain table lookup.
+const std::array<char, 256>& latin1Table()
+{
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (char16_t c = 0; c < 256; ++c)
+            t[c] = encodeOne(c);
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
+
+void appendPc860(QByteArray& out, QStringView text)
+{
+    const std::array<char, 256>& latin1 = latin1Table();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (QChar c : text)
+        *to++ = c.unicode() < 256 ? latin1[c.unicode()] : encodeOne(c.unicode());
+}
 
 QByteArray toPc860(const QString& text)
 {
     QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        out.append(encodeOne(c.unicode()));
+    appendPc860(out, text);
     return out;
 }
 
