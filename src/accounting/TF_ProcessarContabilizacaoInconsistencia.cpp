@@ -52,9 +52,9 @@ struct ColunaRelatorio {
 };
 
 const std::array<ColunaRelatorio, 6> kColunasRelatorio{{
-    {"Empresa", "CODIGO_EMPRESA", 0, 52, true},
-    {"Data", "DATA", 60, 76, false},
-    {"Chave", "CHAVE", 140, 70, true},
+    {"Empresa", "CODIGO_EMPRESA", 0, 60, true},
+    {"Data", "DATA", 68, 76, false},
+    {"Chave", "CHAVE", 148, 62, true},
     {"Espécie", "ESPECIE", 218, 100, false},
     {"Documento", "DOCUMENTO", 322, 100, false},
     {"Descrição", "DESCRICAO_ERRO", 426, 0, false},
@@ -123,11 +123,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     FormCreate();
 }
 
-TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia()
-{
-    // The report must not walk a dataset that is being destroyed with the form.
-    Relatorio.setRecordSource(nullptr);
-}
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
 
 void TF_ProcessarContabilizacaoInconsistencia::buildGrid()
 {
@@ -205,10 +201,10 @@ void TF_ProcessarContabilizacaoInconsistencia::buildReport()
     auto& emissao = rodape.addItem<ReportSysData>(QStringLiteral("ppSystemVariable1"), ReportSysData::Kind::DateTime);
     emissao.setFont(arial(8));
     emissao.setGeometry({352, 10, 140, 16});
-    rotulo(rodape, QStringLiteral("ppLabel6"), QStringLiteral("Pag.:"), {largura - 90, 10, 36, 16});
+    rotulo(rodape, QStringLiteral("ppLabel6"), QStringLiteral("Pag.:"), {largura - 70, 10, 36, 16});
     auto& pagina = rodape.addItem<ReportSysData>(QStringLiteral("ppSystemVariable2"), ReportSysData::Kind::PageNumber);
     pagina.setFont(arial(8));
-    pagina.setGeometry({largura - 50, 10, 50, 16});
+    pagina.setGeometry({largura - 34, 10, 34, 16});
     pagina.setAlignment(Qt::AlignRight);
     pagina.setAutoSize(false);
 

@@ -93,6 +93,8 @@ TF_Erro::TF_Erro(ui::Application& application) : Form(application)
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocusPolicy(Qt::StrongFocus);
     Memo1->setBorder(false);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Text, ui::look::navy);
     memoPalette.setColor(QPalette::Base, Qt::white);
