@@ -97,6 +97,8 @@ struct Section {
     bool hasDigits = false;
 };
 
+// The picture's literal text: quotes removed; an unquoted ',' is the thousands flag wherever it
+// stands, never text of its own.
 QString literalText(const QString& s)
 {
     QString out;
@@ -109,7 +111,7 @@ QString literalText(const QString& s)
                 out += c;
         } else if (c == '"' || c == '\'') {
             q = c;
-        } else {
+        } else if (c != ',') {
             out += c;
         }
     }
@@ -137,7 +139,7 @@ Section parseSection(const QString& section)
         } else if (c == '.' && decimalPos < 0 && firstDigit >= 0) {
             decimalPos = i;
             lastDigit = std::max(lastDigit, i);
-        } else if (c == ',' && firstDigit >= 0) {
+        } else if (c == ',') {
             out.thousands = true;
         }
     }
