@@ -1,0 +1,161 @@
+#include "PesquisaSql.h"
+
+#include "data/SqlStrings.h"
+#include "data/SqlText.h"
+
+#include <algorithm>
+
+namespace vorne::lookup {
+
+namespace {
+
+const QString kOrdemAsc = QStringLiteral(" ASC /* ORDER ASC */");
+const QString kOrdemDesc = QStringLiteral(" DESC /* ORDER DESC */");
+
+QString converteAscii(const QString& texto, char16_t de, char16_t ate, int deslocamento)
+{
+    QString resultado = texto;
+    for (QChar& c : resultado)
+        if (c.unicode() >= de && c.unicode() <= ate)
+            c = QChar(char16_t(c.unicode() + deslocamento));
+    return resultado;
+}
+
+// The last line containing `marca`; -1 when none does.
+int ultimaLinhaCom(const data::SqlStrings& sql, const QString& marca)
+{
+    for (int i = sql.count() - 1; i >= 0; --i)
+        if (sql.at(i).contains(marca))
+            return i;
+    return -1;
+}
+
+// `texto` from `inicio` up to `fim` (exclusive); empty when the range is empty.
+QString trecho(const QString& texto, qsizetype inicio, qsizetype fim)
+{
+    return fim > inicio ? texto.mid(inicio, fim - inicio) : QString();
+}
+
+} // namespace
+
+QString maiusculasAscii(const QString& texto)
+{
+    return converteAscii(texto, u'a', u'z', 'A' - 'a');
+}
+
+QString minusculasAscii(const QString& texto)
+{
+    return converteAscii(texto, u'A', u'Z', 'a' - 'A');
+}
+
+QStringList sqlPesquisa(const QString& sql, const QString& campoOrdem)
+{
+    QStringList linhas{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(")"), kMarcaWhere, kMarcaOrdem};
+    if (!campoOrdem.isEmpty())
+        linhas.append(QStringLiteral("ORDER BY ") + data::quoteIdentifier(campoOrdem.trimmed()));
+    return linhas;
+}
+
+QStringList sqlPesquisaReport(const QString& sql)
+{
+    return {QStringLiteral("SELECT T.*  FROM ("), sql, QStringLiteral(") T "), kMarcaWhere, kMarcaOrdem};
+}
+
+QString Predicado(const QString& operador, const QString& valor)
+{
+    const QString v = valor.trimmed();
+    const QString fim = QStringLiteral(" ");
+    if (operador == QLatin1String("Contendo"))
+        return QStringLiteral("LIKE ") + data::quoteString(QStringLiteral("%") + v + QStringLiteral("%")) + fim;
+    if (operador == QLatin1String("Iniciado"))
+        return QStringLiteral("LIKE ") + data::quoteString(v + QStringLiteral("%")) + fim;
+    if (operador == QLatin1String("Finalizado"))
+        return QStringLiteral("LIKE ") + data::quoteString(QStringLiteral("%") + v) + fim;
+    return operador + QStringLiteral(" ") + data::quoteString(v) + fim;
+}
+
+QString linhaWhere(const QString& campo, CasoPesquisa caso, const QString& operador, const QString& valor)
+{
+    QString coluna = data::quoteIdentifier(campo);
+    QString valorCaso = valor;
+    switch (caso) {
+    case CasoPesquisa::Maiusculas:
+        valorCaso = maiusculasAscii(valor);
+        coluna = QStringLiteral("Upper(") + coluna + QStringLiteral(")");
+        break;
+    case CasoPesquisa::Minusculas:
+        valorCaso = minusculasAscii(valor);
+        coluna = QStringLiteral("Lower(") + coluna + QStringLiteral(")");
+        break;
+    case CasoPesquisa::Identico:
+        break;
+    }
+    return QStringLiteral("WHERE ") + coluna + QStringLiteral(" ") + Predicado(operador, valorCaso);
+}
+
+void aplicaWhere(data::SqlStrings& sql, const QString& linha)
+{
+    const int w = std::max(ultimaLinhaCom(sql, kMarcaWhere), 0);
+    const int o = std::max(ultimaLinhaCom(sql, kMarcaOrdem), 0);
+    for (int i = w; i < o; ++i)
+        sql.removeAt(w);
+    sql.insert(w, kMarcaWhere);
+    sql.insert(w + 1, linha);
+}
+
+void ordenaPorCampo(data::SqlStrings& sql, const QString& campo)
+{
+    const int o = ultimaLinhaCom(sql, kMarcaOrdem);
+    if (o >= 0)
+        while (sql.count() > o)
+            sql.removeAt(o);
+    sql.add(kMarcaOrdem);
+    sql.add(QStringLiteral("ORDER BY ") + data::quoteIdentifier(campo));
+}
+
+QString linhaAtivo(const QString& campoAtivo, bool ativos, bool inativos)
+{
+    if (ativos == inativos)
+        return {};
+    return QStringLiteral(" AND ") + data::quoteIdentifier(campoAtivo) + (ativos ? QStringLiteral(" = 1 ")
+                                                                                 : QStringLiteral(" = 0 "));
+}
+
+QString padraoWordSearch(const QString& texto, int modo)
+{
+    const QString t = maiusculasAscii(texto).trimmed();
+    const QString p = QStringLiteral("%");
+    return modo == 1 ? p + t + p : modo == 2 ? t + p : p + t;
+}
+
+QString ordenaPorTitulo(const QString& texto, const QString& campo)
+{
+    const QString minusculo = texto.toLower();
+    const qsizetype w = minusculo.indexOf(QLatin1String("where"));
+    // An ORDER BY ahead of the WHERE belongs to a sub-query: only one after it counts, so the
+    // caller's condition is never cut off.
+    const qsizetype o = minusculo.indexOf(QLatin1String("order by"), std::max<qsizetype>(w, 0));
+    const qsizetype fimTexto = texto.size() - 2; // the final line break
+    QString cabeca = texto;
+    QString parteWhere;
+    QString parteOrdem;
+    if (w >= 0) {
+        cabeca = texto.left(w);
+        parteWhere = trecho(texto, w + 6, o >= 0 ? o : fimTexto);
+    } else if (o >= 0) {
+        cabeca = texto.left(o);
+    }
+    if (o >= 0)
+        parteOrdem = trecho(texto, o + 9, fimTexto);
+
+    QString novo = cabeca;
+    if (!parteWhere.trimmed().isEmpty())
+        novo += QStringLiteral(" where ") + parteWhere.trimmed();
+    const QString q = data::quoteIdentifier(campo);
+    const QString direcao = texto.contains(QStringLiteral(" order by ") + q + kOrdemAsc) ? kOrdemDesc : kOrdemAsc;
+    if (parteOrdem != q)
+        novo += QStringLiteral(" order by ") + q + direcao;
+    return novo;
+}
+
+} // namespace vorne::lookup

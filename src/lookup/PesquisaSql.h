@@ -1,0 +1,57 @@
+#pragma once
+// The SQL the lookup dialogs write, kept apart from the dialogs so it can be checked without one.
+// The caller's statement is the caller's; every column name or typed value a dialog adds goes
+// through quoteIdentifier / quoteString.
+#include <QString>
+#include <QStringList>
+
+namespace vorne::data {
+class SqlStrings;
+}
+
+namespace vorne::lookup {
+
+inline const QString kMarcaWhere = QStringLiteral("/* Clausula WHERE */");
+inline const QString kMarcaOrdem = QStringLiteral("/* Clausula ORDER BY */");
+
+// The letter-case option of the search panels.
+enum class CasoPesquisa { Maiusculas, Minusculas, Identico };
+
+// Case conversion of a typed value: only A-Z and a-z change, accented letters stay as typed.
+QString maiusculasAscii(const QString& texto);
+QString minusculasAscii(const QString& texto);
+
+// The statement of the second and third generations: the caller's SQL as one line between
+// "SELECT * FROM (" and ")", the two markers, and "ORDER BY" the quoted `campoOrdem` when given.
+QStringList sqlPesquisa(const QString& sql, const QString& campoOrdem = {});
+// The report lookup's statement: "SELECT T.*  FROM (", the SQL, ") T ", the two markers.
+QStringList sqlPesquisaReport(const QString& sql);
+
+// The condition for an operator of the lists ("Contendo", "Iniciado", "Finalizado" or a
+// comparison) and the trimmed value as a string literal; ends with one blank.
+QString Predicado(const QString& operador, const QString& valor);
+// "WHERE " + the quoted column (wrapped in Upper( ) or Lower( ) by the case option) + " " + the
+// condition, the value converted to the option's case.
+QString linhaWhere(const QString& campo, CasoPesquisa caso, const QString& operador, const QString& valor);
+// Puts `linha` right after the last WHERE marker, replacing the WHERE line a previous search left
+// there (everything between the marker and the ORDER BY marker that follows it).
+void aplicaWhere(data::SqlStrings& sql, const QString& linha);
+// Replaces everything from the last ORDER BY marker on by the marker and "ORDER BY" the quoted
+// `campo` (always ascending).
+void ordenaPorCampo(data::SqlStrings& sql, const QString& campo);
+
+// The active/inactive filter line of the report lookup: " AND <flag> = 1 " with only the active
+// rows asked for, " = 0 " with only the inactive ones, empty with both.
+QString linhaAtivo(const QString& campoAtivo, bool ativos, bool inativos);
+
+// The first generation's search parameter: the text upper-cased (A-Z only) and trimmed, with "%"
+// before and after (modo 1, "Conteúdo"), after (2, "Iniciado por") or before (3, "Finalizado por").
+QString padraoWordSearch(const QString& texto, int modo);
+
+// The first generation's title sort of the whole statement text `texto` (lines ended by CR LF)
+// by `campo`: the caller's WHERE kept, its ORDER BY replaced by the quoted column, ascending, or
+// descending when that column was already ascending; an ORDER BY of exactly that quoted column is
+// dropped instead.
+QString ordenaPorTitulo(const QString& texto, const QString& campo);
+
+} // namespace vorne::lookup
