@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "SharedServices.h"
+#include "TF_PesquisaGlobal.h"
+#include "TF_PesquisaGlobal2.h"
+#include "TF_PesquisaGlobal5.h"
+#include "TF_PesquisaGlobal5Report.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
 #include "core/FormatSettings.h"
@@ -40,6 +44,18 @@ struct GlobalObject {
 const std::vector<GlobalObject>& globalObjects()
 {
     static const std::vector<GlobalObject> objects = {
+        {"F_PesquisaGlobal",
+         [](ui::Application& app) -> QObject* { return app.create<TF_PesquisaGlobal>(app); },
+         []() -> QObject*& { return reinterpret_cast<QObject*&>(F_PesquisaGlobal); }},
+        {"F_PesquisaGlobal2",
+         [](ui::Application& app) -> QObject* { return app.create<TF_PesquisaGlobal2>(app); },
+         []() -> QObject*& { return reinterpret_cast<QObject*&>(F_PesquisaGlobal2); }},
+        {"F_PesquisaGlobal5",
+         [](ui::Application& app) -> QObject* { return app.create<TF_PesquisaGlobal5>(app); },
+         []() -> QObject*& { return reinterpret_cast<QObject*&>(F_PesquisaGlobal5); }},
+        {"F_PesquisaGlobal5Report",
+         [](ui::Application& app) -> QObject* { return app.create<TF_PesquisaGlobal5Report>(app); },
+         []() -> QObject*& { return reinterpret_cast<QObject*&>(F_PesquisaGlobal5Report); }},
         {"F_Erro",
          [](ui::Application& app) -> QObject* { return app.create<TF_Erro>(app); },
          []() -> QObject*& { return reinterpret_cast<QObject*&>(F_Erro); }},
