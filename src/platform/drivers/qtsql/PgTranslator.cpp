@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "drivers/DatabaseError.h"
+#include "drivers/OracleStatementShape.h"
 #include "drivers/sqlite/SqlTokenizer.h"
 
 namespace vorne::db::qtsql {
@@ -23,12 +24,6 @@ const QHash<QString, QString>& mappedFunctions()
         {QStringLiteral("TRUNC"), QStringLiteral("sys.trunc")},   {QStringLiteral("SUBSTR"), QStringLiteral("sys.substr")},
     };
     return map;
-}
-
-bool isDmlWord(const QString& upper)
-{
-    return upper == QLatin1String("SELECT") || upper == QLatin1String("INSERT") || upper == QLatin1String("UPDATE")
-           || upper == QLatin1String("DELETE") || upper == QLatin1String("WITH");
 }
 
 QString sqlString(const QString& text)
@@ -377,54 +372,25 @@ PgTranslation PgTranslator::translate(const QString& sql) const
 PgTranslation PgTranslator::translateStatement(const QString& sql) const
 {
     const Tokens t = sqlite::SqlTokenizer::tokenize(sql);
-    size_t end = t.size();
-    while (end > 0 && t[end - 1].isSymbol(";"))
-        --end;
-    if (end == 0)
-        throw DatabaseError(QStringLiteral("ORA-00900: invalid SQL statement"), 900, sql);
+    const size_t end = statementEnd(t, sql);
 
     PgTranslation result;
     result.shownSql = sql;
     if (t[0].isWord("BEGIN")) {
-        if (!t[end - 1].isWord("END"))
-            throw DatabaseError(QStringLiteral("ORA-06550: block not ended by END;"), 6550, sql);
         result.block = true;
-        size_t from = 1;
-        int depth = 0;
-        for (size_t i = 1; i < end; ++i) {
-            if (t[i].isSymbol("("))
-                ++depth;
-            else if (t[i].isSymbol(")"))
-                --depth;
-            const bool last = i == end - 1;
-            if (!((depth == 0 && t[i].isSymbol(";")) || last))
-                continue;
-            if (last && i > from && !t[i - 1].isSymbol(";"))
-                throw DatabaseError(QStringLiteral("ORA-06550: missing ';' before END"), 6550, sql);
-            if (i > from && !(i == from + 1 && t[from].isWord("NULL"))) {
-                StatementWriter writer(m_routines, sql, result.parameterNames, t, from, i);
-                const bool dml = t[from].kind == SqlToken::Word && isDmlWord(t[from].name());
-                result.statements.append(dml ? writer.plain() : writer.procedureCall());
-                result.statementParameters.push_back(writer.parameters());
-            }
-            from = i + 1;
+        for (const TokenRange& r : blockStatements(t, end, sql)) {
+            StatementWriter writer(m_routines, sql, result.parameterNames, t, r.from, r.to);
+            result.statements.append(r.dml ? writer.plain() : writer.procedureCall());
+            result.statementParameters.push_back(writer.parameters());
         }
         return result;
     }
 
-    if (t[0].isWord("SET") && end > 2 && t[1].isWord("ROLE")) {
-        if (!isName(t[2]) || !(end == 3 || (end == 6 && t[3].isWord("IDENTIFIED") && t[4].isWord("BY"))))
-            throw DatabaseError(QStringLiteral("ORA-00933: SET ROLE role [IDENTIFIED BY password]"), 933, sql);
-        QVariant password;
-        if (end == 6) {
-            const SqlToken& p = t[5];
-            password = p.kind == SqlToken::String ? p.text.mid(1, p.text.size() - 2).replace(QLatin1String("''"), QLatin1String("'"))
-                       : p.kind == SqlToken::QuotedName ? p.name()
-                                                        : p.text;
-        }
+    if (const auto role = setRoleOf(t, end, sql)) {
+        const QVariant password = role->password;
         result.block = true; // no rows
         result.resultIsRefusal = true;
-        result.fixedValues = {t[2].name(), password};
+        result.fixedValues = {role->role, password};
         result.statements.append(QStringLiteral("SELECT sys.set_role($1, $2)"));
         result.statementParameters.push_back({0, 1});
         return result;

@@ -1,5 +1,7 @@
 #include "drivers/sqlite/OracleTranslator.h"
 
+#include "drivers/OracleStatementShape.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -51,12 +53,6 @@ bool isBareTablePosition(const QString& previous, bool ddl)
         QStringLiteral("REFERENCES"), QStringLiteral("TRIGGER"), QStringLiteral("EXISTS"),
     };
     return words.contains(previous) || (ddl && previous == QLatin1String("ON"));
-}
-
-bool isDmlWord(const QString& upper)
-{
-    return upper == QLatin1String("SELECT") || upper == QLatin1String("INSERT") || upper == QLatin1String("UPDATE")
-           || upper == QLatin1String("DELETE") || upper == QLatin1String("WITH");
 }
 
 QString sqlString(const QString& text)
@@ -329,57 +325,27 @@ Translation OracleTranslator::translate(const QString& sql) const
 Translation OracleTranslator::translateStatement(const QString& sql) const
 {
     const Tokens t = SqlTokenizer::tokenize(sql);
-    size_t end = t.size();
-    while (end > 0 && t[end - 1].isSymbol(";"))
-        --end;
-    if (end == 0)
-        throw DatabaseError(QStringLiteral("ORA-00900: invalid SQL statement"), 1, sql);
+    const size_t end = statementEnd(t, sql);
 
     Translation result;
     result.shownSql = sql;
     if (t[0].isWord("BEGIN")) {
-        if (!t[end - 1].isWord("END"))
-            throw DatabaseError(QStringLiteral("ORA-06550: block not ended by END;"), 1, sql);
         result.block = true;
-        size_t from = 1;
-        int depth = 0;
-        for (size_t i = 1; i < end; ++i) {
-            if (t[i].isSymbol("("))
-                ++depth;
-            else if (t[i].isSymbol(")"))
-                --depth;
-            const bool last = i == end - 1;
-            if (!((depth == 0 && t[i].isSymbol(";")) || last))
-                continue;
-            if (last && i > from && !t[i - 1].isSymbol(";"))
-                throw DatabaseError(QStringLiteral("ORA-06550: missing ';' before END"), 1, sql);
-            if (i > from && !(i == from + 1 && t[from].isWord("NULL"))) {
-                StatementWriter writer(m_env, sql, result.parameterNames, t, from, i);
-                const bool dml = t[from].kind == SqlToken::Word && isDmlWord(t[from].name());
-                result.statements.push_back((dml ? writer.plain() : writer.procedureCall()).toUtf8());
-            }
-            from = i + 1;
+        for (const TokenRange& r : blockStatements(t, end, sql)) {
+            StatementWriter writer(m_env, sql, result.parameterNames, t, r.from, r.to);
+            result.statements.push_back((r.dml ? writer.plain() : writer.procedureCall()).toUtf8());
         }
         return result;
     }
 
-    if (t[0].isWord("SET") && end > 2 && t[1].isWord("ROLE")) {
-        if (!isName(t[2]) || !(end == 3 || (end == 6 && t[3].isWord("IDENTIFIED") && t[4].isWord("BY"))))
-            throw DatabaseError(QStringLiteral("ORA-00933: SET ROLE role [IDENTIFIED BY password]"), 1, sql);
+    if (const auto role = setRoleOf(t, end, sql)) {
         const Routine* routine = m_env.routines ? m_env.routines->find(kSetRoleRoutine) : nullptr;
         if (!routine)
-            throw DatabaseError(QStringLiteral("ORA-01919: role '%1' does not exist").arg(t[2].name()), 1, sql);
+            throw DatabaseError(QStringLiteral("ORA-01919: role '%1' does not exist").arg(role->role), 1919, sql);
         result.block = true; // a statement without rows
-        QString password = QStringLiteral("NULL");
-        if (end == 6) {
-            const SqlToken& p = t[5];
-            const QString text = p.kind == SqlToken::String  ? p.text.mid(1, p.text.size() - 2).replace(QLatin1String("''"), QLatin1String("'"))
-                                 : p.kind == SqlToken::QuotedName ? p.name()
-                                                                  : p.text;
-            password = sqlString(text);
-        }
+        const QString password = role->password.isNull() ? QStringLiteral("NULL") : sqlString(role->password.toString());
         result.statements.push_back(QStringLiteral("SELECT %1(%2, %3)")
-                                        .arg(QString::fromLatin1(functionName(kSetRoleRoutine)), sqlString(t[2].name()), password)
+                                        .arg(QString::fromLatin1(functionName(kSetRoleRoutine)), sqlString(role->role), password)
                                         .toUtf8());
         return result;
     }

@@ -1,0 +1,37 @@
+#pragma once
+// What every back end's translator reads the same way from the library's Oracle SQL: where a
+// statement's tokens end, the statements of a `BEGIN ...; ...; END;` block and the parts of a
+// `SET ROLE` statement. Each throws the Oracle-style error of a malformed statement.
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+#include "drivers/sqlite/SqlTokenizer.h"
+
+namespace vorne::db {
+
+using sqlite::SqlToken;
+using Tokens = std::vector<SqlToken>;
+
+// Index past the statement's last token, trailing semicolons left out; fails on an empty text.
+size_t statementEnd(const Tokens& t, const QString& sql);
+
+struct TokenRange {
+    size_t from;
+    size_t to; // past the last token
+    bool dml;  // SELECT, INSERT, UPDATE, DELETE or WITH; otherwise a procedure call
+};
+
+// The statements of a block that starts at t[0] = BEGIN and ends at t[end - 1] = END, `NULL;`
+// left out.
+std::vector<TokenRange> blockStatements(const Tokens& t, size_t end, const QString& sql);
+
+struct SetRole {
+    QString role;
+    QVariant password; // null when the statement names none
+};
+// The role and password of `SET ROLE r [IDENTIFIED BY p]`, or nothing for another statement.
+std::optional<SetRole> setRoleOf(const Tokens& t, size_t end, const QString& sql);
+
+} // namespace vorne::db
