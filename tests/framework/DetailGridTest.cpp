@@ -208,8 +208,9 @@ TEST_F(DetailGrid, FailedSaveRollsBackAndKeepsTheEdit)
         EXPECT_EQ(estado, porOnCommit ? QStringLiteral("aberta edit Boleto") : QStringLiteral("aberta edit "));
         ASSERT_GT(dialogs().shown().size(), before + 1);
         EXPECT_EQ(dialogs().shown()[before].icon, ui::MessageIcon::Error);
-        if (porOnCommit)
+        if (porOnCommit) {
             EXPECT_EQ(dialogs().shown()[before].text, QStringLiteral("Recusado em OnCommit"));
+        }
         EXPECT_EQ(dialogs().shown()[before + 1].text, kPergunta);
         EXPECT_TRUE(rows(QStringLiteral("SELECT 1 FROM VORNE_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 50")).isEmpty());
         EXPECT_FALSE(dataModule.Database1.inTransaction());

@@ -1,37 +1,14 @@
 #include "FrameworkFixture.h"
 
-#include <QFile>
 
 #include "ErpDatabase.h"
+#include "ErpDemoDatabase.h"
 
 namespace framework_test {
-namespace {
-
-// The demo database is made once; each test works on its own copy.
-QString demoDatabase()
-{
-    static QTemporaryDir templateDir;
-    static const QString path = [] {
-        const QByteArray previous = qgetenv("VORNE_ROLE_PASSWORD");
-        qputenv("VORNE_ROLE_PASSWORD", "FrameworkTeste1");
-        const QString file = templateDir.filePath(QStringLiteral("demo.db"));
-        vorne::erpdb::createErpDatabase(file, {true});
-        if (previous.isEmpty())
-            qunsetenv("VORNE_ROLE_PASSWORD");
-        else
-            qputenv("VORNE_ROLE_PASSWORD", previous);
-        return file;
-    }();
-    return path;
-}
-
-} // namespace
 
 FrameworkFixture::FrameworkFixture() : user(app)
 {
-    const QString path = dir.filePath(QStringLiteral("erp.db"));
-    if (!QFile::copy(demoDatabase(), path))
-        throw std::runtime_error("cannot copy the demo database");
+    const QString path = vorne::test::copyOfDemoDatabase(dir.filePath(QStringLiteral("erp.db")));
     connection = vorne::erpdb::openErpConnection(path);
     dataModule.Database1.setHandle(connection.get());
     permissoes(0, 0, 0);

@@ -1,38 +1,15 @@
 #include "LookupFixture.h"
 
-#include <QFile>
 
 #include "ErpDatabase.h"
+#include "ErpDemoDatabase.h"
 #include "data/Query.h"
 
 namespace lookup_test {
-namespace {
-
-// The demo database is made once; each test works on its own copy.
-QString demoDatabase()
-{
-    static QTemporaryDir templateDir;
-    static const QString path = [] {
-        const QByteArray previous = qgetenv("VORNE_ROLE_PASSWORD");
-        qputenv("VORNE_ROLE_PASSWORD", "PesquisaTeste1");
-        const QString file = templateDir.filePath(QStringLiteral("demo.db"));
-        vorne::erpdb::createErpDatabase(file, {true});
-        if (previous.isEmpty())
-            qunsetenv("VORNE_ROLE_PASSWORD");
-        else
-            qputenv("VORNE_ROLE_PASSWORD", previous);
-        return file;
-    }();
-    return path;
-}
-
-} // namespace
 
 LookupFixture::LookupFixture() : user(app)
 {
-    const QString path = dir.filePath(QStringLiteral("erp.db"));
-    if (!QFile::copy(demoDatabase(), path))
-        throw std::runtime_error("cannot copy the demo database");
+    const QString path = vorne::test::copyOfDemoDatabase(dir.filePath(QStringLiteral("erp.db")));
     connection = vorne::erpdb::openErpConnection(path);
     dataModule.Database1.setHandle(connection.get());
     pesquisa1 = app.create<TF_PesquisaGlobal>(app);

@@ -66,8 +66,9 @@ TEST_F(PesquisaGlobal, ReturnsTheResultColumnOrNullByTheWayTheUserLeaves)
         });
         const QVariant resultado = d->Open();
         EXPECT_EQ(resultado.isNull(), c.esperado.isNull()) << c.forma;
-        if (!c.esperado.isNull())
+        if (!c.esperado.isNull()) {
             EXPECT_EQ(resultado.toInt(), c.esperado.toInt()) << c.forma;
+        }
         EXPECT_FALSE(d->Query->active()) << c.forma;
     }
     // The kept row is the one of the last confirmed Open.
