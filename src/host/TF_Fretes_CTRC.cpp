@@ -123,11 +123,6 @@ void TF_Fretes_CTRC::buildQueries(const QString& databaseName)
                             QStringLiteral("   AND F.DATA_EMISSAO BETWEEN :Data_Inicial AND :Data_Final"),
                             QStringLiteral(" ORDER BY F.NUMERO_CTRC"),
                         });
-    // Every field's settings exist before the first open: the dataset's settings table then
-    // never grows while its fields point into it.
-    for (const char* column : kListColumns)
-        m_fretes->fieldOptions(QLatin1String(column));
-    m_fretes->fieldOptions(QStringLiteral("DESCRICAO_SITUACAO"));
     m_fretes->fieldOptions(QStringLiteral("VALOR_TOTAL")).displayFormat = QStringLiteral("0.00");
     m_propriedade = addQuery(*this, QStringLiteral("Q_PropriedadeRural"), databaseName,
                              {
