@@ -42,6 +42,7 @@ int activeLanguage()
 TEST(PluginContract, LoadHandOverLanguageExitUnload)
 {
     test::ErpFixture erp;
+    const int windowsBefore = int(QApplication::topLevelWidgets().size());
     {
         Plugin plugin;
         ASSERT_NE(plugin.handle, nullptr) << dlerror();
@@ -68,7 +69,9 @@ TEST(PluginContract, LoadHandOverLanguageExitUnload)
         plugin.dbSync(0, erp.connection.get(), 0);
         EXPECT_EQ(activeLanguage(), 3);
 
+        EXPECT_GT(int(QApplication::topLevelWidgets().size()), windowsBefore); // its global windows
         plugin.libExit();
+        EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windowsBefore); // no window survives
         EXPECT_EQ(data::Database::find("Data_Base"), nullptr);
         EXPECT_FALSE(ui::ComponentSuite::initialized());
     }
