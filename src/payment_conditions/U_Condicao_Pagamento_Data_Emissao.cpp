@@ -1,0 +1,75 @@
+#include "U_Condicao_Pagamento_Data_Emissao.h"
+
+#include "data/DataSource.h"
+#include "ui/DBEdit.h"
+#include "ui/DataControls.h"
+#include "ui/PlainControls.h"
+
+using namespace vorne;
+using namespace vorne::ui;
+
+TF_Condicao_Pagamento_Data_Emissao* F_Condicao_Pagamento_Data_Emissao = nullptr;
+
+namespace {
+
+QStringList diasDoMes()
+{
+    QStringList dias;
+    for (int dia = 1; dia <= 31; ++dia)
+        dias << QString::number(dia);
+    dias << QStringLiteral("99 - último dia mês");
+    return dias;
+}
+
+} // namespace
+
+TF_Condicao_Pagamento_Data_Emissao::TF_Condicao_Pagamento_Data_Emissao(Form& owner,
+                                                                       data::DataSource& DS_Parcela_Condicao)
+    : TF_DetailGrid2(owner)
+{
+    setObjectName(QStringLiteral("F_Condicao_Pagamento_Data_Emissao"));
+    setCaption(QStringLiteral("Detalhes Parcela"));
+
+    const auto rotulo = [this](const char* name, const char* caption, int left, int top) {
+        auto* label = create<Label>(QLatin1String(name), this, QString::fromUtf8(caption));
+        label->move(left, top);
+        return label;
+    };
+    const auto lista = [this, &DS_Parcela_Condicao](const char* name, const char* field, int left, int top,
+                                                    const QStringList& items) {
+        auto* box = create<DBComboBox>(QLatin1String(name), this);
+        box->setGeometry(left, top, 150, 21);
+        box->setDataSource(&DS_Parcela_Condicao);
+        box->setDataField(QLatin1String(field));
+        box->setItems(items);
+        return box;
+    };
+    Label1 = rotulo("Label1", "Parcela", 16, 67);
+    Label1->setVisible(false);
+    DBEdit1 = create<DBEdit>(QStringLiteral("DBEdit1"), this);
+    DBEdit1->setGeometry(140, 64, 80, 21);
+    DBEdit1->setDataSource(&DS_Parcela_Condicao);
+    DBEdit1->setDataField(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"));
+    DBEdit1->setVisible(false);
+    Label2 = rotulo("Label2", "Período Faturamento", 16, 99);
+    DBBox_Emissao_Inicial = lista("DBBox_Emissao_Inicial", "EMISSAO_INICIAL", 140, 96, diasDoMes());
+    Label3 = rotulo("Label3", "a", 298, 99);
+    DBBox_Emissao_Final = lista("DBBox_Emissao_Final", "EMISSAO_FINAL", 312, 96, diasDoMes());
+    Label5 = rotulo("Label5", "Dia Vencimento", 16, 139);
+    DBBox_Vencimento = lista("DBBox_Vencimento", "DIA_VENCIMENTO", 140, 136, diasDoMes());
+    Label4 = rotulo("Label4", "  / ", 294, 139);
+    dcbMesVencimento = lista("dcbMesVencimento", "desc_mes_vencimento", 312, 136,
+                             {QStringLiteral("Mês Atual"), QStringLiteral("Próximo Mês")});
+}
+
+TF_Condicao_Pagamento_Data_Emissao::~TF_Condicao_Pagamento_Data_Emissao()
+{
+    if (F_Condicao_Pagamento_Data_Emissao == this)
+        F_Condicao_Pagamento_Data_Emissao = nullptr;
+}
+
+void TF_Condicao_Pagamento_Data_Emissao::FormShow(QObject* Sender)
+{
+    FirstTabField = DBBox_Emissao_Inicial;
+    TF_DetailGrid2::FormShow(Sender);
+}
