@@ -1,0 +1,45 @@
+#include "PagamentoFixture.h"
+
+#include "ErpDatabase.h"
+#include "ErpDemoDatabase.h"
+
+namespace pagamento_test {
+
+PagamentoFixture::PagamentoFixture() : user(app)
+{
+    const QString path = vorne::test::copyOfDemoDatabase(dir.filePath(QStringLiteral("erp.db")));
+    connection = vorne::erpdb::openErpConnection(path);
+    dataModule.Database1.setHandle(connection.get());
+}
+
+PagamentoFixture::~PagamentoFixture()
+{
+    dataModule.Database1.close();
+    dataModule.Database1.setHandle(nullptr);
+}
+
+QStringList PagamentoFixture::rows(const QString& sql)
+{
+    auto st = connection->prepare(sql);
+    QStringList result;
+    while (st->step()) {
+        QStringList values;
+        for (int c = 0; c < st->columnCount(); ++c)
+            values << (st->value(c).isNull() ? QStringLiteral("NULL") : st->value(c).toString());
+        result << values.join(u'|');
+    }
+    return result;
+}
+
+QString PagamentoFixture::scalar(const QString& sql)
+{
+    const QStringList r = rows(sql);
+    return r.isEmpty() ? QString() : r.first();
+}
+
+void PagamentoFixture::exec(const QString& sql)
+{
+    connection->exec(sql);
+}
+
+} // namespace pagamento_test
