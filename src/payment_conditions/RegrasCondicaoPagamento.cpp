@@ -1,0 +1,302 @@
+#include "RegrasCondicaoPagamento.h"
+
+#include <cmath>
+
+#include "SharedServices.h"
+#include "U_Condicao_Pagamento_Dados.h"
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "data/Query.h"
+#include "ui/Application.h"
+
+namespace vorne::pagamento {
+
+using data::DataSet;
+using data::DataSetState;
+using data::Field;
+
+namespace {
+
+Field* campo(const DataSet& ds, const char* nome)
+{
+    return ds.fieldByName(QString::fromUtf8(nome));
+}
+
+[[noreturn]] void recusa(const RegrasCondicaoPagamento& regras, const QString& mensagem,
+                         ui::MessageIcon icone = ui::MessageIcon::Warning)
+{
+    regras.aplicacao->dialogs().messageBox(mensagem, icone, ui::MessageButtons::Ok);
+    abortSilently();
+}
+
+qint64 chaveCondicao(const RegrasCondicaoPagamento& regras)
+{
+    return regras.condicao().fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->asInteger();
+}
+
+// Two decimals as the user's number format writes them, read back.
+double arredonda(double valor)
+{
+    double lido = 0;
+    tryStrToFloat(formatFloat(QStringLiteral("0.00"), valor), lido);
+    return lido;
+}
+
+// A sum of stored percentages at the column's scale (four decimals): the embedded engine adds
+// them as binary floats, where 33.33 + 33.33 + 33.34 is not quite 100.
+double naEscalaDaColuna(double soma)
+{
+    return std::round(soma * 10000.0) / 10000.0;
+}
+
+// A day text of an issue-date row: its number, 99 for the last day, 0 when empty or no integer.
+int diaDe(const QString& texto)
+{
+    if (texto == kUltimoDiaMes)
+        return 99;
+    bool ok = false;
+    const int dia = texto.trimmed().toInt(&ok);
+    return ok ? dia : 0;
+}
+
+double numeroOuZero(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    double valor = 0;
+    if (!tryStrToFloat(t, valor))
+        throw Exception(QStringLiteral("'%1' não é um valor numérico válido").arg(t));
+    return valor;
+}
+
+void regraPercentual(const RegrasCondicaoPagamento& regras, DataSet& ds)
+{
+    Field* percentual = campo(ds, "PERCENTUAL");
+    const double P = percentual->asFloat();
+    const qint64 condicao = chaveCondicao(regras);
+    if (regras.indiceTipoPagamento() == 0) {
+        if (ds.state() == DataSetState::Edit) {
+            const QVariant antes = percentual->oldValue();
+            const QVariant depois = percentual->value();
+            if (antes.isNull() == depois.isNull() && antes.toDouble() == depois.toDouble())
+                return;
+            if (P == 0)
+                recusa(regras, kMsgPercentualZero);
+            const double T = totalPercentualGravado(condicao);
+            const double D = arredonda(arredonda(T) - arredonda(antes.toDouble()));
+            if (arredonda(D + arredonda(P)) > 100)
+                recusa(regras, kMsgPorcentagemAcima);
+        } else if (ds.state() == DataSetState::Insert) {
+            if (P == 0)
+                recusa(regras, kMsgPercentualZero);
+            if (arredonda(arredonda(totalPercentualGravado(condicao)) + arredonda(P)) > 100)
+                recusa(regras, kMsgPorcentagemAcima);
+        }
+        return;
+    }
+    if (ds.state() == DataSetState::Edit) {
+        if ((totalPercentualGravado(condicao) - regras.porcentagemNormal()) + P > 100)
+            recusa(regras, kMsgPorcentagemAcima);
+    } else if (ds.state() == DataSetState::Insert) {
+        if (totalPercentualGravado(condicao) + P > 100)
+            recusa(regras, kMsgPorcentagemAcima);
+    }
+}
+
+void textosDosDias(DataSet& ds)
+{
+    const std::pair<const char*, const char*> dias[] = {{"emissao_inicial", "desc_emissao_inicial"},
+                                                        {"emissao_final", "desc_emissao_final"},
+                                                        {"dia_vencimento", "desc_dia_vencimento"}};
+    for (const auto& [nome, descricao] : dias) {
+        Field* dia = campo(ds, nome);
+        if (dia->asString() == kUltimoDiaMes) {
+            dia->setAsString(QStringLiteral("99"));
+            campo(ds, descricao)->setAsString(kUltimoDiaMes);
+        } else {
+            campo(ds, descricao)->setValue(dia->value());
+        }
+    }
+    const bool mesAtual = campo(ds, "desc_mes_vencimento")->asString().compare(kMesAtual, Qt::CaseInsensitive) == 0;
+    campo(ds, "mes_vencimento")->setAsString(mesAtual ? QStringLiteral("A") : QStringLiteral("P"));
+}
+
+void regraPeriodoSobreposto(const RegrasCondicaoPagamento& regras, DataSet& ds)
+{
+    data::Query q;
+    q.setDatabaseName(library::kDataBase);
+    q.sql().add(QStringLiteral("SELECT SEQUENCIAL_PARCELA_CONDICAO FROM VORNE_VEN.PARCELA_CONDICAO"));
+    q.sql().add(QStringLiteral(" WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO"));
+    q.sql().add(QStringLiteral("   AND SEQUENCIAL_PARCELA_CONDICAO <> :SEQUENCIAL_PARCELA"));
+    q.sql().add(QStringLiteral("   AND ((:INICIAL BETWEEN TO_NUMBER(EMISSAO_INICIAL) AND TO_NUMBER(EMISSAO_FINAL))"));
+    q.sql().add(QStringLiteral("     OR (:FINAL BETWEEN TO_NUMBER(EMISSAO_INICIAL) AND TO_NUMBER(EMISSAO_FINAL))"));
+    q.sql().add(QStringLiteral("     OR (:INICIAL < TO_NUMBER(EMISSAO_INICIAL) AND TO_NUMBER(EMISSAO_FINAL) < :FINAL))"));
+    q.paramByName(QStringLiteral("SEQUENCIAL_CONDICAO"))
+        .setAsFloat(campo(ds, "SEQUENCIAL_CONDICAO_PAGAMENTO")->asFloat());
+    q.paramByName(QStringLiteral("SEQUENCIAL_PARCELA")).setAsFloat(campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->asFloat());
+    q.paramByName(QStringLiteral("INICIAL")).setAsFloat(numeroOuZero(campo(ds, "EMISSAO_INICIAL")->asString()));
+    q.paramByName(QStringLiteral("FINAL")).setAsFloat(numeroOuZero(campo(ds, "EMISSAO_FINAL")->asString()));
+    q.open();
+    if (!q.isEmpty())
+        recusa(regras, kMsgPeriodoExistente);
+}
+
+} // namespace
+
+double totalPercentualGravado(qint64 sequencialCondicao)
+{
+    data::Query q;
+    q.setDatabaseName(library::kDataBase);
+    q.sql().add(QStringLiteral("SELECT SUM(PERCENTUAL) TOTAL_PERCENTUAL FROM VORNE_VEN.V_PARCELA_CONDICAO "));
+    q.sql().add(QStringLiteral("WHERE (Sequencial_Condicao_Pagamento = :sequencial_condicao) "));
+    q.sql().add(QStringLiteral(" AND Sequencial_Parcela_Condicao > 0 "));
+    q.paramByName(QStringLiteral("SEQUENCIAL_CONDICAO")).setAsInteger(sequencialCondicao);
+    q.open();
+    return naEscalaDaColuna(q.fieldByName(QStringLiteral("TOTAL_PERCENTUAL"))->asFloat());
+}
+
+void Q_Parcela_CondicaoBeforeOpen(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+{
+    static_cast<data::Query&>(DataSet).paramByName(QStringLiteral("sequencial_condicao")).setAsInteger(chaveCondicao(regras));
+}
+
+void Q_Parcela_CondicaoAfterOpen(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+{
+    campo(DataSet, "PERCENTUAL")->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    campo(DataSet, "QUANTIDADE_DIAS")->setDisplayFormat(QStringLiteral("###,###,##0"));
+    const bool variavel = regras.condicao().fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString() == u"V";
+    QString total;
+    if (variavel)
+        total = formatFloat(QStringLiteral(",0.00"), campo(DataSet, "SOMA_PERCENTUAL")->asFloat()) + QStringLiteral(" %");
+    regras.mostraTotal(variavel, total);
+}
+
+void Q_Parcela_CondicaoNewRecord(DataSet& DataSet)
+{
+    campo(DataSet, "MES_VENCIMENTO")->setAsString(QStringLiteral("A"));
+}
+
+void Q_Parcela_CondicaoAfterInsert(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+{
+    campo(DataSet, "sequencial_parcela_condicao")->setAsFloat(library::ProximoSequencial(kSqParcelaCondicao));
+    campo(DataSet, "sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(regras));
+    for (const char* nome : {"QUANTIDADE_DIAS", "DIA_SEMANA", "DIA_MES", "LIMITE_DIAS", "PERCENTUAL"})
+        campo(DataSet, nome)->setAsInteger(0);
+}
+
+void Q_Parcela_CondicaoBeforePost(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+{
+    regraPercentual(regras, DataSet);
+    textosDosDias(DataSet);
+    if (!validaVencimento(regras, DataSet))
+        abortSilently();
+    regraPeriodoSobreposto(regras, DataSet);
+}
+
+bool validaVencimento(const RegrasCondicaoPagamento& regras, DataSet& Q_Parcela_Condicao)
+{
+    const int E = diaDe(campo(Q_Parcela_Condicao, "emissao_final")->asString());
+    const int V = diaDe(campo(Q_Parcela_Condicao, "DIA_VENCIMENTO")->asString());
+    if (campo(Q_Parcela_Condicao, "mes_vencimento")->asString() == u"A" && V < E) {
+        regras.aplicacao->dialogs().messageBox(kMsgVencimentoAntesEmissao, ui::MessageIcon::Warning,
+                                               ui::MessageButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+void validaTotalParcelas(const RegrasCondicaoPagamento& regras, DataSet& Q_Parcela_Condicao,
+                         const QString& TipoPagamento, double TipoCondicao)
+{
+    if (!Q_Parcela_Condicao.active() || Q_Parcela_Condicao.isEmpty() || TipoPagamento != u"V"
+        || (TipoCondicao != 0 && TipoCondicao != 1))
+        return;
+    if (naEscalaDaColuna(campo(Q_Parcela_Condicao, "SOMA_PERCENTUAL")->asFloat()) < 100)
+        recusa(regras, kMsgTotalizeParcelas);
+}
+
+void validaPorcentagem(const RegrasCondicaoPagamento& regras)
+{
+    if (totalPercentualGravado(chaveCondicao(regras)) == 100)
+        return;
+    regras.aplicacao->dialogs().messageBox(kMsgSomaParcelas, ui::MessageIcon::Warning, ui::MessageButtons::Ok);
+    DataSet& condicao = regras.condicao();
+    if (condicao.state() != DataSetState::Edit && condicao.state() != DataSetState::Insert)
+        condicao.edit();
+    abortSilently();
+}
+
+void Q_Tipo_EntidadeAfterInsert(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+{
+    campo(DataSet, "Id_Condicao_Pagamento_Entidade")->setAsFloat(library::ProximoSequencial(kSqCondicaoPagamentoEntidade));
+    campo(DataSet, "sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(regras));
+}
+
+void Q_Tipo_EntidadeBeforePost(DataSet& DataSet)
+{
+    const QString codigo = campo(DataSet, "Codigo_Tipo_Entidade")->asString();
+    const QVariant id = library::BuscaValor(QStringLiteral("VORNE_VEN.TIPO_ENTIDADE"), QStringLiteral("Id_Tipo_Entidade"),
+                                            QStringLiteral("Codigo_Tipo_Entidade"), codigo, QString());
+    if (id.isNull())
+        throw Exception(QStringLiteral("Tipo de entidade \"%1\" não cadastrado: não há identificação a gravar.").arg(codigo));
+    campo(DataSet, "Id_Tipo_Entidade")->setValue(id);
+}
+
+void Q_GruposPermitidosAfterInsert(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+{
+    campo(DataSet, "Id_Condicao_pagamento_grupo")->setAsFloat(library::ProximoSequencial(kSqCondicaoPagamentoGrupo));
+    campo(DataSet, "Sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(regras));
+}
+
+void Q_GruposPermitidosAfterOpen(DataSet& DataSet)
+{
+    campo(DataSet, "Acrescimo")->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+}
+
+void Q_GruposPermitidosBeforePost(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+{
+    {
+        data::Query grupo;
+        grupo.setDatabaseName(library::kDataBase);
+        grupo.sql().add(QStringLiteral("SELECT * FROM VORNE_MAT.GRUPO"));
+        grupo.sql().add(QStringLiteral(" WHERE CODIGO_FAMILIA = :FAMILIA"));
+        grupo.sql().add(QStringLiteral("   AND CODIGO_GRUPO = :GRUPO"));
+        grupo.paramByName(QStringLiteral("FAMILIA")).setValue(campo(DataSet, "Código Familia")->value());
+        grupo.paramByName(QStringLiteral("GRUPO")).setValue(campo(DataSet, "Código Grupo")->value());
+        grupo.open();
+        if (grupo.isEmpty()) {
+            regras.aplicacao->dialogs().messageBox(kMsgGrupoFamilia, ui::MessageIcon::Error, ui::MessageButtons::Ok);
+            regras.grupoRecusado();
+            abortSilently();
+        }
+    }
+    // The write statements bind the stored names (see U_Condicao_Pagamento_Dados.h).
+    campo(DataSet, "CODIGO_FAMILIA")->setValue(campo(DataSet, "Código Familia")->value());
+    campo(DataSet, "CODIGO_GRUPO")->setValue(campo(DataSet, "Código Grupo")->value());
+    campo(DataSet, "ACRESCIMO_FINANCEIRO")->setValue(campo(DataSet, "Acrescimo")->value());
+}
+
+void ligaQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, const RegrasCondicaoPagamento& regras)
+{
+    Q_Parcela_Condicao.beforeOpen = [regras](DataSet& ds) { Q_Parcela_CondicaoBeforeOpen(regras, ds); };
+    Q_Parcela_Condicao.afterOpen = [regras](DataSet& ds) { Q_Parcela_CondicaoAfterOpen(regras, ds); };
+    Q_Parcela_Condicao.onNewRecord = [](DataSet& ds) { Q_Parcela_CondicaoNewRecord(ds); };
+    Q_Parcela_Condicao.afterInsert = [regras](DataSet& ds) { Q_Parcela_CondicaoAfterInsert(regras, ds); };
+    Q_Parcela_Condicao.beforePost = [regras](DataSet& ds) { Q_Parcela_CondicaoBeforePost(regras, ds); };
+}
+
+void ligaQ_Tipo_Entidade(data::Query& Q_Tipo_Entidade, const RegrasCondicaoPagamento& regras)
+{
+    Q_Tipo_Entidade.afterInsert = [regras](DataSet& ds) { Q_Tipo_EntidadeAfterInsert(regras, ds); };
+    Q_Tipo_Entidade.beforePost = [](DataSet& ds) { Q_Tipo_EntidadeBeforePost(ds); };
+}
+
+void ligaQ_GruposPermitidos(data::Query& Q_GruposPermitidos, const RegrasCondicaoPagamento& regras)
+{
+    Q_GruposPermitidos.afterInsert = [regras](DataSet& ds) { Q_GruposPermitidosAfterInsert(regras, ds); };
+    Q_GruposPermitidos.afterOpen = [](DataSet& ds) { Q_GruposPermitidosAfterOpen(ds); };
+    Q_GruposPermitidos.beforePost = [regras](DataSet& ds) { Q_GruposPermitidosBeforePost(regras, ds); };
+}
+
+} // namespace vorne::pagamento

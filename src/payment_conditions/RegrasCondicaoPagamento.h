@@ -1,0 +1,95 @@
+#pragma once
+// The rules that guard a payment condition's child rows: keys and defaults of new rows, the
+// refusals at post (percentage total, overlapping billing periods, due day before the period's
+// end, group outside its family), the installment list's formats and total label, and the checks
+// the editor runs before it lets the user leave (validaTotalParcelas) or on request
+// (validaPorcentagem).
+//
+// The rules do not know the editor's class: they reach what they need of it through a
+// RegrasCondicaoPagamento value of callbacks, which the editor fills once (capturing itself) and
+// hands to the liga* functions; those attach every handler to its query:
+//
+//   liga Q_Parcela_Condicao: beforeOpen, afterOpen, onNewRecord, afterInsert, beforePost
+//   liga Q_Tipo_Entidade:    afterInsert, beforePost
+//   liga Q_GruposPermitidos: afterInsert, afterOpen, beforePost
+//
+// A refusal shows its message through the application's dialogs (OK button, icon as named) and
+// then throws vorne::Abort, so the save of the detail base rolls back and the dialog stays open
+// with the user's values. Errors of the queries, of ProximoSequencial and conversions propagate.
+// Every temporary query lives for one call.
+//
+// The editor's private methods validaTotalParcelas / validaVencimento and its published
+// validaPorcentagem simply call the functions of the same name below.
+#include <QString>
+#include <functional>
+
+namespace vorne::data {
+class DataSet;
+class Query;
+} // namespace vorne::data
+namespace vorne::ui {
+class Application;
+}
+
+namespace vorne::pagamento {
+
+struct RegrasCondicaoPagamento {
+    // Shows the messages (the editor's application()).
+    ui::Application* aplicacao = nullptr;
+    // The condition being edited: F_Condicao_Pagamento->Q_Condicao_Pagamento (the editor's MainTable).
+    std::function<data::DataSet&()> condicao;
+    // Item index of the editor's "Data de Pagamento" (DaduriDBRadioGroup1); -1 when none.
+    std::function<int()> indiceTipoPagamento;
+    // F_Condicao_Pagamento_Parcela_Fixa->Porcentagem_Normal.
+    std::function<int()> porcentagemNormal;
+    // TXT_Percentual and LBL_TotalPercentual: both visible or both hidden; when visible, the
+    // label's text is `total` (already formatted, e.g. "100,00 %").
+    std::function<void(bool visivel, const QString& total)> mostraTotal;
+    // After a refused group: clear F_GruposPermitidosDetalhes' DBEdit2 and DBEdit3, focus DBEdit2.
+    std::function<void()> grupoRecusado;
+};
+
+inline const QString kMsgPercentualZero =
+    QStringLiteral("Operação não permitida! Percentual igual a zero. Por favor verifique.");
+inline const QString kMsgPorcentagemAcima = QStringLiteral("Porcentagem não deve ultrapassar a 100%!");
+inline const QString kMsgPeriodoExistente = QStringLiteral(
+    "Operação não permitida! Já Existe uma Parcela Cadastrada Para este Período. Por favor verifique.");
+inline const QString kMsgVencimentoAntesEmissao =
+    QStringLiteral("Data de Vencimento Não pode ser Inferior a Data de Emissão. \rO Dia de Vencimento está Menor, "
+                   "que o Dia Final de Emissão. Por Favor Verifique!");
+inline const QString kMsgTotalizeParcelas =
+    QStringLiteral("Por favor, Totalize o valor para o Percentual de 100% na aba \"Parcelas\"");
+inline const QString kMsgSomaParcelas = QStringLiteral("A Soma das Parcelas Deve Ser Igual a 100%");
+inline const QString kMsgGrupoFamilia = QStringLiteral("Esse Grupo não é dessa Família!");
+
+void ligaQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, const RegrasCondicaoPagamento& regras);
+void ligaQ_Tipo_Entidade(data::Query& Q_Tipo_Entidade, const RegrasCondicaoPagamento& regras);
+void ligaQ_GruposPermitidos(data::Query& Q_GruposPermitidos, const RegrasCondicaoPagamento& regras);
+
+// The handlers one by one, as liga* attaches them.
+void Q_Parcela_CondicaoBeforeOpen(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
+void Q_Parcela_CondicaoAfterOpen(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
+void Q_Parcela_CondicaoNewRecord(data::DataSet& DataSet);
+void Q_Parcela_CondicaoAfterInsert(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
+void Q_Parcela_CondicaoBeforePost(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
+void Q_Tipo_EntidadeAfterInsert(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
+void Q_Tipo_EntidadeBeforePost(data::DataSet& DataSet);
+void Q_GruposPermitidosAfterInsert(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
+void Q_GruposPermitidosAfterOpen(data::DataSet& DataSet);
+void Q_GruposPermitidosBeforePost(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
+
+// The due day of an issue-date row may not come before its period's last day when it falls in
+// the issue month. Shows the message and returns false when it does.
+bool validaVencimento(const RegrasCondicaoPagamento& regras, data::DataSet& Q_Parcela_Condicao);
+// Before leaving a kind-V condition of "À Vista" or "À Prazo": its installments as last read must
+// total at least 100. Refuses (message, then Abort) otherwise.
+void validaTotalParcelas(const RegrasCondicaoPagamento& regras, data::DataSet& Q_Parcela_Condicao,
+                         const QString& TipoPagamento, double TipoCondicao);
+// The stored installments must total exactly 100; otherwise the message, the condition back in
+// edit mode and Abort.
+void validaPorcentagem(const RegrasCondicaoPagamento& regras);
+
+// The stored total of a condition's installments (keys above 0), null read as 0.
+double totalPercentualGravado(qint64 sequencialCondicao);
+
+} // namespace vorne::pagamento

@@ -1,0 +1,347 @@
+// The rules of a condition's child rows, attached to the datasets as the editor attaches them.
+#include "PagamentoFixture.h"
+#include "RegrasCondicaoPagamento.h"
+#include "U_Condicao_Pagamento_Dados.h"
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "data/Query.h"
+#include "data/UpdateSql.h"
+
+using namespace vorne;
+using namespace vorne::pagamento;
+
+namespace pagamento_test {
+namespace {
+
+class RegrasTest : public PagamentoFixture {
+protected:
+    RegrasTest()
+    {
+        configuraQ_Condicao_Pagamento(condicao, updCondicao);
+        condicao.open();
+        regras.aplicacao = &app;
+        regras.condicao = [this]() -> data::DataSet& { return condicao; };
+        regras.indiceTipoPagamento = [this] { return indice; };
+        regras.porcentagemNormal = [this] { return N; };
+        regras.mostraTotal = [this](bool visivel, const QString& texto) {
+            totalVisivel = visivel;
+            totalTexto = texto;
+        };
+        regras.grupoRecusado = [this] { ++gruposRecusados; };
+        configuraQ_Parcela_Condicao(parcelas, updParcelas);
+        ligaQ_Parcela_Condicao(parcelas, regras);
+    }
+
+    // Positions the condition and re-reads its installments.
+    void abre(const QString& codigo)
+    {
+        ASSERT_TRUE(condicao.locate("CODIGO_CONDICAO_PAGAMENTO", codigo));
+        parcelas.close();
+        parcelas.open();
+    }
+
+    // A fresh kind-`tipo` condition "NOVA" (key 600) with installments of these percentages.
+    void novaCondicao(const char* tipo, int tipoCondicao, std::initializer_list<double> percentuais)
+    {
+        exec(QStringLiteral("INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+                            "CODIGO_CONDICAO_PAGAMENTO, TIPO_PAGAMENTO, TIPO_CONDICAO) VALUES (600, 'NOVA', '%1', %2)")
+                 .arg(tipo)
+                 .arg(tipoCondicao));
+        int chave = 600;
+        for (double p : percentuais)
+            exec(QStringLiteral("INSERT INTO VORNE_VEN.PARCELA_CONDICAO (SEQUENCIAL_PARCELA_CONDICAO, "
+                                "SEQUENCIAL_CONDICAO_PAGAMENTO, PERCENTUAL) VALUES (%1, 600, %2)")
+                     .arg(chave++)
+                     .arg(p));
+        condicao.close();
+        condicao.open();
+        abre("NOVA");
+    }
+
+    // Posts the current row: the message shown, or "" when accepted (and then written).
+    QString grava(data::Query& q)
+    {
+        const auto antes = dialogs().shown().size();
+        try {
+            q.post();
+        } catch (const Abort&) {
+            const auto& shown = dialogs().shown();
+            q.cancel();
+            return shown.size() > antes ? shown.back().text : QStringLiteral("<Abort sem mensagem>");
+        }
+        q.applyUpdates();
+        q.commitUpdates();
+        return {};
+    }
+
+    QString gravaPercentual(const QString& chave, double percentual)
+    {
+        if (!parcelas.locate("SEQUENCIAL_PARCELA_CONDICAO", chave.toInt()))
+            return "<parcela " + chave + " ausente>";
+        parcelas.edit();
+        parcelas.fieldByName("PERCENTUAL")->setAsFloat(percentual);
+        return grava(parcelas);
+    }
+
+    QString novaParcela(double percentual)
+    {
+        parcelas.insert();
+        parcelas.fieldByName("PERCENTUAL")->setAsFloat(percentual);
+        return grava(parcelas);
+    }
+
+    data::Query condicao, parcelas;
+    data::UpdateSql updCondicao, updParcelas;
+    RegrasCondicaoPagamento regras;
+    int indice = 0;
+    int N = 0;
+    bool totalVisivel = false;
+    QString totalTexto;
+    int gruposRecusados = 0;
+};
+
+TEST_F(RegrasTest, NewInstallmentGetsItsKeyFromTheSequenceAndZeroDefaults)
+{
+    abre("3060");
+    parcelas.insert();
+    EXPECT_EQ(parcelas.fieldByName("SEQUENCIAL_PARCELA_CONDICAO")->asInteger(), 31);
+    EXPECT_EQ(parcelas.fieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->asInteger(), 7);
+    EXPECT_EQ(parcelas.fieldByName("MES_VENCIMENTO")->asString(), "A");
+    for (const char* nome : {"QUANTIDADE_DIAS", "DIA_SEMANA", "DIA_MES", "LIMITE_DIAS", "PERCENTUAL"})
+        EXPECT_EQ(parcelas.fieldByName(nome)->asString(), "0") << nome;
+    parcelas.cancel();
+}
+
+TEST_F(RegrasTest, TotalLabelShownForVariableInstallmentsOnly)
+{
+    const FormatSettings antes = formatSettings();
+    formatSettings().decimalSeparator = ',';
+    formatSettings().thousandSeparator = '.';
+    abre("306090");
+    EXPECT_TRUE(totalVisivel);
+    EXPECT_EQ(totalTexto, "100,00 %");
+    EXPECT_EQ(parcelas.fieldByName("PERCENTUAL")->displayText(), "33,33");
+    abre("DM10");
+    EXPECT_FALSE(totalVisivel);
+    novaCondicao("V", 1, {});
+    EXPECT_TRUE(totalVisivel);
+    EXPECT_EQ(totalTexto, "0,00 %");
+    formatSettings() = antes;
+}
+
+TEST_F(RegrasTest, VariableInstallmentsMayNotExceedOneHundred)
+{
+    abre("3060");
+    EXPECT_EQ(gravaPercentual("7", 60), kMsgPorcentagemAcima);
+    EXPECT_EQ(gravaPercentual("7", 0), kMsgPercentualZero);
+    EXPECT_EQ(gravaPercentual("7", 40), "");
+    EXPECT_EQ(novaParcela(0), kMsgPercentualZero);
+    EXPECT_EQ(novaParcela(10.01), kMsgPorcentagemAcima);
+    EXPECT_EQ(novaParcela(10), "");
+    EXPECT_EQ(scalar("SELECT SUM(PERCENTUAL) FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 7"),
+              "100");
+}
+
+TEST_F(RegrasTest, VariableTotalsComparedAtTwoDecimals)
+{
+    exec("DELETE FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_PARCELA_CONDICAO = 11");
+    abre("306090");
+    EXPECT_EQ(novaParcela(33.35), kMsgPorcentagemAcima);
+    EXPECT_EQ(novaParcela(33.34), "");
+}
+
+TEST_F(RegrasTest, UnchangedVariableInstallmentRunsNoPercentageRule)
+{
+    exec("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 80 WHERE SEQUENCIAL_PARCELA_CONDICAO = 8");
+    abre("3060");
+    ASSERT_TRUE(parcelas.locate("SEQUENCIAL_PARCELA_CONDICAO", 7));
+    parcelas.edit();
+    parcelas.fieldByName("QUANTIDADE_DIAS")->setAsInteger(35);
+    EXPECT_EQ(grava(parcelas), "");
+}
+
+TEST_F(RegrasTest, FixedDayInstallmentsUseTheRememberedWholePercentage)
+{
+    indice = 1;
+    exec("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 33.4 WHERE SEQUENCIAL_PARCELA_CONDICAO = 19");
+    exec("INSERT INTO VORNE_VEN.PARCELA_CONDICAO (SEQUENCIAL_PARCELA_CONDICAO, SEQUENCIAL_CONDICAO_PAGAMENTO, "
+         "PERCENTUAL, DIA_MES) VALUES (600, 14, 66.6, 20)");
+    abre("DM10");
+    N = 33; // what the fixed-day dialog recorded for 33.4
+    EXPECT_EQ(gravaPercentual("19", 33.4), kMsgPorcentagemAcima);
+    N = 0;
+    EXPECT_EQ(novaParcela(0.01), kMsgPorcentagemAcima);
+    exec("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 60 WHERE SEQUENCIAL_PARCELA_CONDICAO = 600");
+    EXPECT_EQ(novaParcela(0), "");
+}
+
+TEST_F(RegrasTest, BillingPeriodsAndDueDays)
+{
+    indice = 2;
+    struct Caso {
+        const char* nome;
+        const char* existente; // "ini-fim" stored in the condition, or ""
+        const char* inicial;
+        const char* final_;
+        const char* vencimento;
+        const char* mes;
+        QString mensagem;
+    };
+    const QString u = kUltimoDiaMes;
+    const Caso casos[] = {
+        {"periodo seguinte", "1-15", "16", "31", "10", "Próximo Mês", ""},
+        {"periodo que invade", "1-15", "10", "20", "25", "Mês Atual", kMsgPeriodoExistente},
+        {"periodo que contem", "10-20", "1", "31", "10", "Próximo Mês", kMsgPeriodoExistente},
+        {"vencimento antes do fim", "", "1", "15", "10", "Mês Atual", kMsgVencimentoAntesEmissao},
+        {"vencimento no mes seguinte", "", "1", "15", "10", "Próximo Mês", ""},
+        {"ultimo dia no mes atual", "", "1", "28", "99 - último dia mês", "Mês Atual", ""},
+        {"periodo ate o ultimo dia", "", "1", "99 - último dia mês", "28", "Mês Atual", kMsgVencimentoAntesEmissao},
+        {"periodo e vencimento no ultimo dia", "", "1", "99 - último dia mês", "99 - último dia mês", "mês atual",
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 17");
+        const QStringList existente = QString::fromUtf8(c.existente).split('-', Qt::SkipEmptyParts);
+        if (!existente.isEmpty())
+            exec(QStringLiteral("INSERT INTO VORNE_VEN.PARCELA_CONDICAO (SEQUENCIAL_PARCELA_CONDICAO, "
+                                "SEQUENCIAL_CONDICAO_PAGAMENTO, EMISSAO_INICIAL, EMISSAO_FINAL, DIA_VENCIMENTO, "
+                                "MES_VENCIMENTO) VALUES (700, 17, '%1', '%2', '10', 'P')")
+                     .arg(existente[0], existente[1]));
+        abre("QUINZ");
+        parcelas.insert();
+        parcelas.fieldByName("EMISSAO_INICIAL")->setAsString(QString::fromUtf8(c.inicial));
+        parcelas.fieldByName("EMISSAO_FINAL")->setAsString(QString::fromUtf8(c.final_));
+        parcelas.fieldByName("DIA_VENCIMENTO")->setAsString(QString::fromUtf8(c.vencimento));
+        parcelas.fieldByName("desc_mes_vencimento")->setAsString(QString::fromUtf8(c.mes));
+        EXPECT_EQ(grava(parcelas), c.mensagem);
+    }
+    // The last case was written: "99 - último dia mês" stored as 99, the month as its letter.
+    EXPECT_EQ(rows("SELECT EMISSAO_INICIAL, EMISSAO_FINAL, DIA_VENCIMENTO, MES_VENCIMENTO FROM VORNE_VEN.PARCELA_CONDICAO "
+                   "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 17"),
+              QStringList{"1|99|99|A"});
+}
+
+TEST_F(RegrasTest, ARowMaySaveAgainItsOwnPeriod)
+{
+    indice = 2;
+    abre("DECEN");
+    ASSERT_TRUE(parcelas.locate("SEQUENCIAL_PARCELA_CONDICAO", 26));
+    parcelas.edit();
+    parcelas.fieldByName("DIA_VENCIMENTO")->setAsString("31");
+    EXPECT_EQ(grava(parcelas), "");
+    EXPECT_EQ(scalar("SELECT DIA_VENCIMENTO || MES_VENCIMENTO FROM VORNE_VEN.PARCELA_CONDICAO "
+                     "WHERE SEQUENCIAL_PARCELA_CONDICAO = 26"),
+              "31A");
+}
+
+TEST_F(RegrasTest, NewVariableRowIsStoredWithTheNextMonthLetter)
+{
+    // Its month text is empty, and only "Mês Atual" gives "A".
+    abre("3060");
+    EXPECT_EQ(gravaPercentual("7", 40), "");
+    EXPECT_EQ(novaParcela(10), "");
+    EXPECT_EQ(scalar("SELECT MES_VENCIMENTO FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_PARCELA_CONDICAO = 31"),
+              "P");
+}
+
+TEST_F(RegrasTest, LeavingAVariableConditionRequiresOneHundredPercent)
+{
+    struct Caso {
+        const char* tipo;
+        int tipoCondicao;
+        std::initializer_list<double> percentuais;
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"V", 0, {99.99}, true},
+        {"V", 1, {33.33, 33.33, 33.34}, false},
+        {"V", 9, {99.99}, false},
+        {"V", 1, {}, false},
+        {"F", 0, {50}, false},
+        {"V", 1, {60, 50}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.tipo << c.tipoCondicao << " " << c.percentuais.size());
+        exec("DELETE FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 600");
+        exec("DELETE FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 600");
+        novaCondicao(c.tipo, c.tipoCondicao, c.percentuais);
+        const auto antes = dialogs().messages().size();
+        bool recusou = false;
+        try {
+            validaTotalParcelas(regras, parcelas, QString::fromUtf8(c.tipo), c.tipoCondicao);
+        } catch (const Abort&) {
+            recusou = true;
+        }
+        EXPECT_EQ(recusou, c.recusa);
+        EXPECT_EQ(dialogs().messages().size() - antes, c.recusa ? 1u : 0u);
+        if (c.recusa)
+            EXPECT_EQ(dialogs().messages().last(), kMsgTotalizeParcelas);
+    }
+}
+
+TEST_F(RegrasTest, ExactTotalCheckPutsTheConditionBackInEdit)
+{
+    abre("306090");
+    EXPECT_NO_THROW(validaPorcentagem(regras));
+    EXPECT_EQ(condicao.state(), data::DataSetState::Browse);
+    abre("SP");
+    EXPECT_THROW(validaPorcentagem(regras), Abort);
+    EXPECT_EQ(dialogs().messages(), QStringList{kMsgSomaParcelas});
+    EXPECT_EQ(condicao.state(), data::DataSetState::Edit);
+}
+
+class RegrasFilhasTest : public RegrasTest {
+protected:
+    RegrasFilhasTest()
+    {
+        configuraQ_Tipo_Entidade(entidades, updEntidades);
+        ligaQ_Tipo_Entidade(entidades, regras);
+        configuraQ_GruposPermitidos(grupos, updGrupos);
+        ligaQ_GruposPermitidos(grupos, regras);
+        EXPECT_TRUE(condicao.locate("CODIGO_CONDICAO_PAGAMENTO", "3060"));
+        entidades.paramByName("SEQUENCIAL").setAsFloat(7);
+        entidades.open();
+        grupos.paramByName("sequencial_condicao_pagamento").setAsInteger(7);
+        grupos.open();
+    }
+    data::Query entidades, grupos;
+    data::UpdateSql updEntidades, updGrupos;
+};
+
+TEST_F(RegrasFilhasTest, EntityTypeStoredByItsIdentityAndAnUnknownCodeFails)
+{
+    entidades.insert();
+    EXPECT_EQ(entidades.fieldByName("ID_CONDICAO_PAGAMENTO_ENTIDADE")->asInteger(), 13);
+    EXPECT_EQ(entidades.fieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->asInteger(), 7);
+    entidades.fieldByName("CODIGO_TIPO_ENTIDADE")->setAsString("XYZ");
+    EXPECT_THROW(entidades.post(), Exception);
+    const QString codigo = scalar("SELECT CODIGO_TIPO_ENTIDADE FROM VORNE_VEN.TIPO_ENTIDADE WHERE ID_TIPO_ENTIDADE = 3");
+    entidades.fieldByName("CODIGO_TIPO_ENTIDADE")->setAsString(codigo);
+    EXPECT_EQ(grava(entidades), "");
+    EXPECT_EQ(scalar("SELECT ID_TIPO_ENTIDADE FROM VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE "
+                     "WHERE ID_CONDICAO_PAGAMENTO_ENTIDADE = 13"),
+              "3");
+}
+
+TEST_F(RegrasFilhasTest, GroupMustBelongToItsFamily)
+{
+    grupos.insert();
+    EXPECT_EQ(grupos.fieldByName("ID_CONDICAO_PAGAMENTO_GRUPO")->asInteger(), 10);
+    grupos.fieldByName("Código Familia")->setAsInteger(2);
+    grupos.fieldByName("Código Grupo")->setAsInteger(3);
+    grupos.fieldByName("Acrescimo")->setAsFloat(2.5);
+    EXPECT_THROW(grupos.post(), Abort);
+    EXPECT_EQ(dialogs().shown().back().text, kMsgGrupoFamilia);
+    EXPECT_EQ(dialogs().shown().back().icon, ui::MessageIcon::Error);
+    EXPECT_EQ(gruposRecusados, 1);
+    grupos.fieldByName("Código Grupo")->setAsInteger(2);
+    EXPECT_EQ(grava(grupos), "");
+    EXPECT_EQ(rows("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_FAMILIA, CODIGO_GRUPO, ACRESCIMO_FINANCEIRO "
+                   "FROM VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO WHERE ID_CONDICAO_PAGAMENTO_GRUPO = 10"),
+              QStringList{"7|2|2|2.5"});
+    EXPECT_EQ(grupos.fieldByName("Acrescimo")->displayFormat(), "##,###,##0.00");
+}
+
+} // namespace
+} // namespace pagamento_test
