@@ -256,6 +256,8 @@ TEST_F(RegrasTest, LeavingAVariableConditionRequiresOneHundredPercent)
     const Caso casos[] = {
         {"V", 0, {99.99}, true},
         {"V", 1, {33.33, 33.33, 33.34}, false},
+        // Added as binary floats these give 99.99999999999999: the total is read at the column's scale.
+        {"V", 1, {42.62, 38.14, 19.24}, false},
         {"V", 9, {99.99}, false},
         {"V", 1, {}, false},
         {"F", 0, {50}, false},
