@@ -15,8 +15,8 @@ using namespace vorne::ui;
 TF_Condicao_Pagamento_Parcela* F_Condicao_Pagamento_Parcela = nullptr;
 
 TF_Condicao_Pagamento_Parcela::TF_Condicao_Pagamento_Parcela(Form& owner, data::DataSource& DS_Parcela_Condicao,
-                                                             data::DataSet& condicao)
-    : TF_DetailGrid2(owner), m_parcelas(&DS_Parcela_Condicao), m_condicao(&condicao)
+                                                             data::DataSource& DS_Condicao_Pagamento)
+    : TF_DetailGrid2(owner), m_parcelas(&DS_Parcela_Condicao), m_condicao(&DS_Condicao_Pagamento)
 {
     setObjectName(QStringLiteral("F_Condicao_Pagamento_Parcela"));
     setCaption(QStringLiteral("Detalhes Parcela"));
@@ -103,11 +103,12 @@ void TF_Condicao_Pagamento_Parcela::DaduriCheckBox1Click(QObject*)
 void TF_Condicao_Pagamento_Parcela::AtualizaParcelas()
 {
     auto* parcelas = m_parcelas ? qobject_cast<data::Query*>(m_parcelas->dataSet()) : nullptr;
-    if (!parcelas || !m_condicao)
+    data::DataSet* condicao = m_condicao ? m_condicao->dataSet() : nullptr;
+    if (!parcelas || !condicao)
         return;
     parcelas->close();
     parcelas->paramByName(QStringLiteral("sequencial_condicao"))
-        .setAsInteger(m_condicao->fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->asInteger());
+        .setAsInteger(condicao->fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->asInteger());
     parcelas->open();
 }
 

@@ -9,7 +9,6 @@
 #include <QPointer>
 
 namespace vorne::data {
-class DataSet;
 class DataSource;
 } // namespace vorne::data
 namespace vorne::ui {
@@ -23,9 +22,10 @@ class Label;
 class TF_Condicao_Pagamento_Parcela : public TF_DetailGrid2 {
     Q_OBJECT
 public:
-    // `condicao`: the condition whose installments the list shows (the list screen's query).
+    // `DS_Condicao_Pagamento`: the list screen's source over the condition whose installments
+    // are shown.
     TF_Condicao_Pagamento_Parcela(vorne::ui::Form& owner, vorne::data::DataSource& DS_Parcela_Condicao,
-                                  vorne::data::DataSet& condicao);
+                                  vorne::data::DataSource& DS_Condicao_Pagamento);
     ~TF_Condicao_Pagamento_Parcela() override;
     QString className() const override { return QStringLiteral("TF_Condicao_Pagamento_Parcela"); }
 
@@ -52,7 +52,7 @@ private:
     void AtualizaParcelas();
 
     QPointer<vorne::data::DataSource> m_parcelas;
-    QPointer<vorne::data::DataSet> m_condicao;
+    QPointer<vorne::data::DataSource> m_condicao;
 };
 
 extern TF_Condicao_Pagamento_Parcela* F_Condicao_Pagamento_Parcela;

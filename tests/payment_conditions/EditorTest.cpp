@@ -1,0 +1,522 @@
+// The condition editor and its dialogs driven by a person (the scripted user): installments added
+// and refused, lookups, remove commands, the kind and settings, view-only opening. The editor
+// works on the list screen's query; here a plain window holds that query as the list sets it up.
+// With VORNE_SCREENSHOT_DIR set, the editor is saved there as a PNG file to be looked at.
+#include "PagamentoFixture.h"
+
+#include "SharedServices.h"
+#include "TF_PesquisaGlobal.h"
+#include "TF_PesquisaGlobal5.h"
+#include "U_Condicao_Pagamento_Dados.h"
+#include "U_Condicao_Pagamento_Detalhe.h"
+#include "U_Condicao_Pagamento_Entidade.h"
+#include "U_Condicao_Pagamento_Parcela.h"
+#include "U_GruposPermitidosDetalhes.h"
+#include "core/FormatSettings.h"
+#include "data/DataSource.h"
+#include "data/Query.h"
+#include "data/UpdateSql.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/DataControls.h"
+#include "ui/PageControl.h"
+#include "ui/PlainControls.h"
+#include "ui/SpeedButton.h"
+
+#include <QDir>
+#include <QRadioButton>
+
+using namespace vorne;
+using vorne::data::DataSetState;
+using vorne::ui::Form;
+using vorne::ui::ModalResult;
+
+namespace pagamento_test {
+namespace {
+
+class EditorTest : public PagamentoFixture {
+protected:
+    EditorTest() : separadores(formatSettings())
+    {
+        formatSettings().decimalSeparator = u',';
+        formatSettings().thousandSeparator = u'.';
+        F_PesquisaGlobal = app.create<TF_PesquisaGlobal>(app);
+        F_PesquisaGlobal5 = app.create<TF_PesquisaGlobal5>(app);
+
+        lista = std::make_unique<Form>(app);
+        upd = lista->own(std::make_unique<data::UpdateSql>(), QStringLiteral("Upd_Condicao_Pagamento"),
+                         QStringLiteral("TUpdateSQL"));
+        condicoes = lista->own(std::make_unique<data::Query>(), QStringLiteral("Q_Condicao_Pagamento"),
+                               QStringLiteral("TQuery"));
+        pagamento::configuraQ_Condicao_Pagamento(*condicoes, *upd);
+        // A new condition's defaults and key, as the list screen gives them.
+        condicoes->afterInsert = [](data::DataSet& ds) {
+            ds.fieldByName(QStringLiteral("VENCIMENTO_PROGRAMADO"))->setAsInteger(0);
+            ds.fieldByName(QStringLiteral("LIMITE_DIAS"))->setAsInteger(0);
+            ds.fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->setAsString(QStringLiteral("V"));
+            ds.fieldByName(QStringLiteral("TIPO_CONDICAO"))->setAsInteger(0);
+            ds.fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))
+                ->setAsFloat(library::ProximoSequencial(pagamento::kSqCondicaoPagamento));
+        };
+        fonte = lista->own(std::make_unique<data::DataSource>(), QStringLiteral("DS_Condicao_Pagamento"),
+                           QStringLiteral("TDataSource"));
+        fonte->setDataSet(condicoes);
+        condicoes->open();
+        editor = new TF_Condicao_Pagamento_Detalhe(*lista, *fonte); // Qt parent: the list window
+        F_Condicao_Pagamento_Detalhe = editor;
+    }
+    ~EditorTest() override
+    {
+        lista.reset();
+        formatSettings() = separadores;
+    }
+
+    void posiciona(const char* codigo)
+    {
+        ASSERT_TRUE(condicoes->locate(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), QString::fromLatin1(codigo)));
+    }
+    void permissoes(int noInsert, int noUpdate, int noDelete)
+    {
+        exec(QStringLiteral("INSERT INTO VORNE.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+                            "VALUES ('VORNE', %1, %2, %3)")
+                 .arg(noInsert)
+                 .arg(noUpdate)
+                 .arg(noDelete));
+    }
+    QStringList parcelas(int condicao)
+    {
+        return rows(QStringLiteral("SELECT SEQUENCIAL_PARCELA_CONDICAO, QUANTIDADE_DIAS, PERCENTUAL FROM "
+                                   "VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = %1 "
+                                   "ORDER BY SEQUENCIAL_PARCELA_CONDICAO")
+                        .arg(condicao));
+    }
+    // The lookup's row whose column `coluna` holds `valor`, confirmed with OK.
+    void escolhe(Form& pesquisa, data::Query& query, const QString& coluna, const QVariant& valor)
+    {
+        ASSERT_TRUE(query.locate(coluna, valor)) << valor.toString().toStdString();
+        user.click(pesquisa.findChild<ui::SpeedButton*>(QStringLiteral("B_OK")));
+    }
+    void semErros()
+    {
+        EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join(u'\n').toStdString();
+        EXPECT_EQ(user.pendingSteps(), 0u);
+    }
+
+    FormatSettings separadores;
+    std::unique_ptr<Form> lista;
+    data::UpdateSql* upd;
+    data::Query* condicoes;
+    data::DataSource* fonte;
+    TF_Condicao_Pagamento_Detalhe* editor;
+};
+
+// The typical request: an installment added to a condition gets its key from the sequence, is
+// written, and the total label follows; the removed one takes its share out of the label.
+TEST_F(EditorTest, AnInstallmentAddedIsSavedWithTheNextKeyAndTheTotalFollows)
+{
+    posiciona("3060");
+    user.onModal([&](Form&) {
+        EXPECT_TRUE(editor->LBL_TotalPercentual->isVisible());
+        EXPECT_EQ(editor->LBL_TotalPercentual->text(), QStringLiteral("100,00 %"));
+        ASSERT_TRUE(editor->Q_Parcela_Condicao->locate(QStringLiteral("QUANTIDADE_DIAS"), 60));
+        dialogs().answer(ModalResult::Yes);
+        user.click(editor->b_exclui);
+        EXPECT_EQ(editor->LBL_TotalPercentual->text(), QStringLiteral("50,00 %"));
+        user.click(editor->b_adiciona);
+        EXPECT_EQ(editor->LBL_TotalPercentual->text(), QStringLiteral("100,00 %"));
+        EXPECT_EQ(editor->Q_Parcela_Condicao->recordCount(), 2);
+        user.click(editor->B_Sair);
+    });
+    user.onModal([&](Form&) {
+        EXPECT_EQ(F_Condicao_Pagamento_Parcela->DBEdit1->text(), QStringLiteral("31"));
+        user.type(F_Condicao_Pagamento_Parcela->DBEdit2, QStringLiteral("45"));
+        user.type(F_Condicao_Pagamento_Parcela->DBEdit3, QStringLiteral("50"));
+        user.click(F_Condicao_Pagamento_Parcela->B_Grava);
+    });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(parcelas(7), (QStringList{"7|30|50", "31|45|50"}));
+    EXPECT_EQ(dialogs().messages(), QStringList{"Deseja excluir registro?"});
+    semErros();
+}
+
+// A total above 100 is refused with a warning; the dialog stays open with what was typed, and
+// "Sair" then leaves it without asking and without saving.
+TEST_F(EditorTest, ATotalAbove100IsRefusedAndTheDialogKeepsTheInput)
+{
+    posiciona("3060");
+    user.onModal([&](Form&) {
+        user.click(editor->b_adiciona);
+        EXPECT_EQ(editor->LBL_TotalPercentual->text(), QStringLiteral("100,00 %"));
+        user.click(editor->B_Sair);
+    });
+    user.onModal([&](Form& f) {
+        auto* parcela = F_Condicao_Pagamento_Parcela;
+        user.type(parcela->DBEdit2, QStringLiteral("90"));
+        user.type(parcela->DBEdit3, QStringLiteral("10"));
+        user.click(parcela->B_Grava);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(parcela->DBEdit3->text(), QStringLiteral("10"));
+        EXPECT_EQ(editor->Q_Parcela_Condicao->state(), DataSetState::Insert);
+        user.click(parcela->B_Sair);
+    });
+    editor->AlteraRegistro(*condicoes);
+    ASSERT_EQ(dialogs().shown().size(), 1u);
+    EXPECT_EQ(dialogs().shown()[0].text, QStringLiteral("Porcentagem não deve ultrapassar a 100%!"));
+    EXPECT_EQ(dialogs().shown()[0].icon, ui::MessageIcon::Warning);
+    EXPECT_EQ(parcelas(7), (QStringList{"7|30|50", "8|60|50"}));
+    semErros();
+}
+
+// The weekday choice of a variable installment: off for a new one, "Domingo" when switched on,
+// 0 when switched off; an installment with a weekday opens with it selected.
+TEST_F(EditorTest, TheWeekdayOfAVariableInstallmentFollowsItsCheckBox)
+{
+    posiciona("SEXTA");
+    user.onModal([&](Form&) {
+        user.click(editor->b_modifica);
+        user.click(editor->b_adiciona);
+        user.click(editor->B_Sair);
+    });
+    user.onModal([&](Form& f) {
+        auto* parcela = F_Condicao_Pagamento_Parcela;
+        EXPECT_TRUE(parcela->DaduriCheckBox1->isChecked());
+        EXPECT_TRUE(parcela->DaduriDBRadioGroup1->isEnabled());
+        EXPECT_EQ(parcela->DaduriDBRadioGroup1->itemIndex(), 4); // "Sexta-Feira"
+        user.closeWith(f, ModalResult::Cancel);
+    });
+    user.onModal([&](Form&) {
+        auto* parcela = F_Condicao_Pagamento_Parcela;
+        data::Field* dia = editor->Q_Parcela_Condicao->fieldByName(QStringLiteral("DIA_SEMANA"));
+        EXPECT_FALSE(parcela->DaduriCheckBox1->isChecked());
+        EXPECT_FALSE(parcela->DaduriDBRadioGroup1->isEnabled());
+        user.check(parcela->DaduriCheckBox1, true);
+        EXPECT_EQ(dia->asInteger(), 1);
+        EXPECT_EQ(parcela->DaduriDBRadioGroup1->items().value(parcela->DaduriDBRadioGroup1->itemIndex()),
+                  QStringLiteral("Domingo"));
+        user.check(parcela->DaduriCheckBox1, false);
+        EXPECT_EQ(dia->asInteger(), 0);
+        EXPECT_FALSE(parcela->DaduriDBRadioGroup1->isEnabled());
+        user.click(parcela->B_Sair);
+    });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(parcelas(12), QStringList{"17|0|100"});
+    semErros();
+}
+
+TEST_F(EditorTest, AnEntityTypeIsChosenThroughTheLookup)
+{
+    posiciona("3060");
+    user.onModal([&](Form&) {
+        editor->PageControl1->setActivePage(editor->TabSheet2);
+        user.click(editor->b_Adiciona_Entidade);
+        EXPECT_EQ(editor->Q_Tipo_Entidade->recordCount(), 2);
+        user.click(editor->B_Sair);
+    });
+    user.onModal([&](Form& f) {
+        user.focus(F_Condicao_Pagamento_Entidade->DBEdit1);
+        user.press(f, Qt::Key_F3);
+        EXPECT_EQ(F_Condicao_Pagamento_Entidade->DBText1->text(), QStringLiteral("Produtor Rural"));
+        user.click(F_Condicao_Pagamento_Entidade->B_Grava);
+    });
+    user.onModal([&](Form& f) { escolhe(f, *F_PesquisaGlobal->Query, QStringLiteral("Código"), "PRO"); });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(rows("SELECT ID_CONDICAO_PAGAMENTO_ENTIDADE, ID_TIPO_ENTIDADE FROM VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE "
+                   "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 7 ORDER BY 1"),
+              (QStringList{"4|1", "13|3"}));
+    semErros();
+}
+
+// The family and group lookups; the group lookup lists only the family's groups.
+TEST_F(EditorTest, AGroupIsChosenThroughTheLookupsOfItsFamily)
+{
+    posiciona("3060");
+    user.onModal([&](Form&) {
+        editor->PageControl1->setActivePage(editor->TabSheet4);
+        user.click(editor->B_AdicionaGrupo);
+        EXPECT_EQ(editor->Q_GruposPermitidos->recordCount(), 3);
+        user.click(editor->B_Sair);
+    });
+    user.onModal([&](Form&) {
+        auto* grupo = F_GruposPermitidosDetalhes;
+        user.click(grupo->B_familia);
+        EXPECT_EQ(grupo->DBText1->text(), QStringLiteral("Suínos"));
+        user.click(grupo->B_Grupo);
+        EXPECT_EQ(grupo->DBText2->text(), QStringLiteral("Embutidos Frescos"));
+        user.type(grupo->DBEdit3, QStringLiteral("1,5"));
+        user.click(grupo->B_Grava);
+    });
+    user.onModal([&](Form& f) { escolhe(f, *F_PesquisaGlobal->Query, QStringLiteral("Código"), 2); });
+    user.onModal([&](Form& f) {
+        EXPECT_EQ(F_PesquisaGlobal->Query->recordCount(), 2);
+        escolhe(f, *F_PesquisaGlobal->Query, QStringLiteral("Código"), 2);
+    });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(rows("SELECT CODIGO_FAMILIA, CODIGO_GRUPO, ACRESCIMO_FINANCEIRO FROM VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO "
+                   "WHERE ID_CONDICAO_PAGAMENTO_GRUPO = 10"),
+              QStringList{"2|2|1.5"});
+    semErros();
+}
+
+// A group of another family is refused: the group and surcharge boxes are emptied, the dialog
+// stays open.
+TEST_F(EditorTest, AGroupOfAnotherFamilyEmptiesTheGroupAndSurcharge)
+{
+    posiciona("3060");
+    user.onModal([&](Form&) {
+        editor->PageControl1->setActivePage(editor->TabSheet4);
+        user.click(editor->B_AdicionaGrupo);
+        user.click(editor->B_Sair);
+    });
+    user.onModal([&](Form& f) {
+        auto* grupo = F_GruposPermitidosDetalhes;
+        user.type(grupo->DBEdit1, QStringLiteral("2"));
+        user.type(grupo->DBEdit2, QStringLiteral("3"));
+        EXPECT_EQ(grupo->DBText1->text(), QStringLiteral("Suínos"));
+        user.type(grupo->DBEdit3, QStringLiteral("2"));
+        user.click(grupo->B_Grava);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(grupo->DBEdit2->text(), QString());
+        EXPECT_EQ(grupo->DBEdit3->text(), QString());
+        EXPECT_EQ(f.focusWidget(), grupo->DBEdit2);
+        dialogs().answer(ModalResult::No);
+        user.click(grupo->B_Sair);
+    });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(dialogs().messages(),
+              (QStringList{"Esse Grupo não é dessa Família!", "Dados alterados. Deseja gravar o registro?"}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 7"),
+              QStringLiteral("2"));
+    semErros();
+}
+
+// The charge-kind lookup offers only kinds not yet allowed; the chosen one is written at once,
+// a cancelled lookup writes nothing.
+TEST_F(EditorTest, AnAllowedChargeKindIsWrittenTheMomentItIsChosen)
+{
+    posiciona("030");
+    user.onModal([&](Form&) {
+        editor->PageControl1->setActivePage(editor->TabSheetEspeciesCobrancaPermitidas);
+        user.click(editor->bAdicionaEspecie);
+        EXPECT_EQ(rows("SELECT ID_ESPECIE_COBRANCA FROM VORNE_VEN.CONDICAO_PAGAMENTO_ESP_COB "
+                       "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 6 ORDER BY 1"),
+                  (QStringList{"1", "2", "8"}));
+        EXPECT_EQ(editor->Q_EspecieCobrancaPermitidas->recordCount(), 3);
+        user.click(editor->bAdicionaEspecie);
+        EXPECT_EQ(editor->Q_EspecieCobrancaPermitidas->recordCount(), 3);
+        user.click(editor->B_Sair);
+    });
+    user.onModal([&](Form& f) {
+        data::Query& q = *F_PesquisaGlobal5->Query;
+        EXPECT_EQ(q.recordCount(), 9);
+        EXPECT_FALSE(q.locate(QStringLiteral("Código"), 1));
+        escolhe(f, q, QStringLiteral("Código"), 8);
+    });
+    user.onModal([&](Form& f) { user.closeWith(f, ModalResult::Cancel); });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO_ESP_COB WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 6"),
+              QStringLiteral("3"));
+    semErros();
+}
+
+// F3 in the charge-kind box of "Destino" picks the condition's charge kind and shows its name.
+TEST_F(EditorTest, TheConditionsChargeKindIsChosenWithF3)
+{
+    posiciona("030");
+    user.onModal([&](Form& f) {
+        editor->PageControl1->setActivePage(editor->TabSheet3);
+        user.focus(editor->DBEdit5);
+        user.press(f, Qt::Key_F3);
+        EXPECT_EQ(editor->DBText3->text(), QStringLiteral("Carteira"));
+        user.click(editor->B_Grava);
+    });
+    user.onModal([&](Form& f) { escolhe(f, *F_PesquisaGlobal->Query, QStringLiteral("Código"), 3); });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(scalar("SELECT ID_ESPECIE_COBRANCA FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 6"),
+              QStringLiteral("3"));
+    semErros();
+}
+
+// Each remove command asks, deletes the current row of its list and nothing else; on an empty
+// list it does nothing, without asking.
+TEST_F(EditorTest, RemoveCommandsDeleteTheCurrentRowAfterConfirmation)
+{
+    struct Caso {
+        ui::TabSheet* TF_Condicao_Pagamento_Detalhe::*pagina;
+        ui::SpeedButton* TF_Condicao_Pagamento_Detalhe::*botao;
+        const char* tabela;
+        int antes;
+    };
+    const Caso casos[] = {
+        {&TF_Condicao_Pagamento_Detalhe::TabSheet6, &TF_Condicao_Pagamento_Detalhe::b_exclui_emissao,
+         "PARCELA_CONDICAO", 2},
+        {&TF_Condicao_Pagamento_Detalhe::TabSheet2, &TF_Condicao_Pagamento_Detalhe::b_Exclui_Entidade,
+         "CONDICAO_PAGAMENTO_ENTIDADE", 1},
+        {&TF_Condicao_Pagamento_Detalhe::TabSheet4, &TF_Condicao_Pagamento_Detalhe::B_ExcluiGrupo,
+         "CONDICAO_PAGAMENTO_GRUPO", 2},
+        {&TF_Condicao_Pagamento_Detalhe::TabSheetEspeciesCobrancaPermitidas,
+         &TF_Condicao_Pagamento_Detalhe::bExcluiEspecie, "CONDICAO_PAGAMENTO_ESP_COB", 1},
+    };
+    const auto conta = [this](const char* tabela) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM VORNE_VEN.%1 WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 17")
+                          .arg(QLatin1String(tabela)))
+            .toInt();
+    };
+    posiciona("QUINZ");
+    user.onModal([&](Form&) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.tabela);
+            ASSERT_EQ(conta(c.tabela), c.antes);
+            editor->PageControl1->setActivePage(editor->*c.pagina);
+            for (int i = 0; i < c.antes; ++i) {
+                dialogs().answer(ModalResult::Yes);
+                user.click(editor->*c.botao);
+            }
+            EXPECT_EQ(conta(c.tabela), 0);
+            const std::size_t caixas = dialogs().shown().size();
+            user.click(editor->*c.botao);
+            EXPECT_EQ(dialogs().shown().size(), caixas);
+        }
+        user.click(editor->B_Sair);
+    });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(dialogs().messages().count(QStringLiteral("Deseja excluir registro?")), 6);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 17"),
+              QStringLiteral("1"));
+    semErros();
+}
+
+// A new condition without a code (or with the code "0") cannot get child rows.
+TEST_F(EditorTest, ChildCommandsOfAConditionWithoutCodeAreRefused)
+{
+    struct Caso {
+        const char* codigo;
+        ui::TabSheet* TF_Condicao_Pagamento_Detalhe::*pagina;
+        ui::SpeedButton* TF_Condicao_Pagamento_Detalhe::*botao;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"", &TF_Condicao_Pagamento_Detalhe::TabSheet1, &TF_Condicao_Pagamento_Detalhe::b_adiciona,
+         "Condição de Pagamento Inválida !"},
+        {"0", &TF_Condicao_Pagamento_Detalhe::TabSheet1, &TF_Condicao_Pagamento_Detalhe::b_modifica,
+         "Condição de Pagamento Inválida !"},
+        {"", &TF_Condicao_Pagamento_Detalhe::TabSheet2, &TF_Condicao_Pagamento_Detalhe::b_Adiciona_Entidade,
+         "Condição de Pagamento Inválida !"},
+        {"0", &TF_Condicao_Pagamento_Detalhe::TabSheet2, &TF_Condicao_Pagamento_Detalhe::b_Modifica_Entidade,
+         "Condição Pagamento inválida !"},
+        {"", &TF_Condicao_Pagamento_Detalhe::TabSheet4, &TF_Condicao_Pagamento_Detalhe::B_AdicionaGrupo,
+         "Condição de Pagamento Inválida !"},
+    };
+    user.onModal([&](Form& f) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.codigo);
+            user.type(editor->DBEdit1, QString::fromLatin1(c.codigo));
+            editor->PageControl1->setActivePage(editor->*c.pagina);
+            user.click(editor->*c.botao);
+            ASSERT_FALSE(dialogs().shown().empty());
+            EXPECT_EQ(dialogs().shown().back().text, QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(dialogs().shown().back().icon, ui::MessageIcon::Error);
+            EXPECT_EQ(f.focusWidget(), editor->DBEdit1);
+        }
+        dialogs().answer(ModalResult::No);
+        user.click(editor->B_Sair);
+    });
+    editor->NovoRegistro(*condicoes);
+    EXPECT_EQ(dialogs().shown().size(), std::size(casos) + 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO"), QStringLiteral("22"));
+    semErros();
+}
+
+// Choosing the kind shows its installment tab and sets "Tipo de Pagamento".
+TEST_F(EditorTest, TheKindOfANewConditionSetsItsPaymentType)
+{
+    user.onModal([&](Form&) {
+        EXPECT_TRUE(editor->DaduriDBRadioGroup1->isEnabled());
+        user.click(editor->DaduriDBRadioGroup1->button(2));
+        EXPECT_EQ(editor->cxDBRadioGroup1->itemIndex(), 1);
+        EXPECT_FALSE(editor->cxDBRadioGroup1->isEnabled());
+        EXPECT_EQ(editor->PageControl1->activePage(), editor->TabSheet6);
+        EXPECT_FALSE(editor->TabSheet1->tabVisible());
+        user.click(editor->DaduriDBRadioGroup1->button(1));
+        EXPECT_EQ(editor->cxDBRadioGroup1->itemIndex(), 0);
+        EXPECT_TRUE(editor->cxDBRadioGroup1->isEnabled());
+        EXPECT_EQ(editor->PageControl1->activePage(), editor->TabSheet5);
+        EXPECT_FALSE(editor->TabSheet6->tabVisible());
+        dialogs().answer(ModalResult::No);
+        user.click(editor->B_Sair);
+    });
+    editor->NovoRegistro(*condicoes);
+    semErros();
+}
+
+// The two settings: the kind "D" is offered only for METODO_H and METODO_M, the "Destino" tab is
+// hidden only by 0. A condition of kind "D" opens on its tab, with "Tipo de Pagamento" locked.
+TEST_F(EditorTest, SettingsShapeTheEditor)
+{
+    struct Caso {
+        const char* calculo;
+        const char* destino;
+        bool tipoD;
+        bool abaDestino;
+    };
+    const Caso casos[] = {
+        {"'METODO_H'", "1", true, true},
+        {"'METODO_M'", "NULL", true, true},
+        {"'METODO_X'", "0", false, false},
+        {"NULL", "1", false, true},
+    };
+    posiciona("QUINZ");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.calculo);
+        exec(QStringLiteral("UPDATE VORNE.CONFIG_VORNE SET CALCULO_FATURAMENTO = %1, UTILIZA_DESTINO_CONDICAO_PGTO = %2")
+                 .arg(QLatin1String(c.calculo), QLatin1String(c.destino)));
+        user.onModal([&](Form&) {
+            EXPECT_EQ(editor->DaduriDBRadioGroup1->itemVisible(2), c.tipoD);
+            EXPECT_EQ(editor->TabSheet3->tabVisible(), c.abaDestino);
+            EXPECT_EQ(editor->PageControl1->activePage(), editor->TabSheet6);
+            EXPECT_FALSE(editor->cxDBRadioGroup1->isEnabled());
+            EXPECT_FALSE(editor->DaduriDBRadioGroup1->isEnabled());
+            user.click(editor->B_Sair);
+        });
+        editor->AlteraRegistro(*condicoes);
+    }
+    semErros();
+}
+
+// Without update right the editor opens view-only: its commands locked but "Sair".
+TEST_F(EditorTest, WithoutUpdateRightTheEditorIsViewOnly)
+{
+    permissoes(0, 1, 0);
+    posiciona("3060");
+    user.onModal([&](Form&) {
+        for (ui::SpeedButton* b : {editor->B_Grava, editor->B_Novo, editor->b_adiciona, editor->b_modifica,
+                                   editor->b_exclui, editor->b_Adiciona_Entidade, editor->B_AdicionaGrupo,
+                                   editor->bAdicionaEspecie, editor->b_especie})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(editor->B_Sair->isEnabled());
+        EXPECT_TRUE(editor->DBGrid1->readOnly());
+        user.click(editor->B_Sair);
+    });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_TRUE(dialogs().shown().empty());
+    semErros();
+}
+
+TEST_F(EditorTest, Screenshot)
+{
+    const QString dir = qEnvironmentVariable("VORNE_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "VORNE_SCREENSHOT_DIR not set";
+    posiciona("306090");
+    user.onModal([&](Form& f) {
+        f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_detalhe.png")));
+        editor->PageControl1->setActivePage(editor->TabSheet3);
+        f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_destino.png")));
+        user.click(editor->B_Sair);
+    });
+    editor->AlteraRegistro(*condicoes);
+    semErros();
+}
+
+} // namespace
+} // namespace pagamento_test
