@@ -6,7 +6,9 @@
 #include "Bindings.h"
 #include "FreightPrint.h"
 #include "Library.h"
+#include "U_Condicao_Pagamento.h"
 #include "UDeDadosParaJSON.h"
+#include "ui/Application.h"
 #include "ui/ComponentSuite.h"
 
 #define VORNE_EXPORT extern "C" __attribute__((visibility("default")))
@@ -43,6 +45,16 @@ __attribute__((destructor)) void moduleUnload()
 VORNE_EXPORT void DBSync(quintptr /*ignored*/, void* Handle, quintptr /*ignored*/)
 {
     vorne::library::DBSync(static_cast<vorne::db::Connection*>(Handle));
+}
+
+// Each call makes a new list, owned by the library's application object. A modal list is freed
+// (and the reference cleared) when it closes or when the clock check refuses it; a non-modal one
+// stays alive, hidden once closed, until LibExit.
+VORNE_EXPORT void executa_condicao_pagamento(quintptr /*ignored*/, unsigned char Modal)
+{
+    vorne::ui::Application& app = vorne::library::LibraryApplication();
+    F_Condicao_Pagamento = app.create<TF_Condicao_Pagamento>(app);
+    vorne::library::ExibeCondicaoPagamento(F_Condicao_Pagamento, Modal != 0, [] { F_Condicao_Pagamento = nullptr; });
 }
 
 VORNE_EXPORT void LibExit()

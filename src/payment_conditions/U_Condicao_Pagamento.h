@@ -1,0 +1,48 @@
+#pragma once
+// The list of payment conditions, opened by the export executa_condicao_pagamento: every
+// condition in a read-only grid with the list commands of TF_EntryGrid2. New, Alter and Delete
+// go to the condition editor, which this screen owns and which edits this screen's query
+// Q_Condicao_Pagamento directly (its header boxes are bound to DS_Condicao_Pagamento). A new
+// condition gets its key from the sequence and its defaults as soon as it is started; once a
+// condition is posted its kind ("Data de Pagamento") is locked in the editor.
+#include "TF_EntryGrid2.h"
+
+namespace vorne::data {
+class DataSet;
+class DataSource;
+class Query;
+class UpdateSql;
+} // namespace vorne::data
+
+class TF_Condicao_Pagamento_Detalhe;
+
+class TF_Condicao_Pagamento : public TF_EntryGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Condicao_Pagamento(vorne::ui::Application& application);
+    ~TF_Condicao_Pagamento() override;
+    QString className() const override { return QStringLiteral("TF_Condicao_Pagamento"); }
+
+    vorne::ui::DBGrid* DBGrid1;
+    vorne::data::DataSource* DS_Condicao_Pagamento;
+    vorne::data::Query* Q_Condicao_Pagamento;
+    vorne::data::UpdateSql* Upd_Condicao_Pagamento;
+
+    void B_NovoClick(QObject* Sender);
+    void DBGrid1DblClick(QObject* Sender);
+    void Q_Condicao_PagamentoAfterInsert(vorne::data::DataSet& DataSet);
+    void Q_Condicao_PagamentoAfterPost(vorne::data::DataSet& DataSet);
+
+protected:
+    void B_AlteraClick(QObject* Sender) override;
+    void B_ExcluiClick(QObject* Sender) override;
+    void B_PrintClick(QObject* Sender) override;
+
+private:
+    // The editor: a child of this screen, freed with it.
+    TF_Condicao_Pagamento_Detalhe* m_detalhe = nullptr;
+};
+
+// The most recently created list (the editor and its dialogs reach the condition through it);
+// cleared when that list is freed.
+extern TF_Condicao_Pagamento* F_Condicao_Pagamento;
