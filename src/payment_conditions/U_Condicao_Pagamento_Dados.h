@@ -34,8 +34,6 @@
 //     display fields).
 //   Q_EspecieCobrancaPermitidas: ID_ESPECIE_COBRANCA, DESCRICAO, DESCRICAO_TIPO, CODIGO_BANCO,
 //     COBRANCA_ELETRONICA, id_condicao_pagamento_esp_cob, sequencial_condicao_pagamento.
-//
-// The sequences, as the program names them, for ProximoSequencial.
 #include <QString>
 
 namespace vorne::data {
@@ -45,6 +43,7 @@ class UpdateSql;
 
 namespace vorne::pagamento {
 
+// The key sequences, for ProximoSequencial.
 inline const QString kSqCondicaoPagamento = QStringLiteral("VORNE_VEN.SQ_CONDICAO_PAGAMENTO");
 inline const QString kSqParcelaCondicao = QStringLiteral("vorne_ven.sq_parcela_condicao");
 inline const QString kSqCondicaoPagamentoEntidade = QStringLiteral("Vorne_Ven.Sq_Condicao_Pagamento_Entidade");
