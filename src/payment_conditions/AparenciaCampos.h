@@ -17,6 +17,13 @@ inline void corDeFundo(QWidget* control, const QColor& cor)
     control->setPalette(palette);
 }
 
+// Speed buttons keep a fixed size: place and size them together.
+inline void colocaBotao(QWidget* button, int left, int top, int width, int height)
+{
+    button->setFixedSize(width, height);
+    button->move(left, top);
+}
+
 // Enabled with the window colour, or disabled with the button face.
 inline void habilitaCampo(QWidget* control, bool enabled)
 {

@@ -115,12 +115,14 @@ void TF_Condicao_Pagamento_Detalhe::criaCabecalho(data::DataSource& DS_Condicao_
 
     Label1 = create<Label>(QStringLiteral("Label1"), Panel2, QStringLiteral("Condição Pagto"));
     Label1->move(12, 12);
+    Label1->adjustSize();
     DBEdit1 = create<DBEdit>(QStringLiteral("DBEdit1"), Panel2);
     DBEdit1->setGeometry(12, 28, 100, 21);
     DBEdit1->setDataSource(&DS_Condicao_Pagamento);
     DBEdit1->setDataField(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"));
     Label2 = create<Label>(QStringLiteral("Label2"), Panel2, QStringLiteral("Descrição"));
     Label2->move(124, 12);
+    Label2->adjustSize();
     DBEdit2 = create<DBEdit>(QStringLiteral("DBEdit2"), Panel2);
     DBEdit2->setGeometry(124, 28, 420, 21);
     DBEdit2->setDataSource(&DS_Condicao_Pagamento);
@@ -144,12 +146,12 @@ void TF_Condicao_Pagamento_Detalhe::criaCabecalho(data::DataSource& DS_Condicao_
                                 {QStringLiteral("Variável"), QStringLiteral("Dia do Mês"),
                                  QStringLiteral("Dia Fixo Conforme Período Faturamento")},
                                 {QStringLiteral("V"), QStringLiteral("F"), QStringLiteral("D")});
-    DaduriDBRadioGroup1->setGeometry(12, 60, 520, 70);
+    DaduriDBRadioGroup1->setGeometry(12, 60, 460, 70);
     DaduriDBRadioGroup1->onClick = [this](QObject* s) { DaduriDBRadioGroup1Click(s); };
     cxDBRadioGroup1 = grupo("cxDBRadioGroup1", "Tipo de Pagamento", "TIPO_CONDICAO",
                             {QStringLiteral("À Vista"), QStringLiteral("À Prazo"), QStringLiteral("Sem Pagamento")},
                             {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9")});
-    cxDBRadioGroup1->setGeometry(540, 60, 260, 70);
+    cxDBRadioGroup1->setGeometry(480, 60, 320, 70);
 }
 
 void TF_Condicao_Pagamento_Detalhe::criaParcelas()
@@ -170,7 +172,7 @@ void TF_Condicao_Pagamento_Detalhe::criaParcelas()
     };
     const auto botao = [this](const char* nome, QWidget* painel, int ordem, const char* caption) {
         auto* b = create<SpeedButton>(QLatin1String(nome), painel, QString::fromUtf8(caption));
-        b->setGeometry(6, 8 + ordem * 29, 78, 25);
+        pagamento::colocaBotao(b, 6, 8 + ordem * 29, 78, 25);
         return b;
     };
     const auto titulo = [](DBGrid* grade, const char* campo, const char* caption, int largura) {
@@ -255,7 +257,7 @@ void TF_Condicao_Pagamento_Detalhe::criaListas()
     };
     const auto botao = [this](const char* nome, QWidget* painel, int ordem, const char* caption) {
         auto* b = create<SpeedButton>(QLatin1String(nome), painel, QString::fromUtf8(caption));
-        b->setGeometry(6, 8 + ordem * 29, 78, 25);
+        pagamento::colocaBotao(b, 6, 8 + ordem * 29, 78, 25);
         return b;
     };
     const auto titulo = [](DBGrid* grade, const QString& campo, const char* caption, int largura) {
@@ -335,18 +337,19 @@ void TF_Condicao_Pagamento_Detalhe::criaDestino(data::DataSource& DS_Condicao_Pa
 {
     Label5 = create<Label>(QStringLiteral("Label5"), TabSheet3, QStringLiteral("Espécie Cobrança"));
     Label5->move(12, 15);
+    Label5->adjustSize();
     DBEdit5 = create<DBEdit>(QStringLiteral("DBEdit5"), TabSheet3);
-    DBEdit5->setGeometry(120, 12, 64, 21);
+    DBEdit5->setGeometry(130, 12, 64, 21);
     DBEdit5->setDataSource(&DS_Condicao_Pagamento);
     DBEdit5->setDataField(QStringLiteral("ID_ESPECIE_COBRANCA"));
     DBEdit5->onExit = [this](QObject* s) { DBEdit5Exit(s); };
     DBEdit5->onKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { DBEdit5KeyDown(s, k, m); };
     b_especie = create<SpeedButton>(QStringLiteral("b_especie"), TabSheet3, QStringLiteral("..."),
                                     QStringLiteral("Pesquisa espécie de cobrança (F3)"));
-    b_especie->setGeometry(188, 11, 23, 23);
+    pagamento::colocaBotao(b_especie, 198, 11, 28, 23);
     b_especie->onClick = [this](QObject* s) { b_especieClick(s); };
     DBText3 = create<DBText>(QStringLiteral("DBText3"), TabSheet3);
-    DBText3->setGeometry(220, 15, 400, 17);
+    DBText3->setGeometry(236, 15, 400, 17);
     DBText3->setDataSource(&DS_Condicao_Pagamento);
     DBText3->setDataField(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"));
     DBText3->setFontColor(look::navy, true);
@@ -362,6 +365,7 @@ void TF_Condicao_Pagamento_Detalhe::criaDestino(data::DataSource& DS_Condicao_Pa
     GroupBox1->setGeometry(240, 38, 180, 48);
     Label3 = create<Label>(QStringLiteral("Label3"), GroupBox1, QStringLiteral("Limite de dias"));
     Label3->move(10, 19);
+    Label3->adjustSize();
     DBEdit3 = create<DBEdit>(QStringLiteral("DBEdit3"), GroupBox1);
     DBEdit3->setGeometry(100, 16, 64, 21);
     DBEdit3->setDataSource(&DS_Condicao_Pagamento);

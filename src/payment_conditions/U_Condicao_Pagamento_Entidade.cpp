@@ -1,5 +1,6 @@
 #include "U_Condicao_Pagamento_Entidade.h"
 
+#include "AparenciaCampos.h"
 #include "SharedServices.h"
 #include "TF_PesquisaGlobal.h"
 #include "data/DataSource.h"
@@ -25,6 +26,7 @@ TF_Condicao_Pagamento_Entidade::TF_Condicao_Pagamento_Entidade(Form& owner, data
 
     Label2 = create<Label>(QStringLiteral("Label2"), this, QStringLiteral("Entidade"));
     Label2->move(16, 75);
+    Label2->adjustSize();
     DBEdit1 = create<DBEdit>(QStringLiteral("DBEdit1"), this);
     DBEdit1->setGeometry(80, 72, 64, 21);
     DBEdit1->setDataSource(&DS_TipoEntidade);
@@ -33,10 +35,10 @@ TF_Condicao_Pagamento_Entidade::TF_Condicao_Pagamento_Entidade(Form& owner, data
     DBEdit1->onExit = [this](QObject* s) { DBEdit1Exit(s); };
     b_entidade = create<SpeedButton>(QStringLiteral("b_entidade"), this, QStringLiteral("..."),
                                      QStringLiteral("Pesquisa tipo de entidade (F3)"));
-    b_entidade->setGeometry(148, 71, 23, 23);
+    pagamento::colocaBotao(b_entidade, 148, 71, 28, 23);
     b_entidade->onClick = [this](QObject* s) { b_entidadeClick(s); };
     DBText1 = create<DBText>(QStringLiteral("DBText1"), this);
-    DBText1->setGeometry(180, 75, 300, 17);
+    DBText1->setGeometry(184, 75, 300, 17);
     DBText1->setDataSource(&DS_TipoEntidade);
     DBText1->setDataField(QStringLiteral("DESCRICAO"));
     DBText1->setFontColor(look::navy, true);

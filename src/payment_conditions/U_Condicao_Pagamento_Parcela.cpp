@@ -25,11 +25,12 @@ TF_Condicao_Pagamento_Parcela::TF_Condicao_Pagamento_Parcela(Form& owner, data::
     const auto rotulo = [this](const char* name, const char* caption, int left, int top) {
         auto* label = create<Label>(QLatin1String(name), this, QString::fromUtf8(caption));
         label->move(left, top);
+        label->adjustSize();
         return label;
     };
     const auto campo = [this, &DS_Parcela_Condicao](const char* name, const char* field, int top, int width) {
         auto* edit = create<DBEdit>(QLatin1String(name), this);
-        edit->setGeometry(120, top, width, 21);
+        edit->setGeometry(130, top, width, 21);
         edit->setDataSource(&DS_Parcela_Condicao);
         edit->setDataField(QLatin1String(field));
         return edit;
@@ -41,10 +42,10 @@ TF_Condicao_Pagamento_Parcela::TF_Condicao_Pagamento_Parcela(Form& owner, data::
     DBEdit2 = campo("DBEdit2", "QUANTIDADE_DIAS", 84, 80);
     Label3 = rotulo("Label3", "Percentual", 16, 115);
     DBEdit3 = campo("DBEdit3", "PERCENTUAL", 112, 80);
-    Label4 = rotulo("Label4", "%", 204, 115);
+    Label4 = rotulo("Label4", "%", 214, 115);
     Label5 = rotulo("Label5", "Data", 16, 143);
     DaduriDBDateTimeEdit1 = create<DBDateEdit>(QStringLiteral("DaduriDBDateTimeEdit1"), this);
-    DaduriDBDateTimeEdit1->setGeometry(120, 140, 100, 21);
+    DaduriDBDateTimeEdit1->setGeometry(130, 140, 100, 21);
     DaduriDBDateTimeEdit1->setDataSource(&DS_Parcela_Condicao);
     DaduriDBDateTimeEdit1->setDataField(QStringLiteral("DATA"));
 
@@ -53,7 +54,7 @@ TF_Condicao_Pagamento_Parcela::TF_Condicao_Pagamento_Parcela(Form& owner, data::
     DaduriCheckBox1->onClick = [this](QObject* s) { DaduriCheckBox1Click(s); };
     DaduriDBRadioGroup1 = create<DBRadioGroup>(QStringLiteral("DaduriDBRadioGroup1"), this, QString(),
                                                QStringLiteral("TcxDBRadioGroup"));
-    DaduriDBRadioGroup1->setGeometry(120, 172, 430, 116);
+    DaduriDBRadioGroup1->setGeometry(130, 172, 420, 116);
     DaduriDBRadioGroup1->setColumns(2);
     DaduriDBRadioGroup1->setItems({QStringLiteral("Segunda-Feira"), QStringLiteral("Terça-Feira"),
                                    QStringLiteral("Quarta-Feira"), QStringLiteral("Quinta-Feira"),

@@ -23,6 +23,7 @@ TF_Condicao_Pagamento_Parcela_Fixa::TF_Condicao_Pagamento_Parcela_Fixa(Form& own
     const auto rotulo = [this](const char* name, const char* caption, int left, int top) {
         auto* label = create<Label>(QLatin1String(name), this, QString::fromUtf8(caption));
         label->move(left, top);
+        label->adjustSize();
         return label;
     };
     const auto campo = [this, &DS_Parcela_Condicao](const char* name, const char* field, int top) {

@@ -1,5 +1,6 @@
 #include "U_GruposPermitidosDetalhes.h"
 
+#include "AparenciaCampos.h"
 #include "SharedServices.h"
 #include "TF_PesquisaGlobal.h"
 #include "data/DataSource.h"
@@ -33,6 +34,7 @@ TF_GruposPermitidosDetalhes::TF_GruposPermitidosDetalhes(Form& owner, data::Data
     const auto rotulo = [this](const char* name, const char* caption, int left, int top) {
         auto* label = create<Label>(QLatin1String(name), this, QString::fromUtf8(caption));
         label->move(left, top);
+        label->adjustSize();
         return label;
     };
     const auto campo = [this, &DS_GruposPermitidos](const char* name, const QString& field, int top) {
@@ -44,12 +46,12 @@ TF_GruposPermitidosDetalhes::TF_GruposPermitidosDetalhes(Form& owner, data::Data
     };
     const auto pesquisa = [this](const char* name, const char* hint, int top) {
         auto* button = create<SpeedButton>(QLatin1String(name), this, QStringLiteral("..."), QString::fromUtf8(hint));
-        button->setGeometry(156, top - 1, 23, 23);
+        pagamento::colocaBotao(button, 156, top - 1, 28, 23);
         return button;
     };
     const auto nome = [this, &DS_GruposPermitidos](const char* name, const QString& field, int top) {
         auto* text = create<DBText>(QLatin1String(name), this);
-        text->setGeometry(188, top + 3, 390, 17);
+        text->setGeometry(192, top + 3, 390, 17);
         text->setDataSource(&DS_GruposPermitidos);
         text->setDataField(field);
         text->setFontColor(look::navy, true);

@@ -512,7 +512,19 @@ TEST_F(EditorTest, Screenshot)
         f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_detalhe.png")));
         editor->PageControl1->setActivePage(editor->TabSheet3);
         f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_destino.png")));
+        editor->PageControl1->setActivePage(editor->TabSheet4);
+        user.click(editor->B_ModificaGrupo);
+        editor->PageControl1->setActivePage(editor->TabSheet1);
+        user.click(editor->b_modifica);
         user.click(editor->B_Sair);
+    });
+    user.onModal([&](Form& f) {
+        f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_grupo.png")));
+        user.click(F_GruposPermitidosDetalhes->B_Sair);
+    });
+    user.onModal([&](Form& f) {
+        f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_parcela.png")));
+        user.click(F_Condicao_Pagamento_Parcela->B_Sair);
     });
     editor->AlteraRegistro(*condicoes);
     semErros();
