@@ -86,6 +86,11 @@ $$;
 CREATE OR REPLACE FUNCTION sys.trunc(value timestamp) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
     SELECT date_trunc('day', value)
 $$;
+-- A bound date arrives as a quoted literal of no type: with this overload it is read as a date
+-- (numbers arrive unquoted, so they still reach the numeric overloads).
+CREATE OR REPLACE FUNCTION sys.trunc(value text) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+    SELECT date_trunc('day', value::timestamp)
+$$;
 CREATE OR REPLACE FUNCTION sys.trunc(value numeric, digits integer) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
     SELECT pg_catalog.trunc(value, digits)
 $$;
