@@ -9,8 +9,10 @@
 #include "TF_PesquisaGlobal5.h"
 #include "U_Condicao_Pagamento_Dados.h"
 #include "U_Condicao_Pagamento_Detalhe.h"
+#include "U_Condicao_Pagamento_Data_Emissao.h"
 #include "U_Condicao_Pagamento_Entidade.h"
 #include "U_Condicao_Pagamento_Parcela.h"
+#include "U_Condicao_Pagamento_Parcela_Fixa.h"
 #include "U_GruposPermitidosDetalhes.h"
 #include "core/FormatSettings.h"
 #include "data/DataSource.h"
@@ -96,6 +98,15 @@ protected:
     {
         ASSERT_TRUE(query.locate(coluna, valor)) << valor.toString().toStdString();
         user.click(pesquisa.findChild<ui::SpeedButton*>(QStringLiteral("B_OK")));
+    }
+    // A person's pick in a drop-down list.
+    void escolheNaLista(ui::DBComboBox* lista, const QString& texto)
+    {
+        const int indice = lista->findText(texto);
+        ASSERT_GE(indice, 0) << texto.toStdString();
+        user.focus(lista);
+        lista->setCurrentIndex(indice);
+        emit lista->activated(indice);
     }
     void semErros()
     {
@@ -499,6 +510,117 @@ TEST_F(EditorTest, WithoutUpdateRightTheEditorIsViewOnly)
     });
     editor->AlteraRegistro(*condicoes);
     EXPECT_TRUE(dialogs().shown().empty());
+    semErros();
+}
+
+// The first installment of a new condition saves its header first and belongs to it. When the
+// saved condition is not in the list any more (the list is filtered), the command stops there
+// instead of adding the row to whatever condition is current.
+TEST_F(EditorTest, AddingToANewConditionSavesItsHeaderFirst)
+{
+    for (const bool filtrada : {false, true}) {
+        SCOPED_TRACE(filtrada);
+        if (filtrada) {
+            exec(QStringLiteral("DELETE FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 23"));
+            exec(QStringLiteral("DELETE FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 23"));
+            condicoes->sql().add(QStringLiteral("WHERE t.CODIGO_CONDICAO_PAGAMENTO <> 'NOVA'"));
+            condicoes->open();
+        }
+        user.onModal([&](Form& f) {
+            user.type(editor->DBEdit1, QStringLiteral("NOVA"));
+            user.type(editor->DBEdit2, QStringLiteral("Condição nova"));
+            user.click(editor->b_adiciona);
+            if (!filtrada) {
+                EXPECT_EQ(condicoes->state(), DataSetState::Edit);
+                EXPECT_EQ(editor->DBEdit1->text(), QStringLiteral("NOVA"));
+                user.click(editor->B_Grava);
+            } else {
+                EXPECT_EQ(f.modalResult(), ModalResult::Cancel);
+            }
+        });
+        if (!filtrada) {
+            user.onModal([&](Form&) {
+                user.type(F_Condicao_Pagamento_Parcela->DBEdit3, QStringLiteral("100"));
+                user.click(F_Condicao_Pagamento_Parcela->B_Grava);
+            });
+        }
+        editor->NovoRegistro(*condicoes);
+        EXPECT_EQ(rows("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM VORNE_VEN.CONDICAO_PAGAMENTO "
+                       "WHERE CODIGO_CONDICAO_PAGAMENTO = 'NOVA'"),
+                  QStringList{filtrada ? "24|Condição nova" : "23|Condição nova"});
+        EXPECT_EQ(parcelas(filtrada ? 24 : 23), filtrada ? QStringList{} : QStringList{"31|0|100"});
+    }
+    EXPECT_EQ(dialogs().messages(),
+              QStringList{"A condição de pagamento \"NOVA\" foi gravada, mas não está na lista da tela "
+                          "(verifique o filtro). Abra-a novamente para continuar."});
+    semErros();
+}
+
+// The issue-date dialog offers the days 1 to 31 and the month's last day; "99 - último dia mês"
+// is stored as "99" and the month text as its letter, and the list is re-read.
+TEST_F(EditorTest, AnIssueDateRuleIsEditedFromItsLists)
+{
+    posiciona("QUINZ");
+    user.onModal([&](Form&) {
+        EXPECT_EQ(editor->PageControl1->activePage(), editor->TabSheet6);
+        ASSERT_TRUE(editor->Q_Parcela_Condicao->locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 24));
+        user.click(editor->b_modifica_emissao);
+        ASSERT_TRUE(editor->Q_Parcela_Condicao->locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 24));
+        EXPECT_EQ(editor->Q_Parcela_Condicao->fieldByName(QStringLiteral("desc_periodo_vencimento"))->asString(),
+                  QStringLiteral("Último dia / Mês Atual"));
+        user.click(editor->B_Sair);
+    });
+    user.onModal([&](Form&) {
+        auto* emissao = F_Condicao_Pagamento_Data_Emissao;
+        QStringList dias;
+        for (int dia = 1; dia <= 31; ++dia)
+            dias << QString::number(dia);
+        dias << QStringLiteral("99 - último dia mês");
+        for (ui::DBComboBox* lista : {emissao->DBBox_Emissao_Inicial, emissao->DBBox_Emissao_Final, emissao->DBBox_Vencimento}) {
+            QStringList itens;
+            for (int i = 0; i < lista->count(); ++i)
+                itens << lista->itemText(i);
+            EXPECT_EQ(itens, dias) << lista->objectName().toStdString();
+        }
+        EXPECT_EQ(emissao->DBBox_Emissao_Final->currentText(), QStringLiteral("99 - último dia mês"));
+        EXPECT_EQ(emissao->dcbMesVencimento->currentText(), QStringLiteral("Próximo Mês"));
+        escolheNaLista(emissao->DBBox_Vencimento, QStringLiteral("99 - último dia mês"));
+        escolheNaLista(emissao->dcbMesVencimento, QStringLiteral("Mês Atual"));
+        user.click(emissao->B_Grava);
+    });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(rows("SELECT EMISSAO_INICIAL, EMISSAO_FINAL, DIA_VENCIMENTO, MES_VENCIMENTO FROM VORNE_VEN.PARCELA_CONDICAO "
+                   "WHERE SEQUENCIAL_PARCELA_CONDICAO = 24"),
+              QStringList{"16|99|99|A"});
+    semErros();
+}
+
+// The fixed-day dialog remembers the shown row's percentage as a whole number, 0 for a new row.
+TEST_F(EditorTest, TheFixedDayDialogRemembersTheWholePercentage)
+{
+    exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 33.4 WHERE SEQUENCIAL_PARCELA_CONDICAO = 20"));
+    posiciona("DM1025");
+    int lembrada = -1;
+    user.onModal([&](Form&) {
+        ASSERT_TRUE(editor->Q_Parcela_Condicao->locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 20));
+        user.click(editor->b_modifica_fixa);
+        EXPECT_EQ(lembrada, 33);
+        user.click(editor->b_adiciona_fixa);
+        EXPECT_EQ(lembrada, 0);
+        user.click(editor->B_Sair);
+    });
+    user.onModal([&](Form& f) {
+        lembrada = F_Condicao_Pagamento_Parcela_Fixa->Porcentagem_Normal;
+        user.closeWith(f, ModalResult::Cancel);
+    });
+    user.onModal([&](Form& f) {
+        lembrada = F_Condicao_Pagamento_Parcela_Fixa->Porcentagem_Normal;
+        dialogs().answer(ModalResult::No); // the new row is not kept
+        user.closeWith(f, ModalResult::Cancel);
+    });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(dialogs().messages(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+    EXPECT_EQ(parcelas(15), (QStringList{"20|0|33.4", "21|0|50"}));
     semErros();
 }
 
