@@ -48,6 +48,11 @@ TEST(PluginContract, LoadHandOverLanguageExitUnload)
         ASSERT_NE(plugin.handle, nullptr) << dlerror();
         ASSERT_NE(plugin.dbSync, nullptr);
         ASSERT_NE(plugin.libExit, nullptr);
+        for (const char* entry : {"executa_condicao_pagamento", "ex_impressao_frete_ctrc_quelmar",
+                                  "ex_Impressao_Frete_CTRC_Ostrevin"})
+            EXPECT_NE(dlsym(plugin.handle, entry), nullptr) << entry;
+        // The module's own globals stay inside it: the host sees the entry points only.
+        EXPECT_EQ(dlsym(plugin.handle, "F_Condicao_Pagamento"), nullptr);
         EXPECT_TRUE(ui::ComponentSuite::initialized());
         EXPECT_GT(soap::InvokableRegistry::instance().count(), 0); // bindings registered at load
         ASSERT_NE(data::Database::find("data_base"), nullptr); // the data module exists from load on
