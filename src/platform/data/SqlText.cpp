@@ -1,5 +1,7 @@
 #include "data/SqlText.h"
 
+#include "core/SqlQuoting.h"
+
 namespace vorne::data {
 
 namespace {
@@ -45,18 +47,8 @@ QStringList parameterNamesIn(const QString& sql)
     return names;
 }
 
-QString quoteString(const QString& text)
-{
-    QString out = text;
-    out.replace('\'', QStringLiteral("''"));
-    return '\'' + out + '\'';
-}
+QString quoteString(const QString& text) { return sqlStringLiteral(text); }
 
-QString quoteIdentifier(const QString& name)
-{
-    QString out = name;
-    out.replace('"', QStringLiteral("\"\""));
-    return '"' + out + '"';
-}
+QString quoteIdentifier(const QString& name) { return sqlQuotedIdentifier(name); }
 
 } // namespace vorne::data

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "drivers/DatabaseError.h"
+#include "core/SqlQuoting.h"
 #include "drivers/OracleStatementShape.h"
 #include "drivers/sqlite/SqlTokenizer.h"
 
@@ -24,20 +25,6 @@ const QHash<QString, QString>& mappedFunctions()
         {QStringLiteral("TRUNC"), QStringLiteral("sys.trunc")},   {QStringLiteral("SUBSTR"), QStringLiteral("sys.substr")},
     };
     return map;
-}
-
-QString sqlString(const QString& text)
-{
-    QString out = text;
-    out.replace(u'\'', QLatin1String("''"));
-    return u'\'' + out + u'\'';
-}
-
-QString quotedIdentifier(const QString& name)
-{
-    QString out = name;
-    out.replace(u'"', QLatin1String("\"\""));
-    return u'"' + out + u'"';
 }
 
 bool isName(const SqlToken& t) { return t.kind == SqlToken::Word || t.kind == SqlToken::QuotedName; }
@@ -292,7 +279,7 @@ private:
         if (parts.size() > 1 && m_t[i - 1].kind == SqlToken::Word
             && (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL"))) {
             const QString sequence = parts.mid(0, parts.size() - 1).join(u'.');
-            write(QStringLiteral("sys.%1(%2)").arg(last.toLower(), sqlString(sequence)), first.spaceBefore);
+            write(QStringLiteral("sys.%1(%2)").arg(last.toLower(), sqlStringLiteral(sequence)), first.spaceBefore);
             return i;
         }
         if (parts.size() > 1) {
@@ -337,8 +324,8 @@ QString PgTranslator::oracleRoutineName(const QString& schema, const QString& fu
 QString PgTranslator::pgName(const QString& oracleQuotedName)
 {
     if (oracleQuotedName == oracleQuotedName.toUpper())
-        return quotedIdentifier(oracleQuotedName.toLower());
-    return quotedIdentifier(oracleQuotedName);
+        return sqlQuotedIdentifier(oracleQuotedName.toLower());
+    return sqlQuotedIdentifier(oracleQuotedName);
 }
 
 QString PgTranslator::resultName(const QString& pgColumnName)

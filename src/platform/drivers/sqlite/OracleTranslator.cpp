@@ -1,5 +1,6 @@
 #include "drivers/sqlite/OracleTranslator.h"
 
+#include "core/SqlQuoting.h"
 #include "drivers/OracleStatementShape.h"
 
 #include <QHash>
@@ -53,20 +54,6 @@ bool isBareTablePosition(const QString& previous, bool ddl)
         QStringLiteral("REFERENCES"), QStringLiteral("TRIGGER"), QStringLiteral("EXISTS"),
     };
     return words.contains(previous) || (ddl && previous == QLatin1String("ON"));
-}
-
-QString sqlString(const QString& text)
-{
-    QString out = text;
-    out.replace(u'\'', QLatin1String("''"));
-    return u'\'' + out + u'\'';
-}
-
-QString sqlIdentifier(const QString& name)
-{
-    QString out = name;
-    out.replace(u'"', QLatin1String("\"\""));
-    return u'"' + out + u'"';
 }
 
 bool isName(const SqlToken& t) { return t.kind == SqlToken::Word || t.kind == SqlToken::QuotedName; }
@@ -206,7 +193,7 @@ private:
         const QString last = parts.last();
         if (m_t[i - 1].kind == SqlToken::Word && (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL"))) {
             const QString sequence = parts.mid(0, parts.size() - 1).join(u'.');
-            write(QStringLiteral("vorne_%1(%2)").arg(last.toLower(), sqlString(sequence)), first.spaceBefore);
+            write(QStringLiteral("vorne_%1(%2)").arg(last.toLower(), sqlStringLiteral(sequence)), first.spaceBefore);
             return i;
         }
         if (const Routine* routine = m_env.routines ? m_env.routines->find(full) : nullptr) {
@@ -222,13 +209,13 @@ private:
             if (parts.size() == 2) {
                 if (call && !bare)
                     undeclared(full);
-                write(sqlIdentifier(full), first.spaceBefore);
+                write(sqlQuotedIdentifier(full), first.spaceBefore);
                 if (!bare)
                     addAlias(parts[1], start, i, previous);
                 return i;
             }
             if (parts.size() == 3 && !call && m_env.objectExists && m_env.objectExists(parts[0] + u'.' + parts[1])) {
-                write(sqlIdentifier(parts[1]) + u'.' + sqlIdentifier(parts[2]), first.spaceBefore);
+                write(sqlQuotedIdentifier(parts[1]) + u'.' + sqlQuotedIdentifier(parts[2]), first.spaceBefore);
                 return i;
             }
             undeclared(full);
@@ -265,7 +252,7 @@ private:
             if (m_t[next].isWord("AS"))
                 return;
         }
-        write(QStringLiteral("AS ") + sqlIdentifier(object), true);
+        write(QStringLiteral("AS ") + sqlQuotedIdentifier(object), true);
     }
 
     const OracleTranslator::Environment& m_env;
@@ -343,9 +330,9 @@ Translation OracleTranslator::translateStatement(const QString& sql) const
         if (!routine)
             throw DatabaseError(QStringLiteral("ORA-01919: role '%1' does not exist").arg(role->role), 1919, sql);
         result.block = true; // a statement without rows
-        const QString password = role->password.isNull() ? QStringLiteral("NULL") : sqlString(role->password.toString());
+        const QString password = role->password.isNull() ? QStringLiteral("NULL") : sqlStringLiteral(role->password.toString());
         result.statements.push_back(QStringLiteral("SELECT %1(%2, %3)")
-                                        .arg(QString::fromLatin1(functionName(kSetRoleRoutine)), sqlString(role->role), password)
+                                        .arg(QString::fromLatin1(functionName(kSetRoleRoutine)), sqlStringLiteral(role->role), password)
                                         .toUtf8());
         return result;
     }
