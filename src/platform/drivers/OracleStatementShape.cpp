@@ -1,5 +1,7 @@
 #include "drivers/OracleStatementShape.h"
 
+#include <QRegularExpression>
+
 #include "drivers/DatabaseError.h"
 
 namespace vorne::db {
@@ -62,6 +64,14 @@ std::optional<SetRole> setRoleOf(const Tokens& t, size_t end, const QString& sql
                                                          : p.text;
     }
     return role;
+}
+
+QString shownSql(const QString& sql)
+{
+    static const QRegularExpression afterRole(QStringLiteral("^(\\s*SET\\s+ROLE\\s+\\S+)\\s+\\S.*$"),
+                                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = afterRole.match(sql);
+    return match.hasMatch() ? match.captured(1) + QStringLiteral(" ********") : sql;
 }
 
 } // namespace vorne::db

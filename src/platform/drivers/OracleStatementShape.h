@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "drivers/DatabaseError.h"
 #include "drivers/sqlite/SqlTokenizer.h"
 
 namespace vorne::db {
@@ -33,5 +34,27 @@ struct SetRole {
 };
 // The role and password of `SET ROLE r [IDENTIFIED BY p]`, or nothing for another statement.
 std::optional<SetRole> setRoleOf(const Tokens& t, size_t end, const QString& sql);
+
+// The statement as errors may show it: whatever follows a SET ROLE's role name may hold the
+// password, even in a misspelt statement, and is masked.
+QString shownSql(const QString& sql);
+
+// Runs `translate(sql)` (returning a result with a `shownSql` member). For a statement whose shown
+// text differs, the result and any failure carry the shown text. (The translators' own messages
+// about a role statement quote at most one character of it, never the password.)
+template <class Result, class Translate>
+Result translateShown(const QString& sql, Translate&& translate)
+{
+    const QString shown = shownSql(sql);
+    if (shown == sql)
+        return translate(sql);
+    try {
+        Result result = translate(sql);
+        result.shownSql = shown;
+        return result;
+    } catch (const DatabaseError& e) {
+        throw DatabaseError(e.message(), e.code(), shown);
+    }
+}
 
 } // namespace vorne::db

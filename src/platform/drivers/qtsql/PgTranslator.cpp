@@ -333,27 +333,9 @@ QString PgTranslator::resultName(const QString& pgColumnName)
     return pgColumnName == pgColumnName.toLower() ? pgColumnName.toUpper() : pgColumnName;
 }
 
-QString PgTranslator::shownText(const QString& sql)
-{
-    // Whatever follows the role name is masked, even when misspelt (a missing BY...).
-    static const QRegularExpression setRole(QStringLiteral("^(\\s*SET\\s+ROLE\\s+\\S+)\\s+\\S.*$"),
-                                            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = setRole.match(sql);
-    return match.hasMatch() ? match.captured(1) + QStringLiteral(" IDENTIFIED BY ********") : sql;
-}
-
 PgTranslation PgTranslator::translate(const QString& sql) const
 {
-    const QString shown = shownText(sql);
-    if (shown == sql)
-        return translateStatement(sql);
-    try {
-        PgTranslation result = translateStatement(sql);
-        result.shownSql = shown;
-        return result;
-    } catch (const DatabaseError& e) {
-        throw DatabaseError(e.message(), e.code(), shown);
-    }
+    return translateShown<PgTranslation>(sql, [this](const QString& text) { return translateStatement(text); });
 }
 
 PgTranslation PgTranslator::translateStatement(const QString& sql) const

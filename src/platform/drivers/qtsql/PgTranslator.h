@@ -59,8 +59,6 @@ public:
     // Throws DatabaseError naming the unknown routine, or the syntax at fault.
     PgTranslation translate(const QString& sql) const;
 
-    // The statement as errors may show it: whatever follows SET ROLE's role name is masked.
-    static QString shownText(const QString& sql);
     // The Oracle name of a PostgreSQL function: vorne.pkg_vorne__get_empresa ->
     // "VORNE.PKG_VORNE.GET_EMPRESA".
     static QString oracleRoutineName(const QString& schema, const QString& function);

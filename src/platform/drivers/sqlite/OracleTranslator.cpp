@@ -281,32 +281,9 @@ bool OracleTranslator::isSchema(const QString& upperName)
     return schemas.contains(upperName);
 }
 
-QString OracleTranslator::shownText(const QString& sql)
-{
-    static const QRegularExpression setRole(QStringLiteral("^\\s*SET\\s+ROLE\\b"), QRegularExpression::CaseInsensitiveOption);
-    // Whatever follows the role name may hold the password, even in a misspelt statement.
-    static const QRegularExpression afterRole(QStringLiteral("^(\\s*SET\\s+ROLE\\s+\\S+)\\s+\\S.*$"),
-                                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    if (!setRole.match(sql).hasMatch())
-        return sql;
-    QString shown = sql;
-    shown.replace(afterRole, QStringLiteral("\\1 ********"));
-    return shown;
-}
-
 Translation OracleTranslator::translate(const QString& sql) const
 {
-    const QString shown = shownText(sql);
-    if (shown == sql)
-        return translateStatement(sql);
-    try {
-        Translation result = translateStatement(sql);
-        result.shownSql = shown;
-        return result;
-    } catch (const DatabaseError& e) {
-        // The engine's wording may quote the password: a malformed role statement says only that.
-        throw DatabaseError(QStringLiteral("ORA-00922: missing or invalid option"), e.code(), shown);
-    }
+    return translateShown<Translation>(sql, [this](const QString& text) { return translateStatement(text); });
 }
 
 Translation OracleTranslator::translateStatement(const QString& sql) const

@@ -44,9 +44,6 @@ public:
     // Throws DatabaseError naming the unknown routine or object, or the syntax at fault.
     Translation translate(const QString& sql) const;
 
-    // The statement as errors may show it: a SET ROLE password is masked.
-    static QString shownText(const QString& sql);
-
     // SQLite function name under which a routine is registered.
     static QByteArray functionName(const QString& routineName);
     // Oracle schemas whose objects live as "SCHEMA.OBJECT" tables.
