@@ -11,16 +11,6 @@ const QString kPermissions = QStringLiteral(
     "SELECT NVL(vorne.pkg_vorne.get_NO_INSERT,0) NO_INSERT, NVL(vorne.pkg_vorne.get_NO_UPDATE,0) NO_UPDATE, "
     "NVL(vorne.pkg_vorne.get_NO_DELETE,0) NO_DELETE from DUAL");
 
-QString errorOf(db::Connection& connection, const QString& sql)
-{
-    try {
-        connection.exec(sql);
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return {};
-}
-
 TEST(ErpRoutines, PermissionsFollowTheSessionUser)
 {
     ErpTestDatabase database;
@@ -133,15 +123,7 @@ TEST(ErpRoutines, CompanyAndNlsArePerConnection)
     ErpTestDatabase database;
     auto first = database.open();
     auto second = database.open();
-    first->exec(QStringLiteral("BEGIN VORNE.PKG_VORNE.SET_EMPRESA(2); VORNE.SET_NLS_PARAMETERS; END;"));
-    const QString company = QStringLiteral("select VORNE.PKG_VORNE.Get_Empresa EMPRESA from dual");
-    const QString nls = QStringLiteral("SELECT SYS.SYS_CONTEXT('USERENV', 'NLS_NUMERIC_CHARACTERS') N FROM DUAL");
-    EXPECT_EQ(rows(*first, company), QStringList{QStringLiteral("2")});
-    EXPECT_EQ(rows(*second, company), QStringList{QStringLiteral("NULL")});
-    EXPECT_EQ(rows(*first, nls), QStringList{QStringLiteral(",.")});
-    EXPECT_EQ(rows(*second, nls), QStringList{QStringLiteral("NULL")});
-    EXPECT_EQ(rows(*second, QStringLiteral("SELECT SYS.SYS_CONTEXT('USERENV', 'SESSION_USER') U FROM DUAL")),
-              QStringList{QStringLiteral("VORNE")});
+    expectCompanyAndNlsPerConnection(*first, *second);
 }
 
 TEST(ErpRoutines, OnlineAccountingCheckRefusesUntilReset)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ErpDatabase.h"
+#include "core/Exception.h"
 
 // Readable values in test failure messages.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -93,6 +94,31 @@ inline QStringList lines(std::initializer_list<const char*> parts)
     for (const char* p : parts)
         out << QString::fromUtf8(p);
     return out;
+}
+
+// The message of the error a statement fails with; empty when it runs.
+inline QString errorOf(db::Connection& connection, const QString& sql)
+{
+    try {
+        connection.exec(sql);
+    } catch (const Exception& e) {
+        return e.message();
+    }
+    return {};
+}
+
+// Company and national-language settings belong to the connection that set them (both back ends).
+inline void expectCompanyAndNlsPerConnection(db::Connection& first, db::Connection& second)
+{
+    first.exec(QStringLiteral("BEGIN VORNE.PKG_VORNE.SET_EMPRESA(2); VORNE.SET_NLS_PARAMETERS; END;"));
+    const QString company = QStringLiteral("select VORNE.PKG_VORNE.Get_Empresa EMPRESA from dual");
+    const QString nls = QStringLiteral("SELECT SYS.SYS_CONTEXT('USERENV', 'NLS_NUMERIC_CHARACTERS') N FROM DUAL");
+    EXPECT_EQ(rows(first, company), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(rows(second, company), QStringList{QStringLiteral("NULL")});
+    EXPECT_EQ(rows(first, nls), QStringList{QStringLiteral(",.")});
+    EXPECT_EQ(rows(second, nls), QStringList{QStringLiteral("NULL")});
+    EXPECT_EQ(rows(second, QStringLiteral("SELECT SYS.SYS_CONTEXT('USERENV', 'SESSION_USER') U FROM DUAL")),
+              QStringList{QStringLiteral("VORNE")});
 }
 
 } // namespace vorne::erpdb::test

@@ -7,16 +7,6 @@ namespace {
 
 const QString kWording = QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual");
 
-QString errorOf(db::Connection& connection, const QString& sql)
-{
-    try {
-        connection.exec(sql);
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return {};
-}
-
 TEST(PgRoutines, ServerErrorsGetTheirWording)
 {
     VORNE_REQUIRE_POSTGRES();
@@ -77,15 +67,7 @@ TEST(PgRoutines, CompanyAndNlsArePerConnection)
     PgTestDatabase database;
     auto first = database.open();
     auto second = database.open();
-    first->exec(QStringLiteral("BEGIN VORNE.PKG_VORNE.SET_EMPRESA(2); VORNE.SET_NLS_PARAMETERS; END;"));
-    const QString company = QStringLiteral("select VORNE.PKG_VORNE.Get_Empresa EMPRESA from dual");
-    const QString nls = QStringLiteral("SELECT SYS.SYS_CONTEXT('USERENV', 'NLS_NUMERIC_CHARACTERS') N FROM DUAL");
-    EXPECT_EQ(rows(*first, company), QStringList{QStringLiteral("2")});
-    EXPECT_EQ(rows(*second, company), QStringList{QStringLiteral("NULL")});
-    EXPECT_EQ(rows(*first, nls), QStringList{QStringLiteral(",.")});
-    EXPECT_EQ(rows(*second, nls), QStringList{QStringLiteral("NULL")});
-    EXPECT_EQ(rows(*second, QStringLiteral("SELECT SYS.SYS_CONTEXT('USERENV', 'SESSION_USER') U FROM DUAL")),
-              QStringList{QStringLiteral("VORNE")});
+    expectCompanyAndNlsPerConnection(*first, *second);
 }
 
 TEST(PgErpDatabaseCreation, RefusedWhereItWouldOverwriteOrFindNothing)
