@@ -3,6 +3,7 @@
 // row count and printed as a report headed by the company and the period. The message window
 // creates it for one refused operation, opens Q_Inconsistencia, shows it only when rows exist and
 // releases it; the rows themselves are recorded and deleted by the message window, never here.
+#include "core/GlobalRef.h"
 #include "TF_Single_Form5.h"
 
 #include "report/Report.h"
@@ -66,4 +67,4 @@ private:
     std::unique_ptr<DataSetRecordSource> Q_Relatorio;
 };
 
-extern QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;
+extern vorne::GlobalRef<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;

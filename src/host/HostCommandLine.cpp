@@ -112,16 +112,16 @@ QList<int> parseBillNumbers(const QString& list)
     return numbers;
 }
 
-int printBills(HostSession& session, PluginModule& plugin, ui::Application& application, const PrintRequest& request)
+void selectBills(TF_Fretes_CTRC& screen, HostSession& session, const QList<int>& numbers, std::optional<int> company)
 {
-    const QSet<int> wanted(request.numbers.begin(), request.numbers.end());
+    const QSet<int> wanted(numbers.begin(), numbers.end());
     QList<Bill> chosen;
-    for (const Bill& b : readBills(session.database().databaseName(), request.company))
+    for (const Bill& b : readBills(session.database().databaseName(), company))
         if (wanted.contains(b.numero))
             chosen.append(b);
 
     QList<int> missing;
-    for (int n : request.numbers)
+    for (int n : numbers)
         if (std::none_of(chosen.begin(), chosen.end(), [n](const Bill& b) { return b.numero == n; }) && !missing.contains(n))
             missing.append(n);
     if (!missing.isEmpty())
@@ -136,18 +136,23 @@ int printBills(HostSession& session, PluginModule& plugin, ui::Application& appl
 
     const auto [first, last] = std::minmax_element(chosen.begin(), chosen.end(),
                                                    [](const Bill& a, const Bill& b) { return a.emissao < b.emissao; });
+    screen.setEmpresa(companies.first());
+    screen.setPeriodo(first->emissao, last->emissao);
+    screen.setSituacoes(true, true, true);
+    screen.AtualizaConsulta();
+    const QList<int> notListed = screen.selecionaConhecimentos(numbers);
+    if (!notListed.isEmpty())
+        throw Exception(QStringLiteral("Conhecimento(s) não listado(s): %1").arg(joinNumbers(notListed)));
+}
+
+int printBills(HostSession& session, PluginModule& plugin, ui::Application& application, const PrintRequest& request)
+{
     PrintSettings settings;
     settings.kind = PrintSettings::kindForFile(request.outFile);
     settings.target = request.outFile;
-
     auto screen = std::make_unique<TF_Fretes_CTRC>(application, session.database().databaseName(), plugin,
-                                                   companies.first(), settings);
-    screen->setPeriodo(first->emissao, last->emissao);
-    screen->setSituacoes(true, true, true);
-    screen->AtualizaConsulta();
-    const QList<int> notListed = screen->selecionaConhecimentos(request.numbers);
-    if (!notListed.isEmpty())
-        throw Exception(QStringLiteral("Conhecimento(s) não listado(s): %1").arg(joinNumbers(notListed)));
+                                                   session.settings().company, settings);
+    selectBills(*screen, session, request.numbers, request.company);
     screen->Imprime(request.layout);
     return int(screen->Impressora().lastJob().pages.size());
 }

@@ -36,6 +36,10 @@ TF_Fretes_CTRC::Layout parseLayout(const QString& name);
 // "1001,1002, 1005": the numbers in that order.
 QList<int> parseBillNumbers(const QString& list);
 
+// Lists on the screen the company and period of these bills (all of one company; with `company`,
+// only that company's) and selects them; throws naming the numbers not found.
+void selectBills(TF_Fretes_CTRC& screen, HostSession& session, const QList<int>& numbers, std::optional<int> company);
+
 // Prints the bills (all of one company) and returns the number of pages output. The session must
 // have been handed over to the plug-in.
 int printBills(HostSession& session, PluginModule& plugin, ui::Application& application, const PrintRequest& request);

@@ -18,6 +18,7 @@ namespace vorne::host {
 HostMainWindow::HostMainWindow(HostSession& session, PluginModule& plugin, ui::Application& application)
     : m_session(session), m_plugin(plugin), m_application(application)
 {
+    setObjectName(QStringLiteral("HostMainWindow"));
     setWindowTitle(QStringLiteral("VORNE ERP — host de referência"));
     resize(900, 600);
 
@@ -29,12 +30,8 @@ HostMainWindow::HostMainWindow(HostSession& session, PluginModule& plugin, ui::A
         action->setCheckable(true);
         action->setChecked(language == m_session.settings().language);
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, language] {
-            guarded([&] {
-                m_session.setLanguage(language);
-                handOver();
-            });
-        });
+        m_languageActions.append(action);
+        connect(action, &QAction::triggered, this, [this, language] { selectLanguage(language); });
     }
     system->addSeparator();
     system->addAction(QStringLiteral("Sai&r"), QKeySequence(Qt::ALT | Qt::Key_F4), this, &QWidget::close);
@@ -115,8 +112,21 @@ void HostMainWindow::guarded(const std::function<void()>& action)
     m_application.run(action);
 }
 
+void HostMainWindow::selectLanguage(int language)
+{
+    for (int i = 0; i < m_languageActions.size(); ++i)
+        m_languageActions[i]->setChecked(i + 1 == language);
+    guarded([&] {
+        m_session.setLanguage(language);
+        handOver();
+    });
+}
+
 void HostMainWindow::handOver()
 {
+    // Until the plug-in has taken the session, the status says so (a failed start-up included).
+    m_company->setText(QStringLiteral("Módulo não iniciado"));
+    m_language->clear();
     m_session.writeSessionParameters();
     m_plugin.dbSync(m_session.connection());
     refreshStatus();

@@ -24,15 +24,19 @@ class HostMainWindow : public QMainWindow {
 public:
     HostMainWindow(HostSession& session, PluginModule& plugin, ui::Application& application);
 
-    // Hands the session over again (after a language or company change) and refreshes the status.
+    // Hands the session over again (after a language or company change) and refreshes the status;
+    // errors propagate.
     void handOver();
+    // The Sistema ▸ Idioma choice: hands the session over in that language, errors shown.
+    void selectLanguage(int language);
+    // Runs an action of the host, its errors shown in a message box.
+    void guarded(const std::function<void()>& action);
     void refreshStatus();
 
     // Opens the freight-bill screen (one; shown again when already open).
     TF_Fretes_CTRC& openFreightBills();
 
 private:
-    void guarded(const std::function<void()>& action);
     void buildFreightMenu();
     void configurePrinting();
     void printAlignmentPage(TF_Fretes_CTRC::Layout layout);
@@ -43,6 +47,7 @@ private:
     QPointer<TF_Fretes_CTRC> m_fretes;
     QLabel* m_company;
     QLabel* m_language;
+    QList<QAction*> m_languageActions;
 };
 
 } // namespace vorne::host

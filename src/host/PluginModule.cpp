@@ -1,7 +1,7 @@
 #include "PluginModule.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "core/Exception.h"
 
@@ -9,7 +9,10 @@ namespace vorne::host {
 
 QString PluginModule::defaultPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/libvorneplugin.so"));
+    // The executable's own folder, also before the Qt application exists (a host may load the
+    // module first).
+    const QString bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return QDir(bin).filePath(QStringLiteral("../lib/libvorneplugin.so"));
 }
 
 PluginModule::PluginModule(const QString& path) : m_library(path)

@@ -1,9 +1,10 @@
 // vorne-host: the reference ERP host. Opens the ERP database, hands its session to the plug-in
 // and offers the plug-in's screens; --demo runs the hand-over without a window, --list-bills and
-// --print work on the freight bills without a window.
+// --print work on the freight bills without a window, --scenario replays what a person does.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -12,6 +13,8 @@
 #include "HostMainWindow.h"
 #include "HostSession.h"
 #include "PluginModule.h"
+#include "scenario/ScenarioRunner.h"
+#include "scenario/ScenarioScript.h"
 #include "core/Exception.h"
 #include "ui/Application.h"
 
@@ -37,16 +40,23 @@ int runDemo(HostSession& session, PluginModule& plugin)
     return 0;
 }
 
+bool hasOption(int argc, char** argv, const char* option)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    return false;
+}
+
 // The commands without a window need no display: without one they use the offscreen platform.
 void chooseWindowlessPlatform(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
         || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         return;
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--demo", "--list-bills", "--print"})
-            if (std::strcmp(argv[i], option) == 0)
-                qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* option : {"--demo", "--list-bills", "--print", "--scenario"})
+        if (hasOption(argc, argv, option))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 } // namespace
@@ -54,6 +64,16 @@ void chooseWindowlessPlatform(int argc, char** argv)
 int main(int argc, char** argv)
 {
     chooseWindowlessPlatform(argc, argv);
+    // A host that loads the module before it creates its Qt application (the module then starts
+    // at the first hand-over).
+    std::optional<PluginModule> loadedFirst;
+    try {
+        if (hasOption(argc, argv, "--load-before-app"))
+            loadedFirst.emplace();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vorne-host: %s\n", e.what());
+        return 1;
+    }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vorne-host"));
     QCommandLineParser parser;
@@ -73,7 +93,11 @@ int main(int argc, char** argv)
                              QStringLiteral("n1,n2,..."));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("arquivo de saída da impressão: .pdf, .txt ou .prn"),
                            QStringLiteral("arquivo"));
-    parser.addOptions({language, company, demo, listBillsOption, print, bills, out});
+    QCommandLineOption scenario(QStringLiteral("scenario"), QStringLiteral("repete um cenário de uso (arquivo de passos)"),
+                                QStringLiteral("arquivo"));
+    QCommandLineOption loadBeforeApp(QStringLiteral("load-before-app"),
+                                     QStringLiteral("carrega o módulo antes de criar a aplicação"));
+    parser.addOptions({language, company, demo, listBillsOption, print, bills, out, scenario, loadBeforeApp});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -92,7 +116,11 @@ int main(int argc, char** argv)
             listBills(session, stdOut, chosenCompany);
             return 0;
         }
-        PluginModule plugin;
+        std::vector<ScenarioStep> steps;
+        if (parser.isSet(scenario))
+            steps = readScenario(parser.value(scenario));
+        std::optional<PluginModule> loadedNow;
+        PluginModule& plugin = loadedFirst ? *loadedFirst : loadedNow.emplace();
         if (parser.isSet(demo))
             return runDemo(session, plugin);
         vorne::ui::Application hostApplication;
@@ -106,11 +134,18 @@ int main(int argc, char** argv)
             return 0;
         }
         HostMainWindow window(session, plugin, hostApplication);
-        window.handOver();
         window.show();
+        // The hand-over runs from the event loop, so that a failure shows in a message box over the
+        // window (and a scenario can read it) instead of ending the host.
+        QTimer::singleShot(0, &window, [&window] { window.guarded([&window] { window.handOver(); }); });
+        std::optional<ScenarioRunner> runner;
+        if (parser.isSet(scenario)) {
+            runner.emplace(window, session, std::move(steps));
+            runner->start();
+        }
         const int rc = app.exec();
         plugin.libExit();
-        return rc;
+        return runner && runner->failed() ? 1 : rc;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vorne-host: %s\n", e.what());
         return 1;

@@ -1,6 +1,7 @@
 // The entry points the host looks up by name. Argument positions are fixed: ignored arguments
 // keep their place, the database handle is pointer-sized.
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstdio>
 
 #include "Bindings.h"
@@ -15,29 +16,51 @@
 
 namespace {
 
-// Module load: the web-service registrations and the bank-slip field map first, then the
-// library's start-up, which needs the host's Qt application; a host that loads the module before
-// creating it gets the start-up at its first DBSync instead.
+// What the module does when it goes away, whichever way: unloaded after LibExit, unloaded without
+// it, or the process ending with the module still loaded. Its instance is made by the load hook
+// after everything the hook builds, so the runtime tears it down before those.
+struct ModuleLifetime {
+    ModuleLifetime() = default;
+    ModuleLifetime(const ModuleLifetime&) = delete;
+    ModuleLifetime& operator=(const ModuleLifetime&) = delete;
+    ~ModuleLifetime()
+    {
+        vorne::library::LibExit();
+        vorne::ui::ComponentSuite::checkFinalizedAtUnload();
+        vorne::webservices::UDeDadosParaJSON::finalization();
+        vorne::webservices::unregisterBindings();
+    }
+};
+
+// The start-up is posted to the host's event loop instead of running inside the loader, where the
+// module's own initialisers may not have run yet; an export that needs it first runs it at once.
+void postStartup()
+{
+    QTimer::singleShot(0, &vorne::library::LibraryApplication(), [] {
+        try {
+            vorne::library::LibraryStartup();
+        } catch (const std::exception& e) {
+            // No export is running to report it: the next DBSync tries again and reports it then.
+            std::fprintf(stderr, "libvorneplugin: %s\n", e.what());
+        }
+    });
+}
+
+// Module load: the web-service registrations and the bank-slip field map, then the library's
+// start-up as soon as the host's event loop turns (or at the first DBSync of a host that creates
+// its Qt application later).
 __attribute__((constructor)) void moduleLoad()
 {
     // Nothing may escape a load hook: the loader would end the host's process.
     try {
         vorne::webservices::registerBindings();
         vorne::webservices::UDeDadosParaJSON::initialization();
+        static ModuleLifetime lifetime;
         if (QCoreApplication::instance())
-            vorne::library::LibraryStartup();
+            postStartup();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "libvorneplugin: %s\n", e.what());
     }
-}
-
-// The registries live in the platform library, which outlives this module: our entries leave
-// with us.
-__attribute__((destructor)) void moduleUnload()
-{
-    vorne::ui::ComponentSuite::checkFinalizedAtUnload();
-    vorne::webservices::UDeDadosParaJSON::finalization();
-    vorne::webservices::unregisterBindings();
 }
 
 } // namespace
@@ -52,9 +75,14 @@ VORNE_EXPORT void DBSync(quintptr /*ignored*/, void* Handle, quintptr /*ignored*
 // stays alive, hidden once closed, until LibExit.
 VORNE_EXPORT void executa_condicao_pagamento(quintptr /*ignored*/, unsigned char Modal)
 {
+    vorne::library::LibraryStartup();
     vorne::ui::Application& app = vorne::library::LibraryApplication();
-    F_Condicao_Pagamento = app.create<TF_Condicao_Pagamento>(app);
-    vorne::library::ExibeCondicaoPagamento(F_Condicao_Pagamento, Modal != 0, [] { F_Condicao_Pagamento = nullptr; });
+    auto* screen = app.create<TF_Condicao_Pagamento>(app);
+    F_Condicao_Pagamento = screen;
+    vorne::library::ExibeCondicaoPagamento(screen, Modal != 0, [screen] {
+        if (F_Condicao_Pagamento == screen)
+            F_Condicao_Pagamento = nullptr;
+    });
 }
 
 VORNE_EXPORT void LibExit()
@@ -66,10 +94,12 @@ VORNE_EXPORT void LibExit()
 // the run reach the host as exceptions of the shared platform's classes.
 VORNE_EXPORT void ex_impressao_frete_ctrc_quelmar(void* ref)
 {
+    vorne::library::LibraryStartup();
     vorne::freight::ImprimeFreteQuelmar(static_cast<vorne::freight::FreightBillScreen**>(ref));
 }
 
 VORNE_EXPORT void ex_Impressao_Frete_CTRC_Ostrevin(void* ref)
 {
+    vorne::library::LibraryStartup();
     vorne::freight::ImprimeFreteOstrevin(static_cast<vorne::freight::FreightBillScreen**>(ref));
 }

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <optional>
-#include <vector>
+#include <type_traits>
 
 #include "SharedServices.h"
 #include "TF_PesquisaGlobal.h"
@@ -11,22 +11,22 @@
 #include "TF_PesquisaGlobal5Report.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
+#include "core/Exception.h"
 #include "core/FormatSettings.h"
+#include "core/ModuleGlobal.h"
 #include "ui/Application.h"
 #include "ui/ComponentSuite.h"
 #include "ui/Form.h"
 
 namespace vorne::library {
 
-TDataModule_Library* DataModule_Library = nullptr;
+GlobalRef<TDataModule_Library> DataModule_Library;
 
 namespace {
 
-std::unique_ptr<ui::Application>& applicationSlot()
-{
-    static std::unique_ptr<ui::Application> app;
-    return app;
-}
+// No destructor of its own: the application object goes with LibExit or with the module's end,
+// never behind them at process exit.
+ModuleGlobal<ui::Application> applicationSlot;
 
 bool& startedUp()
 {
@@ -34,36 +34,49 @@ bool& startedUp()
     return started;
 }
 
-// The global objects in start-up order: how each is made and the reference that holds it.
+// The global objects in start-up order: how each is made into its reference, and how the
+// reference gives it up (cleared before the object is freed).
 struct GlobalObject {
-    const char* name;
-    std::function<QObject*(ui::Application&)> create;
-    std::function<QObject*&()> reference;
+    void (*create)(ui::Application&);
+    QObject* (*take)();
 };
 
-const std::vector<GlobalObject>& globalObjects()
+template <auto& Reference>
+constexpr GlobalObject globalObject()
 {
-    static const std::vector<GlobalObject> objects = {
-        {"F_PesquisaGlobal",
-         [](ui::Application& app) -> QObject* { return app.create<TF_PesquisaGlobal>(app); },
-         []() -> QObject*& { return reinterpret_cast<QObject*&>(F_PesquisaGlobal); }},
-        {"F_PesquisaGlobal2",
-         [](ui::Application& app) -> QObject* { return app.create<TF_PesquisaGlobal2>(app); },
-         []() -> QObject*& { return reinterpret_cast<QObject*&>(F_PesquisaGlobal2); }},
-        {"F_PesquisaGlobal5",
-         [](ui::Application& app) -> QObject* { return app.create<TF_PesquisaGlobal5>(app); },
-         []() -> QObject*& { return reinterpret_cast<QObject*&>(F_PesquisaGlobal5); }},
-        {"F_PesquisaGlobal5Report",
-         [](ui::Application& app) -> QObject* { return app.create<TF_PesquisaGlobal5Report>(app); },
-         []() -> QObject*& { return reinterpret_cast<QObject*&>(F_PesquisaGlobal5Report); }},
-        {"F_Erro",
-         [](ui::Application& app) -> QObject* { return app.create<TF_Erro>(app); },
-         []() -> QObject*& { return reinterpret_cast<QObject*&>(F_Erro); }},
-        {"DataModule_Library",
-         [](ui::Application& app) -> QObject* { return app.create<TDataModule_Library>(); },
-         []() -> QObject*& { return reinterpret_cast<QObject*&>(DataModule_Library); }},
-    };
-    return objects;
+    using T = std::remove_pointer_t<decltype(Reference.get())>;
+    return {[](ui::Application& app) {
+                if constexpr (std::is_constructible_v<T, ui::Application&>)
+                    Reference = app.create<T>(app);
+                else
+                    Reference = app.create<T>();
+            },
+            []() -> QObject* { return Reference.take(); }};
+}
+
+constexpr GlobalObject kGlobalObjects[] = {
+    globalObject<F_PesquisaGlobal>(),        globalObject<F_PesquisaGlobal2>(), globalObject<F_PesquisaGlobal5>(),
+    globalObject<F_PesquisaGlobal5Report>(), globalObject<F_Erro>(),            globalObject<DataModule_Library>(),
+};
+
+void releaseAtApplicationEnd();
+
+// Frees what the start-up made, globals first in creation order, then the screens the exports
+// left alive (non-modal lists), then the suite. Shared by LibExit, a failed start-up and the end
+// of the host's Qt application.
+void releaseEverything() noexcept
+{
+    qRemovePostRoutine(&releaseAtApplicationEnd);
+    if (applicationSlot) {
+        for (const GlobalObject& g : kGlobalObjects)
+            applicationSlot->release(g.take());
+        applicationSlot->releaseAll();
+        applicationSlot.reset();
+    }
+    if (startedUp()) {
+        startedUp() = false;
+        ui::ComponentSuite::finalize();
+    }
 }
 
 // Frees a modal screen and clears its reference when leaving the scope, also on error.
@@ -82,26 +95,46 @@ struct ModalScreenRelease {
     }
 };
 
+// Windows must go while the host's Qt application still exists: a host that ends without LibExit
+// destroys its application first, and this runs inside that destruction.
+void releaseAtApplicationEnd()
+{
+    releaseEverything();
+}
+
 } // namespace
 
 ui::Application& LibraryApplication()
 {
-    auto& app = applicationSlot();
-    if (!app)
-        app = std::make_unique<ui::Application>();
-    return *app;
+    if (!applicationSlot)
+        applicationSlot.reset(std::make_unique<ui::Application>());
+    return *applicationSlot;
+}
+
+bool LibraryStartedUp()
+{
+    return startedUp();
 }
 
 void LibraryStartup()
 {
     if (startedUp())
         return;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        throw Exception(QStringLiteral("O módulo VORNE precisa da aplicação do sistema para abrir suas janelas."));
     startedUp() = true;
     ui::ComponentSuite::initializeForLibrary();
-    ui::Application& app = LibraryApplication();
-    for (const GlobalObject& g : globalObjects())
-        g.reference() = g.create(app);
-    setShortDateFormat(QStringLiteral("dd/mm/yyyy"));
+    qAddPostRoutine(&releaseAtApplicationEnd);
+    try {
+        ui::Application& app = LibraryApplication();
+        for (const GlobalObject& g : kGlobalObjects)
+            g.create(app);
+        setShortDateFormat(QStringLiteral("dd/mm/yyyy"));
+    } catch (const std::exception& e) {
+        // Nothing half-made stays reachable; the next hand-over tries again.
+        releaseEverything();
+        throw Exception(QStringLiteral("Não foi possível iniciar o módulo VORNE: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void DBSync(db::Connection* Handle)
@@ -130,20 +163,7 @@ void DBSync(db::Connection* Handle)
 
 void LibExit()
 {
-    if (!applicationSlot())
-        return;
-    ui::Application& app = *applicationSlot();
-    for (const GlobalObject& g : globalObjects()) {
-        QObject* object = g.reference();
-        g.reference() = nullptr;
-        if (object)
-            app.release(object);
-    }
-    // Screens the exports left alive (non-modal lists) go with the module too.
-    app.releaseAll();
-    applicationSlot().reset();
-    startedUp() = false;
-    ui::ComponentSuite::finalize();
+    releaseEverything();
 }
 
 std::function<QDateTime()>& WorkstationClock()

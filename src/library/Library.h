@@ -1,6 +1,7 @@
 #pragma once
 // The library module: its application object, its global objects in start-up order, the
 // hand-over of the host's session and the release at the end.
+#include "core/GlobalRef.h"
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -19,17 +20,22 @@ namespace vorne::library {
 class TDataModule_Library;
 
 // Global references; each holds its object or is empty.
-extern TDataModule_Library* DataModule_Library;
+extern vorne::GlobalRef<TDataModule_Library> DataModule_Library;
 
 // The library's own application object (owner of every library window and global object).
 ui::Application& LibraryApplication();
 
-// Start-up at module load: library-mode suite start, the global objects in their order, the
-// short date format. Runs once; later calls do nothing.
+// Start-up: library-mode suite start, the global objects in their order, the short date format.
+// It runs once the module is fully loaded (never inside the loader) and needs the host's Qt
+// application; later calls do nothing. If it fails, nothing of it stays behind and the error
+// comes out as a vorne::Exception with a Portuguese message; the next call tries again.
 void LibraryStartup();
+bool LibraryStartedUp();
 // The hand-over: adopts the host's open connection and its session parameters and language.
 void DBSync(db::Connection* Handle);
-// Frees the global objects in creation order (reference cleared first), then finalises the suite.
+// Frees the global objects in creation order (reference cleared first), the screens the exports
+// left alive, then finalises the suite. Also done by itself when the host's Qt application ends
+// first; later calls do nothing.
 void LibExit();
 
 // Workstation clock, replaceable by tests.

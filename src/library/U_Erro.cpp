@@ -21,7 +21,7 @@
 
 namespace vorne::library {
 
-TF_Erro* F_Erro = nullptr;
+vorne::GlobalRef<TF_Erro> F_Erro;
 
 namespace {
 

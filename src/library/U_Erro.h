@@ -7,6 +7,7 @@
 //  - any other error is shown in the database's wording (vorne.pkg_erro.mensagem_erro) in this
 //    borderless window, which keeps the raw message for "Copiar informações técnicas".
 // Translate lets no second error out: when its own database calls fail, the raw message is shown.
+#include "core/GlobalRef.h"
 #include "ui/Form.h"
 
 #include <exception>
@@ -53,6 +54,6 @@ private:
 };
 
 // The global message window; empty before start-up and after LibExit.
-extern TF_Erro* F_Erro;
+extern vorne::GlobalRef<TF_Erro> F_Erro;
 
 } // namespace vorne::library

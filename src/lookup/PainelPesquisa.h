@@ -17,15 +17,22 @@ class RadioButton;
 
 namespace vorne::lookup {
 
-// The operator lists, in the order their 1-based DefaultOperator positions refer to.
-inline const QStringList kOperadores2{QStringLiteral("Contendo"), QStringLiteral("Iniciado"),
-                                      QStringLiteral("Finalizado"), QStringLiteral("="), QStringLiteral("<"),
-                                      QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                                      QStringLiteral("<>")};
-inline const QStringList kOperadores5{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                                      QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
-                                      QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                                      QStringLiteral("<>")};
+// The operator lists, in the order their 1-based DefaultOperator positions refer to. Built on first
+// use: the global lookups are made while the module starts, whatever the order of its initialisers.
+inline const QStringList& operadores2()
+{
+    static const QStringList lista{QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                                   QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
+                                   QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
+    return lista;
+}
+inline const QStringList& operadores5()
+{
+    static const QStringList lista{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+                                   QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+                                   QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
+    return lista;
+}
 
 struct PainelPesquisa {
     ui::ComboBox* ComboBox1 = nullptr;

@@ -20,7 +20,7 @@
 using namespace vorne;
 using namespace vorne::ui;
 
-QPointer<TF_FiltroGlobal> F_FiltroGlobal;
+vorne::GlobalRef<TF_FiltroGlobal> F_FiltroGlobal;
 
 namespace {
 

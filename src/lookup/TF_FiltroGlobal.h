@@ -8,6 +8,7 @@
 // (MemoWhere) and the previous ordering (setOrdemCommaText), calls Filtro, reads ParametersCount,
 // ParametersValues, the criterion and ordemCommaText(), and frees it. While it lives it is the
 // global F_FiltroGlobal.
+#include "core/GlobalRef.h"
 #include "ui/Form.h"
 
 #include "data/Param.h"
@@ -103,4 +104,4 @@ private:
 };
 
 // The dialog while it lives (one at a time).
-extern QPointer<TF_FiltroGlobal> F_FiltroGlobal;
+extern vorne::GlobalRef<TF_FiltroGlobal> F_FiltroGlobal;

@@ -16,7 +16,7 @@
 using namespace vorne;
 using namespace vorne::ui;
 
-TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+vorne::GlobalRef<TF_PesquisaGlobal> F_PesquisaGlobal;
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(Application& application)
     : TF_PesquisaBase(application, QStringLiteral("F_PesquisaGlobal"))

@@ -5,6 +5,7 @@
 // string parameter WordSearch of the caller's SQL ("%text%", "text%" or "%text", the text
 // upper-cased). Title clicks sort through OrdenaPorTitulo, toggling the direction. After a
 // confirmed Open every column of the chosen row stays available through GetResults.
+#include "core/GlobalRef.h"
 #include "TF_PesquisaBase.h"
 
 #include <QVariant>
@@ -57,4 +58,4 @@ private:
 // silently.
 void OrdenaPorTitulo(vorne::ui::DBGrid* Grid, vorne::ui::Column* Column);
 
-extern TF_PesquisaGlobal* F_PesquisaGlobal;
+extern vorne::GlobalRef<TF_PesquisaGlobal> F_PesquisaGlobal;

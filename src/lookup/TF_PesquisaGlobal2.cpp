@@ -5,10 +5,10 @@
 
 using namespace vorne::ui;
 
-TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+vorne::GlobalRef<TF_PesquisaGlobal2> F_PesquisaGlobal2;
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(Application& application)
-    : TF_PesquisaPorCampo(application, QStringLiteral("F_PesquisaGlobal2"), vorne::lookup::kOperadores2)
+    : TF_PesquisaPorCampo(application, QStringLiteral("F_PesquisaGlobal2"), vorne::lookup::operadores2())
 {
     B_Pesquisa = create<SpeedButton>(QStringLiteral("B_Pesquisa"), Panel1, QStringLiteral("&Pesquisar"));
     B_Pesquisa->setGeometry(356, 30, 90, 26);

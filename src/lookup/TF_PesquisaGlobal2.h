@@ -1,6 +1,7 @@
 #pragma once
 // The second-generation lookup dialog: the caller's SQL, the result column, the search field and
 // operator selected at first ("Contendo" first in its list) and the style, in one Open call.
+#include "core/GlobalRef.h"
 #include "TF_PesquisaPorCampo.h"
 
 class TF_PesquisaGlobal2 : public TF_PesquisaPorCampo {
@@ -17,4 +18,4 @@ public:
     void B_PesquisaClick(QObject* Sender);
 };
 
-extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
+extern vorne::GlobalRef<TF_PesquisaGlobal2> F_PesquisaGlobal2;

@@ -10,14 +10,14 @@
 using namespace vorne;
 using namespace vorne::ui;
 
-TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+vorne::GlobalRef<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 
 namespace {
-const QString kRowId = QStringLiteral("ROWID");
+constexpr QLatin1String kRowId("ROWID");
 }
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(Application& application)
-    : TF_PesquisaPorCampo(application, QStringLiteral("F_PesquisaGlobal5"), lookup::kOperadores5)
+    : TF_PesquisaPorCampo(application, QStringLiteral("F_PesquisaGlobal5"), lookup::operadores5())
 {
     ToolButton1 = create<ToolButton>(QStringLiteral("ToolButton1"), ToolBar1);
     B_Localiza = botaoBarra("B_Localiza", "&Localizar", "Localiza um registro");

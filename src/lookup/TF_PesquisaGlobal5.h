@@ -3,6 +3,7 @@
 // the ROWID column kept out of the grid and of the field list, and a search that finds exactly
 // one row confirms it at once. Its search button B_Localiza is on the toolbar and is enabled only
 // while the search box holds text (the keys search in any case).
+#include "core/GlobalRef.h"
 #include "TF_PesquisaPorCampo.h"
 
 namespace vorne::ui {
@@ -29,4 +30,4 @@ protected:
     void pesquisaAberta() override;
 };
 
-extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
+extern vorne::GlobalRef<TF_PesquisaGlobal5> F_PesquisaGlobal5;

@@ -20,7 +20,7 @@
 using namespace vorne;
 using namespace vorne::ui;
 
-TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
+vorne::GlobalRef<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
 namespace {
 
@@ -87,7 +87,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(Application& application)
     Pesquisar1->onClick = [this](QObject*) { B_Localiza->click(); };
 
     Panel1->setFixedHeight(84);
-    m_painel = lookup::criaPainelPesquisa(*this, Panel1, lookup::kOperadores5);
+    m_painel = lookup::criaPainelPesquisa(*this, Panel1, lookup::operadores5());
     ComboBox1 = m_painel.ComboBox1;
     ComboBox2 = m_painel.ComboBox2;
     Word_Search = m_painel.Word_Search;

@@ -10,6 +10,7 @@
 // exactly one row confirms it at once, also the search that runs when the dialog is shown.
 // The grid has nine columns for the caller's fields; further fields can still be searched and
 // returned, they are only not shown.
+#include "core/GlobalRef.h"
 #include "PainelPesquisa.h"
 #include "TF_PesquisaBase.h"
 
@@ -108,4 +109,4 @@ private:
     bool m_preparando = false;
 };
 
-extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
+extern vorne::GlobalRef<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;

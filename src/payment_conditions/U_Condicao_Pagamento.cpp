@@ -16,7 +16,7 @@
 
 using namespace vorne;
 
-TF_Condicao_Pagamento* F_Condicao_Pagamento = nullptr;
+vorne::GlobalRef<TF_Condicao_Pagamento> F_Condicao_Pagamento;
 
 TF_Condicao_Pagamento::TF_Condicao_Pagamento(ui::Application& application) : TF_EntryGrid2(application)
 {

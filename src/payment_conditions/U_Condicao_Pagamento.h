@@ -5,6 +5,7 @@
 // Q_Condicao_Pagamento directly (its header boxes are bound to DS_Condicao_Pagamento). A new
 // condition gets its key from the sequence and its defaults as soon as it is started; once a
 // condition is posted its kind ("Data de Pagamento") is locked in the editor.
+#include "core/GlobalRef.h"
 #include "TF_EntryGrid2.h"
 
 namespace vorne::data {
@@ -45,4 +46,4 @@ private:
 
 // The most recently created list (the editor and its dialogs reach the condition through it);
 // cleared when that list is freed.
-extern TF_Condicao_Pagamento* F_Condicao_Pagamento;
+extern vorne::GlobalRef<TF_Condicao_Pagamento> F_Condicao_Pagamento;

@@ -8,7 +8,7 @@
 using namespace vorne;
 using namespace vorne::ui;
 
-TF_Condicao_Pagamento_Data_Emissao* F_Condicao_Pagamento_Data_Emissao = nullptr;
+vorne::GlobalRef<TF_Condicao_Pagamento_Data_Emissao> F_Condicao_Pagamento_Data_Emissao;
 
 namespace {
 

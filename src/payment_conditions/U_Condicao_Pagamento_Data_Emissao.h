@@ -3,6 +3,7 @@
 // due day and the due month, all picked from lists. The day lists offer "1" to "31" and
 // "99 - último dia mês"; the row's save turns that text into "99" and the month text into its
 // letter. Opened only by the condition editor on its installment query.
+#include "core/GlobalRef.h"
 #include "TF_DetailGrid2.h"
 
 namespace vorne::data {
@@ -36,4 +37,4 @@ protected:
     void FormShow(QObject* Sender) override;
 };
 
-extern TF_Condicao_Pagamento_Data_Emissao* F_Condicao_Pagamento_Data_Emissao;
+extern vorne::GlobalRef<TF_Condicao_Pagamento_Data_Emissao> F_Condicao_Pagamento_Data_Emissao;

@@ -29,7 +29,7 @@
 using namespace vorne;
 using namespace vorne::ui;
 
-TF_Condicao_Pagamento_Detalhe* F_Condicao_Pagamento_Detalhe = nullptr;
+vorne::GlobalRef<TF_Condicao_Pagamento_Detalhe> F_Condicao_Pagamento_Detalhe;
 
 namespace {
 
@@ -64,12 +64,13 @@ TF_Condicao_Pagamento_Detalhe::TF_Condicao_Pagamento_Detalhe(Form& owner, data::
 
 TF_Condicao_Pagamento_Detalhe::~TF_Condicao_Pagamento_Detalhe()
 {
-    // The dialogs go first, in the order they were made; each clears its global reference.
-    delete F_Condicao_Pagamento_Parcela;
-    delete F_Condicao_Pagamento_Entidade;
-    delete F_GruposPermitidosDetalhes;
-    delete F_Condicao_Pagamento_Parcela_Fixa;
-    delete F_Condicao_Pagamento_Data_Emissao;
+    // This editor's dialogs go first, in the order they were made; each clears its global
+    // reference when that reference names it.
+    delete m_parcela;
+    delete m_entidade;
+    delete m_grupos;
+    delete m_parcelaFixa;
+    delete m_dataEmissao;
     if (F_Condicao_Pagamento_Detalhe == this)
         F_Condicao_Pagamento_Detalhe = nullptr;
 }
@@ -387,9 +388,9 @@ void TF_Condicao_Pagamento_Detalhe::criaDestino(data::DataSource& DS_Condicao_Pa
 
 void TF_Condicao_Pagamento_Detalhe::criaDialogos()
 {
-    F_Condicao_Pagamento_Parcela = new TF_Condicao_Pagamento_Parcela(*this, *DS_Parcela_Condicao, *m_condicao);
-    F_Condicao_Pagamento_Entidade = new TF_Condicao_Pagamento_Entidade(*this, *DS_TipoEntidade);
-    F_GruposPermitidosDetalhes = new TF_GruposPermitidosDetalhes(*this, *DS_GruposPermitidos);
-    F_Condicao_Pagamento_Parcela_Fixa = new TF_Condicao_Pagamento_Parcela_Fixa(*this, *DS_Parcela_Condicao);
-    F_Condicao_Pagamento_Data_Emissao = new TF_Condicao_Pagamento_Data_Emissao(*this, *DS_Parcela_Condicao);
+    F_Condicao_Pagamento_Parcela = m_parcela = new TF_Condicao_Pagamento_Parcela(*this, *DS_Parcela_Condicao, *m_condicao);
+    F_Condicao_Pagamento_Entidade = m_entidade = new TF_Condicao_Pagamento_Entidade(*this, *DS_TipoEntidade);
+    F_GruposPermitidosDetalhes = m_grupos = new TF_GruposPermitidosDetalhes(*this, *DS_GruposPermitidos);
+    F_Condicao_Pagamento_Parcela_Fixa = m_parcelaFixa = new TF_Condicao_Pagamento_Parcela_Fixa(*this, *DS_Parcela_Condicao);
+    F_Condicao_Pagamento_Data_Emissao = m_dataEmissao = new TF_Condicao_Pagamento_Data_Emissao(*this, *DS_Parcela_Condicao);
 }

@@ -15,6 +15,7 @@
 //
 // The child queries' statements come from U_Condicao_Pagamento_Dados.h and their rules from
 // RegrasCondicaoPagamento.h.
+#include "core/GlobalRef.h"
 #include "RegrasCondicaoPagamento.h"
 #include "TF_DetailGrid2.h"
 
@@ -36,6 +37,12 @@ class Label;
 class PageControl;
 class TabSheet;
 } // namespace vorne::ui
+
+class TF_Condicao_Pagamento_Parcela;
+class TF_Condicao_Pagamento_Entidade;
+class TF_GruposPermitidosDetalhes;
+class TF_Condicao_Pagamento_Parcela_Fixa;
+class TF_Condicao_Pagamento_Data_Emissao;
 
 class TF_Condicao_Pagamento_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
@@ -201,7 +208,13 @@ private:
     void validaSaida();
 
     QPointer<vorne::data::DataSource> m_condicao;
+    // This editor's own dialogs (children of it); the global references only name the newest.
+    TF_Condicao_Pagamento_Parcela* m_parcela = nullptr;
+    TF_Condicao_Pagamento_Entidade* m_entidade = nullptr;
+    TF_GruposPermitidosDetalhes* m_grupos = nullptr;
+    TF_Condicao_Pagamento_Parcela_Fixa* m_parcelaFixa = nullptr;
+    TF_Condicao_Pagamento_Data_Emissao* m_dataEmissao = nullptr;
     vorne::pagamento::RegrasCondicaoPagamento m_regras;
 };
 
-extern TF_Condicao_Pagamento_Detalhe* F_Condicao_Pagamento_Detalhe;
+extern vorne::GlobalRef<TF_Condicao_Pagamento_Detalhe> F_Condicao_Pagamento_Detalhe;

@@ -53,8 +53,8 @@ void TF_Condicao_Pagamento_Detalhe::ligaRegras()
     regras.aplicacao = &application();
     regras.condicao = [this]() -> data::DataSet& { return Condicao(); };
     regras.indiceTipoPagamento = [this] { return DaduriDBRadioGroup1->itemIndex(); };
-    regras.porcentagemNormal = [] {
-        return F_Condicao_Pagamento_Parcela_Fixa ? F_Condicao_Pagamento_Parcela_Fixa->Porcentagem_Normal : 0;
+    regras.porcentagemNormal = [this] {
+        return m_parcelaFixa ? m_parcelaFixa->Porcentagem_Normal : 0;
     };
     regras.mostraTotal = [this](bool visivel, const QString& total) {
         TXT_Percentual->setVisible(visivel);
@@ -62,12 +62,12 @@ void TF_Condicao_Pagamento_Detalhe::ligaRegras()
         if (visivel)
             LBL_TotalPercentual->setCaption(total);
     };
-    regras.grupoRecusado = [] {
-        if (!F_GruposPermitidosDetalhes)
+    regras.grupoRecusado = [this] {
+        if (!m_grupos)
             return;
-        F_GruposPermitidosDetalhes->DBEdit2->clear();
-        F_GruposPermitidosDetalhes->DBEdit3->clear();
-        F_GruposPermitidosDetalhes->DBEdit2->setFocus();
+        m_grupos->DBEdit2->clear();
+        m_grupos->DBEdit3->clear();
+        m_grupos->DBEdit2->setFocus();
     };
     pagamento::ligaQ_Parcela_Condicao(*Q_Parcela_Condicao, regras);
     pagamento::ligaQ_Tipo_Entidade(*Q_Tipo_Entidade, regras);
@@ -206,7 +206,7 @@ void TF_Condicao_Pagamento_Detalhe::b_adicionaClick(QObject*)
 {
     verificaCondicao(kMsgCondicaoInvalida);
     gravaCondicaoCompleta();
-    F_Condicao_Pagamento_Parcela->NovoRegistro(*Q_Parcela_Condicao);
+    m_parcela->NovoRegistro(*Q_Parcela_Condicao);
 }
 
 void TF_Condicao_Pagamento_Detalhe::b_modificaClick(QObject*)
@@ -215,13 +215,13 @@ void TF_Condicao_Pagamento_Detalhe::b_modificaClick(QObject*)
     gravaCondicaoCurta();
     switch (DaduriDBRadioGroup1->itemIndex()) {
     case 0:
-        F_Condicao_Pagamento_Parcela->AlteraRegistro(*Q_Parcela_Condicao);
+        m_parcela->AlteraRegistro(*Q_Parcela_Condicao);
         break;
     case 1:
-        F_Condicao_Pagamento_Parcela_Fixa->AlteraRegistro(*Q_Parcela_Condicao);
+        m_parcelaFixa->AlteraRegistro(*Q_Parcela_Condicao);
         break;
     default:
-        F_Condicao_Pagamento_Data_Emissao->AlteraRegistro(*Q_Parcela_Condicao);
+        m_dataEmissao->AlteraRegistro(*Q_Parcela_Condicao);
         break;
     }
 }
@@ -230,7 +230,7 @@ void TF_Condicao_Pagamento_Detalhe::b_excluiClick(QObject*)
 {
     if (Q_Parcela_Condicao->isEmpty())
         return;
-    F_Condicao_Pagamento_Parcela->ExcluiRegistro(*Q_Parcela_Condicao);
+    m_parcela->ExcluiRegistro(*Q_Parcela_Condicao);
     reabre(*Q_Parcela_Condicao);
 }
 
@@ -238,28 +238,28 @@ void TF_Condicao_Pagamento_Detalhe::b_adiciona_fixaClick(QObject*)
 {
     verificaCondicao(kMsgCondicaoInvalida);
     gravaCondicaoCompleta();
-    F_Condicao_Pagamento_Parcela_Fixa->NovoRegistro(*Q_Parcela_Condicao);
+    m_parcelaFixa->NovoRegistro(*Q_Parcela_Condicao);
 }
 
 void TF_Condicao_Pagamento_Detalhe::b_modifica_fixaClick(QObject*)
 {
     verificaCondicao(kMsgCondicaoInvalida);
     gravaCondicaoCurta();
-    F_Condicao_Pagamento_Parcela_Fixa->AlteraRegistro(*Q_Parcela_Condicao);
+    m_parcelaFixa->AlteraRegistro(*Q_Parcela_Condicao);
 }
 
 void TF_Condicao_Pagamento_Detalhe::b_exclui_fixaClick(QObject*)
 {
     if (Q_Parcela_Condicao->isEmpty())
         return;
-    F_Condicao_Pagamento_Parcela->ExcluiRegistro(*Q_Parcela_Condicao);
+    m_parcela->ExcluiRegistro(*Q_Parcela_Condicao);
 }
 
 void TF_Condicao_Pagamento_Detalhe::b_adiciona_emissaoClick(QObject*)
 {
     verificaCondicao(kMsgCondicaoInvalida);
     gravaCondicaoCompleta();
-    F_Condicao_Pagamento_Data_Emissao->NovoRegistro(*Q_Parcela_Condicao);
+    m_dataEmissao->NovoRegistro(*Q_Parcela_Condicao);
     reabre(*Q_Parcela_Condicao);
 }
 
@@ -267,7 +267,7 @@ void TF_Condicao_Pagamento_Detalhe::b_modifica_emissaoClick(QObject*)
 {
     verificaCondicao(kMsgCondicaoInvalida);
     gravaCondicaoCurta();
-    F_Condicao_Pagamento_Data_Emissao->AlteraRegistro(*Q_Parcela_Condicao);
+    m_dataEmissao->AlteraRegistro(*Q_Parcela_Condicao);
     reabre(*Q_Parcela_Condicao);
 }
 
@@ -275,7 +275,7 @@ void TF_Condicao_Pagamento_Detalhe::b_exclui_emissaoClick(QObject*)
 {
     if (Q_Parcela_Condicao->isEmpty())
         return;
-    F_Condicao_Pagamento_Data_Emissao->ExcluiRegistro(*Q_Parcela_Condicao);
+    m_dataEmissao->ExcluiRegistro(*Q_Parcela_Condicao);
 }
 
 void TF_Condicao_Pagamento_Detalhe::Adiciona1Click(QObject*)
@@ -302,42 +302,42 @@ void TF_Condicao_Pagamento_Detalhe::b_Adiciona_EntidadeClick(QObject*)
 {
     verificaCondicao(kMsgCondicaoInvalida);
     gravaCondicaoCurta();
-    F_Condicao_Pagamento_Entidade->NovoRegistro(*Q_Tipo_Entidade);
+    m_entidade->NovoRegistro(*Q_Tipo_Entidade);
 }
 
 void TF_Condicao_Pagamento_Detalhe::b_Modifica_EntidadeClick(QObject*)
 {
     verificaCondicao(kMsgCondicaoInvalidaEntidade);
     gravaCondicaoCurta();
-    F_Condicao_Pagamento_Entidade->AlteraRegistro(*Q_Tipo_Entidade);
+    m_entidade->AlteraRegistro(*Q_Tipo_Entidade);
 }
 
 void TF_Condicao_Pagamento_Detalhe::b_Exclui_EntidadeClick(QObject*)
 {
     if (Q_Tipo_Entidade->isEmpty())
         return;
-    F_Condicao_Pagamento_Entidade->ExcluiRegistro(*Q_Tipo_Entidade);
+    m_entidade->ExcluiRegistro(*Q_Tipo_Entidade);
 }
 
 void TF_Condicao_Pagamento_Detalhe::B_AdicionaGrupoClick(QObject*)
 {
     verificaCondicao(kMsgCondicaoInvalida);
     gravaCondicaoCurta();
-    F_GruposPermitidosDetalhes->NovoRegistro(*Q_GruposPermitidos);
+    m_grupos->NovoRegistro(*Q_GruposPermitidos);
 }
 
 void TF_Condicao_Pagamento_Detalhe::B_ModificaGrupoClick(QObject*)
 {
     verificaCondicao(kMsgCondicaoInvalida);
     gravaCondicaoCurta();
-    F_GruposPermitidosDetalhes->AlteraRegistro(*Q_GruposPermitidos);
+    m_grupos->AlteraRegistro(*Q_GruposPermitidos);
 }
 
 void TF_Condicao_Pagamento_Detalhe::B_ExcluiGrupoClick(QObject*)
 {
     if (Q_GruposPermitidos->isEmpty())
         return;
-    F_GruposPermitidosDetalhes->ExcluiRegistro(*Q_GruposPermitidos);
+    m_grupos->ExcluiRegistro(*Q_GruposPermitidos);
 }
 
 // ------------------------------------------------------------------ allowed charge kinds

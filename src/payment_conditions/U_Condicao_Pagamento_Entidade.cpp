@@ -15,7 +15,7 @@ using namespace vorne;
 using vorne::data::DataSetState;
 using namespace vorne::ui;
 
-TF_Condicao_Pagamento_Entidade* F_Condicao_Pagamento_Entidade = nullptr;
+vorne::GlobalRef<TF_Condicao_Pagamento_Entidade> F_Condicao_Pagamento_Entidade;
 
 TF_Condicao_Pagamento_Entidade::TF_Condicao_Pagamento_Entidade(Form& owner, data::DataSource& DS_TipoEntidade)
     : TF_DetailGrid2(owner)

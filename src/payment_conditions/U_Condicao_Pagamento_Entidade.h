@@ -3,6 +3,7 @@
 // it through the shared lookup (button or F3); leaving the code box shows the type's
 // description. The row's identity of the type is filled when the row is posted. Opened only by
 // the condition editor on its entity query.
+#include "core/GlobalRef.h"
 #include "TF_DetailGrid2.h"
 
 namespace vorne::data {
@@ -34,4 +35,4 @@ protected:
     void FormShow(QObject* Sender) override;
 };
 
-extern TF_Condicao_Pagamento_Entidade* F_Condicao_Pagamento_Entidade;
+extern vorne::GlobalRef<TF_Condicao_Pagamento_Entidade> F_Condicao_Pagamento_Entidade;

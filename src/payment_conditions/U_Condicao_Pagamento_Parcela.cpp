@@ -12,7 +12,7 @@ using namespace vorne;
 using vorne::data::DataSetState;
 using namespace vorne::ui;
 
-TF_Condicao_Pagamento_Parcela* F_Condicao_Pagamento_Parcela = nullptr;
+vorne::GlobalRef<TF_Condicao_Pagamento_Parcela> F_Condicao_Pagamento_Parcela;
 
 TF_Condicao_Pagamento_Parcela::TF_Condicao_Pagamento_Parcela(Form& owner, data::DataSource& DS_Parcela_Condicao,
                                                              data::DataSource& DS_Condicao_Pagamento)

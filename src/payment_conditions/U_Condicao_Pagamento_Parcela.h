@@ -4,6 +4,7 @@
 // editor's DS_Parcela_Condicao. Saving or leaving re-reads the installment list, so the editor's
 // grid and total label follow; leaving through "&Sair" therefore drops what was typed, without
 // the save prompt.
+#include "core/GlobalRef.h"
 #include "TF_DetailGrid2.h"
 
 #include <QPointer>
@@ -55,4 +56,4 @@ private:
     QPointer<vorne::data::DataSource> m_condicao;
 };
 
-extern TF_Condicao_Pagamento_Parcela* F_Condicao_Pagamento_Parcela;
+extern vorne::GlobalRef<TF_Condicao_Pagamento_Parcela> F_Condicao_Pagamento_Parcela;

@@ -11,7 +11,7 @@
 using namespace vorne;
 using namespace vorne::ui;
 
-TF_Condicao_Pagamento_Parcela_Fixa* F_Condicao_Pagamento_Parcela_Fixa = nullptr;
+vorne::GlobalRef<TF_Condicao_Pagamento_Parcela_Fixa> F_Condicao_Pagamento_Parcela_Fixa;
 
 TF_Condicao_Pagamento_Parcela_Fixa::TF_Condicao_Pagamento_Parcela_Fixa(Form& owner,
                                                                        data::DataSource& DS_Parcela_Condicao)

@@ -3,6 +3,7 @@
 // Opened only by the condition editor on its installment query. When shown it remembers the
 // row's percentage as a whole number (Porcentagem_Normal), which the installment rule takes out
 // of the stored total when the row is saved again.
+#include "core/GlobalRef.h"
 #include "TF_DetailGrid2.h"
 
 namespace vorne::data {
@@ -37,4 +38,4 @@ protected:
     void FormShow(QObject* Sender) override;
 };
 
-extern TF_Condicao_Pagamento_Parcela_Fixa* F_Condicao_Pagamento_Parcela_Fixa;
+extern vorne::GlobalRef<TF_Condicao_Pagamento_Parcela_Fixa> F_Condicao_Pagamento_Parcela_Fixa;

@@ -15,7 +15,7 @@ using namespace vorne;
 using vorne::data::DataSetState;
 using namespace vorne::ui;
 
-TF_GruposPermitidosDetalhes* F_GruposPermitidosDetalhes = nullptr;
+vorne::GlobalRef<TF_GruposPermitidosDetalhes> F_GruposPermitidosDetalhes;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // group codes typed or picked through the shared lookup (buttons or F3; the group lookup lists
 // only the groups of the family entered), their names shown when the boxes are left. The post
 // refuses a group of another family. Opened only by the condition editor on its group query.
+#include "core/GlobalRef.h"
 #include "TF_DetailGrid2.h"
 
 namespace vorne::data {
@@ -47,4 +48,4 @@ private:
     bool editando() const;
 };
 
-extern TF_GruposPermitidosDetalhes* F_GruposPermitidosDetalhes;
+extern vorne::GlobalRef<TF_GruposPermitidosDetalhes> F_GruposPermitidosDetalhes;

@@ -17,7 +17,7 @@ const char* const unitNames[] = {
     "U_AverbacaoSeguroATM", "WS_CEP", "WS_MDE", "InvoiceCareServices1", "WSIntegracaoSafeTrace",
     "U_RoterizacaoVisilogWS"};
 
-QMutex defaultsMutex;
+QBasicMutex defaultsMutex; // no destructor: unregisterBindings may run at process end
 bool defaultsRegistered = false;
 } // namespace
 

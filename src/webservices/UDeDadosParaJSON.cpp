@@ -42,11 +42,11 @@ void FieldMapList::releaseObjects() noexcept
 
 namespace UDeDadosParaJSON {
 
-std::unique_ptr<FieldMapList> ListaCamposTitulo;
-std::unique_ptr<FieldMapList> ListaCamposImpressao;
-std::unique_ptr<FieldMapList> ListaCamposCedente;
-std::unique_ptr<FieldMapList> ListaCamposConta;
-std::unique_ptr<FieldMapList> ListaCamposConvenio;
+ModuleGlobal<FieldMapList> ListaCamposTitulo;
+ModuleGlobal<FieldMapList> ListaCamposImpressao;
+ModuleGlobal<FieldMapList> ListaCamposCedente;
+ModuleGlobal<FieldMapList> ListaCamposConta;
+ModuleGlobal<FieldMapList> ListaCamposConvenio;
 
 namespace {
 
@@ -164,7 +164,7 @@ const Row rows[] = {
     {Lista::Convenio, "", "ConvenioNossoNumeroBanco", TJSONTipoCampo::tpBoolean},
 };
 
-std::unique_ptr<FieldMapList>& listOf(Lista lista)
+ModuleGlobal<FieldMapList>& listOf(Lista lista)
 {
     switch (lista) {
     case Lista::Titulo: return ListaCamposTitulo;
@@ -176,13 +176,12 @@ std::unique_ptr<FieldMapList>& listOf(Lista lista)
     return ListaCamposTitulo;
 }
 
-void release(std::unique_ptr<FieldMapList>& global) noexcept
+void release(ModuleGlobal<FieldMapList>& global) noexcept
 {
     if (!global)
         return;
     global->releaseObjects();
-    std::unique_ptr<FieldMapList> list = std::move(global);
-    list.reset();
+    global.reset();
 }
 
 } // namespace
@@ -202,7 +201,7 @@ void initialization()
             else
                 list->addObject(campo, std::make_unique<TDeDadosParaJSON>(QString(), QString(), row.tipo));
         }
-        listOf(lista) = std::move(list);
+        listOf(lista).reset(std::move(list));
     }
 }
 

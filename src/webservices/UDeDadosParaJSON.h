@@ -1,7 +1,10 @@
 #pragma once
 // Bank-slip field map: for each JSON field of the bank-slip registration service, the data-set
 // column that supplies it and its JSON value type. Five lists, built at library load
-// (initialization) and released at unload (finalization); read-only in between.
+// (initialization) and released at unload (finalization); read-only in between. They are module
+// globals without destructors of their own: only finalization frees them.
+#include "core/ModuleGlobal.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -56,11 +59,11 @@ private:
 
 namespace UDeDadosParaJSON {
 
-extern std::unique_ptr<FieldMapList> ListaCamposTitulo;
-extern std::unique_ptr<FieldMapList> ListaCamposImpressao;
-extern std::unique_ptr<FieldMapList> ListaCamposCedente;
-extern std::unique_ptr<FieldMapList> ListaCamposConta;
-extern std::unique_ptr<FieldMapList> ListaCamposConvenio;
+extern ModuleGlobal<FieldMapList> ListaCamposTitulo;
+extern ModuleGlobal<FieldMapList> ListaCamposImpressao;
+extern ModuleGlobal<FieldMapList> ListaCamposCedente;
+extern ModuleGlobal<FieldMapList> ListaCamposConta;
+extern ModuleGlobal<FieldMapList> ListaCamposConvenio;
 
 // Builds the five lists (95 entries).
 void initialization();

@@ -122,7 +122,7 @@ TEST_F(ErrorWindow, AccountingRefusalOpensTheScreenAndEmptiesTheTable)
     user->onModal([&](ui::Form& f) {
         screen = qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(&f);
         ASSERT_TRUE(screen);
-        EXPECT_EQ(screen.data(), F_ProcessarContabilizacaoInconsistencia.data());
+        EXPECT_EQ(screen.data(), F_ProcessarContabilizacaoInconsistencia.get());
         rowsListed = screen->Q_Inconsistencia->recordCount();
         recordedWhileShown = recordedRows();
         user->press(f, Qt::Key_Escape);
@@ -131,7 +131,7 @@ TEST_F(ErrorWindow, AccountingRefusalOpensTheScreenAndEmptiesTheTable)
     EXPECT_EQ(rowsListed, 2);
     EXPECT_EQ(recordedWhileShown, 2);
     EXPECT_EQ(recordedRows(), 0);
-    EXPECT_TRUE(F_ProcessarContabilizacaoInconsistencia.isNull());
+    EXPECT_FALSE(F_ProcessarContabilizacaoInconsistencia);
     releaseDeferred();
     EXPECT_TRUE(screen.isNull());
     // No message window and no box: the refusal was handled by the screen alone.
@@ -150,7 +150,7 @@ TEST_F(ErrorWindow, AccountingRefusalWithoutRecordedRowsShowsNothing)
     // The marker after a database prefix, with nothing pending to record.
     click([] { throw Exception(QStringLiteral("ORA-20500: CTB_ONLINE - recusado")); });
     releaseDeferred();
-    EXPECT_TRUE(F_ProcessarContabilizacaoInconsistencia.isNull());
+    EXPECT_FALSE(F_ProcessarContabilizacaoInconsistencia);
     EXPECT_EQ(recordedRows(), 0);
     EXPECT_TRUE(F_Erro->sMensagemTecnica.isEmpty());
     EXPECT_TRUE(user->errors().isEmpty()) << user->errors().join('\n').toStdString(); // no modal window

@@ -46,6 +46,10 @@ TEST(PluginContract, LoadHandOverLanguageExitUnload)
     {
         Plugin plugin;
         ASSERT_NE(plugin.handle, nullptr) << dlerror();
+        // The start-up never runs inside the loader, where the module's own initialisers may not
+        // have run yet: it waits for the host's event loop.
+        EXPECT_EQ(data::Database::find("data_base"), nullptr);
+        QCoreApplication::processEvents();
         ASSERT_NE(plugin.dbSync, nullptr);
         ASSERT_NE(plugin.libExit, nullptr);
         for (const char* entry : {"executa_condicao_pagamento", "ex_impressao_frete_ctrc_quelmar",

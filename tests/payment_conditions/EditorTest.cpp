@@ -162,7 +162,7 @@ TEST_F(EditorTest, ATotalAbove100IsRefusedAndTheDialogKeepsTheInput)
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form& f) {
-        auto* parcela = F_Condicao_Pagamento_Parcela;
+        auto* parcela = F_Condicao_Pagamento_Parcela.get();
         user.type(parcela->DBEdit2, QStringLiteral("90"));
         user.type(parcela->DBEdit3, QStringLiteral("10"));
         user.click(parcela->B_Grava);
@@ -190,14 +190,14 @@ TEST_F(EditorTest, TheWeekdayOfAVariableInstallmentFollowsItsCheckBox)
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form& f) {
-        auto* parcela = F_Condicao_Pagamento_Parcela;
+        auto* parcela = F_Condicao_Pagamento_Parcela.get();
         EXPECT_TRUE(parcela->DaduriCheckBox1->isChecked());
         EXPECT_TRUE(parcela->DaduriDBRadioGroup1->isEnabled());
         EXPECT_EQ(parcela->DaduriDBRadioGroup1->itemIndex(), 4); // "Sexta-Feira"
         user.closeWith(f, ModalResult::Cancel);
     });
     user.onModal([&](Form&) {
-        auto* parcela = F_Condicao_Pagamento_Parcela;
+        auto* parcela = F_Condicao_Pagamento_Parcela.get();
         data::Field* dia = editor->Q_Parcela_Condicao->fieldByName(QStringLiteral("DIA_SEMANA"));
         EXPECT_FALSE(parcela->DaduriCheckBox1->isChecked());
         EXPECT_FALSE(parcela->DaduriDBRadioGroup1->isEnabled());
@@ -249,7 +249,7 @@ TEST_F(EditorTest, AGroupIsChosenThroughTheLookupsOfItsFamily)
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form&) {
-        auto* grupo = F_GruposPermitidosDetalhes;
+        auto* grupo = F_GruposPermitidosDetalhes.get();
         user.click(grupo->B_familia);
         EXPECT_EQ(grupo->DBText1->text(), QStringLiteral("Suínos"));
         user.click(grupo->B_Grupo);
@@ -280,7 +280,7 @@ TEST_F(EditorTest, AGroupOfAnotherFamilyEmptiesTheGroupAndSurcharge)
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form& f) {
-        auto* grupo = F_GruposPermitidosDetalhes;
+        auto* grupo = F_GruposPermitidosDetalhes.get();
         user.type(grupo->DBEdit1, QStringLiteral("2"));
         user.type(grupo->DBEdit2, QStringLiteral("3"));
         EXPECT_EQ(grupo->DBText1->text(), QStringLiteral("Suínos"));
@@ -571,7 +571,7 @@ TEST_F(EditorTest, AnIssueDateRuleIsEditedFromItsLists)
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form&) {
-        auto* emissao = F_Condicao_Pagamento_Data_Emissao;
+        auto* emissao = F_Condicao_Pagamento_Data_Emissao.get();
         QStringList dias;
         for (int dia = 1; dia <= 31; ++dia)
             dias << QString::number(dia);

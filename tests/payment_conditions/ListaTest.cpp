@@ -55,7 +55,7 @@ TEST_F(ListaTest, ListsEveryConditionByCodeAndOwnsItsEditor)
     EXPECT_EQ(lista->DBGrid1->column(1)->width(), 349);
     EXPECT_TRUE(lista->B_Print->isEnabled());
     ASSERT_NE(F_Condicao_Pagamento_Detalhe, nullptr);
-    QPointer<TF_Condicao_Pagamento_Detalhe> editor = F_Condicao_Pagamento_Detalhe;
+    QPointer<TF_Condicao_Pagamento_Detalhe> editor = F_Condicao_Pagamento_Detalhe.get();
     EXPECT_TRUE(lista->isAncestorOf(editor) || editor->parent() == lista);
 
     app.release(lista);

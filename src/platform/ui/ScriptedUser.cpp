@@ -5,11 +5,11 @@
 #include "MenuItem.h"
 #include "PlainControls.h"
 #include "ScriptedDialogs.h"
+#include "UserInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -91,58 +91,18 @@ void ScriptedUser::click(MenuItem* item)
 
 void ScriptedUser::focus(QWidget* control)
 {
-    QWidget* window = control->window();
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        // The offscreen platform activates asynchronously; a person's window is already active.
-        QApplication::setActiveWindow(window);
-    }
-    if (control != window)
-        control->setFocus(Qt::OtherFocusReason);
-}
-
-void ScriptedUser::sendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text)
-{
-    QPointer<QWidget> guard(target);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(target, &press);
-    if (guard) {
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QCoreApplication::sendEvent(guard, &release);
-    }
+    input::focus(control);
 }
 
 void ScriptedUser::type(QWidget* control, const QString& text)
 {
-    focus(control);
-    if (auto* line = qobject_cast<QLineEdit*>(control))
-        line->selectAll();
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
-        memo->selectAll();
-    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
-        combo->lineEdit()->selectAll();
-    QWidget* target = control->focusProxy() ? control->focusProxy() : control;
-    if (text.isEmpty()) {
-        sendKey(target, Qt::Key_Delete, Qt::NoModifier, {});
-        return;
-    }
-    for (QChar ch : text) {
-        const int key = ch.isLetterOrNumber() && ch.unicode() < 128 ? int(ch.toUpper().unicode()) : int(Qt::Key_unknown);
-        sendKey(target, key, Qt::NoModifier, QString(ch));
-    }
+    input::typeText(control, text);
 }
 
 void ScriptedUser::press(Form& form, int key, Qt::KeyboardModifiers modifiers)
 {
     focus(form.focusWidget() ? form.focusWidget() : &form);
-    QString text;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        text = QStringLiteral("\r");
-    else if (key == Qt::Key_Escape)
-        text = QStringLiteral("\x1b");
-    else if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde && !(modifiers & Qt::ControlModifier))
-        text = QString(QChar(key)).toLower();
-    sendKey(form.focusWidget() ? form.focusWidget() : &form, key, modifiers, text);
+    input::pressKey(form.focusWidget() ? form.focusWidget() : &form, key, modifiers);
 }
 
 void ScriptedUser::check(QAbstractButton* box, bool checked)

@@ -58,7 +58,6 @@ public:
 
 private:
     void runStep(Form& form);
-    void sendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
     Application& m_application;
     ScriptedDialogs* m_dialogs; // owned by the application while this user is installed
