@@ -52,7 +52,9 @@ HostMainWindow::HostMainWindow(HostSession& session, PluginModule& plugin, ui::A
     buildFreightMenu();
 
     m_company = new QLabel(this);
+    m_company->setObjectName(QStringLiteral("LabelEmpresa"));
     m_language = new QLabel(this);
+    m_language->setObjectName(QStringLiteral("LabelIdioma"));
     statusBar()->addWidget(m_company, 1);
     statusBar()->addPermanentWidget(m_language);
 }

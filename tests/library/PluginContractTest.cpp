@@ -1,6 +1,7 @@
 // The host contract, exercised the way a host does it: the built plug-in loaded by file name and
 // its entry points looked up by their plain C names.
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -50,6 +51,18 @@ TEST(PluginContract, LoadHandOverLanguageExitUnload)
         // have run yet: it waits for the host's event loop.
         EXPECT_EQ(data::Database::find("data_base"), nullptr);
         QCoreApplication::processEvents();
+        // The search panels of the module's own lookups have their operators (they were empty when
+        // the lookups were made before the module's constants).
+        for (const char* lookup : {"F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_PesquisaGlobal5Report"}) {
+            QWidget* dialog = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String(lookup))
+                    dialog = w;
+            ASSERT_NE(dialog, nullptr) << lookup;
+            auto* operators = dialog->findChild<QComboBox*>("ComboBox2");
+            ASSERT_NE(operators, nullptr) << lookup;
+            EXPECT_EQ(operators->count(), 9) << lookup;
+        }
         ASSERT_NE(plugin.dbSync, nullptr);
         ASSERT_NE(plugin.libExit, nullptr);
         for (const char* entry : {"executa_condicao_pagamento", "ex_impressao_frete_ctrc_quelmar",

@@ -277,8 +277,9 @@ TEST_F(RegrasTest, LeavingAVariableConditionRequiresOneHundredPercent)
         }
         EXPECT_EQ(recusou, c.recusa);
         EXPECT_EQ(dialogs().messages().size() - antes, c.recusa ? 1u : 0u);
-        if (c.recusa)
+        if (c.recusa) {
             EXPECT_EQ(dialogs().messages().last(), kMsgTotalizeParcelas);
+        }
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFile>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -203,6 +205,20 @@ ScenarioRunner::Result ScenarioRunner::runStep(const ScenarioStep& step)
             return fail(QStringLiteral("%1 está desabilitado ou invisível").arg(nt.name), true);
         QPointer<QWidget> guard(widget);
         const bool typing = verb == QLatin1String("set");
+        if (auto* combo = qobject_cast<QComboBox*>(widget); typing && combo && !combo->isEditable()) {
+            // A drop-down list: the person picks the item showing that text.
+            const int index = combo->findText(nt.text);
+            if (index < 0)
+                return fail(QStringLiteral("a lista %1 não tem o item \"%2\"").arg(nt.name, nt.text), true);
+            post(this, [guard, combo, index] {
+                if (!guard)
+                    return;
+                ui::input::focus(combo);
+                combo->setCurrentIndex(index);
+                emit combo->activated(index);
+            });
+            return Result::Held;
+        }
         post(this, [guard, typing, text = nt.text] {
             if (guard && typing)
                 ui::input::typeText(guard, text);
@@ -253,6 +269,8 @@ ScenarioRunner::Result ScenarioRunner::runStep(const ScenarioStep& step)
         return printStep(arg);
     if (verb == QLatin1String("screenshot"))
         return screenshot(arg);
+    if (verb == QLatin1String("expect-file"))
+        return expectFile(arg);
     if (verb == QLatin1String("wait"))
         return m_stepTime.elapsed() < arg.toInt() ? Result::Retry : Result::Held;
     return fail(QStringLiteral("passo desconhecido"), true);
@@ -353,11 +371,23 @@ ScenarioRunner::Result ScenarioRunner::rowStep(const QString& argument, bool cou
     auto* grid = qobject_cast<ui::DBGrid*>(control(nt.name));
     if (!grid)
         return waitOr(QStringLiteral("nenhuma grade %1 em %2").arg(nt.name, describeWindow(top())), 2000);
+    const int rows = grid->model() ? grid->model()->rowCount() : 0;
     bool ok = false;
-    const int n = nt.text.toInt(&ok);
+    int n = nt.text.toInt(&ok);
+    if (!count && nt.text.startsWith(u'"') && nt.text.endsWith(u'"') && nt.text.size() > 1) {
+        // `row GRID "text"`: the first row with a cell showing exactly that text.
+        const QString wanted = nt.text.mid(1, nt.text.size() - 2);
+        n = 0;
+        for (int r = 0; r < rows && !n; ++r)
+            for (int c = 0; c < grid->model()->columnCount() && !n; ++c)
+                if (grid->model()->index(r, c).data().toString().trimmed() == wanted)
+                    n = r + 1;
+        if (!n)
+            return waitOr(QStringLiteral("nenhuma linha mostra \"%1\" (%2 linha(s))").arg(wanted).arg(rows), 2000);
+        ok = true;
+    }
     if (!ok || n < 0)
         return fail(QStringLiteral("número de linha inválido: %1").arg(nt.text), true);
-    const int rows = grid->model() ? grid->model()->rowCount() : 0;
     if (count)
         return rows == n ? Result::Held : waitOr(QStringLiteral("%1 linha(s)").arg(rows), 2000);
     if (n < 1 || n > rows)
@@ -483,6 +513,21 @@ ScenarioRunner::Result ScenarioRunner::printStep(const QString& argument)
     return error.isEmpty() ? Result::Held : fail(error, true);
 }
 
+ScenarioRunner::Result ScenarioRunner::expectFile(const QString& argument)
+{
+    const NameAndText nt = splitNameAndText(argument);
+    QFile file(nt.name);
+    if (!file.exists() || file.size() == 0)
+        return waitOr(QStringLiteral("%1 não existe ou está vazio").arg(nt.name));
+    if (nt.text.isEmpty())
+        return Result::Held;
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("não foi possível ler %1: %2").arg(nt.name, file.errorString()));
+    if (QString::fromUtf8(file.readAll()).contains(nt.text))
+        return Result::Held;
+    return fail(QStringLiteral("%1 não contém \"%2\"").arg(nt.name, nt.text));
+}
+
 ScenarioRunner::Result ScenarioRunner::screenshot(const QString& file)
 {
     QWidget* current = top();
@@ -513,6 +558,8 @@ void ScenarioRunner::closeLeftovers(int attempt)
     }
     if (auto* form = qobject_cast<ui::Form*>(modal))
         form->setModalResult(ui::ModalResult::Cancel);
+    else if (isBox(modal) && answerBox(modal, QStringLiteral("Não")))
+        ; // "keep the changes?" answered as a person leaving would: no
     else if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     else

@@ -68,6 +68,7 @@ private:
     Result sqlStep(const QString& argument);
     Result printStep(const QString& argument);
     Result screenshot(const QString& file);
+    Result expectFile(const QString& argument);
 
     HostMainWindow& m_window;
     HostSession& m_session;

@@ -15,7 +15,7 @@ const QStringList& scenarioVerbs()
         QStringLiteral("answer"),         QStringLiteral("expect-message"), QStringLiteral("no-message"),
         QStringLiteral("expect-text"),    QStringLiteral("expect-enabled"), QStringLiteral("sql"),
         QStringLiteral("language"),       QStringLiteral("print"),          QStringLiteral("screenshot"),
-        QStringLiteral("wait"),
+        QStringLiteral("expect-file"),    QStringLiteral("wait"),
     };
     return verbs;
 }
