@@ -24,6 +24,12 @@ namespace vorne::host::scenario {
 
 WindowStack::WindowStack(QObject* parent) : QObject(parent)
 {
+    // What is already on screen (the host's main window), the active one on top.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != QApplication::activeWindow() && !qobject_cast<QMenu*>(window))
+            m_windows.append(window);
+    if (QApplication::activeWindow())
+        m_windows.append(QApplication::activeWindow());
     qApp->installEventFilter(this);
 }
 
@@ -48,7 +54,7 @@ QWidget* WindowStack::top() const
     for (qsizetype i = m_windows.size() - 1; i >= 0; --i)
         if (m_windows[i] && m_windows[i]->isVisible())
             return m_windows[i];
-    return nullptr;
+    return QApplication::activeWindow();
 }
 
 namespace {
