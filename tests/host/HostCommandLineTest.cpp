@@ -159,7 +159,8 @@ TEST_F(HostCommandLine, PrintRefusesWhatItCannotDoWithAMessageAndNoFile)
         const HostRun r = runHost(arguments);
         EXPECT_EQ(r.exitCode, 1) << c.message;
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
-        if (c.out)
+        if (c.out) {
             EXPECT_FALSE(QFile::exists(outFile(QLatin1String(c.out)))) << c.message;
+        }
     }
 }

@@ -92,8 +92,9 @@ TEST_F(ExportTest, ModalListOnlyWithinThreeHoursAndFreedAfterwards)
         executa(0xdead, 1);
         EXPECT_EQ(linhas, c.abre ? 22 : -1);
         EXPECT_EQ(user.dialogs().messages().size() - avisos, c.abre ? 0u : 1u);
-        if (!c.abre)
+        if (!c.abre) {
             EXPECT_EQ(user.dialogs().messages().last(), kAvisoRelogio);
+        }
         EXPECT_TRUE(listas().isEmpty()); // freed in both cases
     }
     EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();

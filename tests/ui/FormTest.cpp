@@ -178,8 +178,9 @@ TEST(Form, ClosingANonModalFormOnlyHidesIt)
         f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(bool(f), c.alive);
-        if (f)
+        if (f) {
             EXPECT_EQ(f->isVisible(), c.visible);
+        }
     }
 }
 
