@@ -2,8 +2,12 @@
 // Looks the payment-condition screens give their edit boxes: the read-only key shown grey in
 // navy bold, and boxes switched between window and button-face colour as they are enabled.
 #include <QFont>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
+#include <climits>
+#include <initializer_list>
 
 #include "ui/Look.h"
 
@@ -42,6 +46,40 @@ inline void campoChave(QWidget* control)
     QFont f = control->font();
     f.setBold(true);
     control->setFont(f);
+}
+
+// A grid column's width: the one asked for, but never less than its title needs at the grid's
+// font (titles are not clipped whatever the default font size).
+inline int larguraParaTitulo(const QWidget* grade, const QString& titulo, int largura)
+{
+    const int necessaria = QFontMetrics(grade->font()).horizontalAdvance(titulo) + 20;
+    return std::max(largura, necessaria);
+}
+
+// Where the edit boxes of a column of labels start: clear of the widest label.
+inline int colunaDosCampos(const std::initializer_list<const QWidget*> rotulos, int minimo)
+{
+    int x = minimo;
+    for (const QWidget* r : rotulos)
+        x = std::max(x, r->x() + r->sizeHint().width() + 10);
+    return x;
+}
+
+// Moves the controls right, all by the same distance, until each label ends 10 pixels before the
+// first of them: labels never touch their boxes, whatever the font.
+inline void afastaDosRotulos(const std::initializer_list<QWidget*> rotulos,
+                             const std::initializer_list<QWidget*> controles)
+{
+    int limite = 0;
+    for (const QWidget* r : rotulos)
+        limite = std::max(limite, r->x() + r->sizeHint().width() + 10);
+    int inicio = INT_MAX;
+    for (const QWidget* c : controles)
+        inicio = std::min(inicio, c->x());
+    if (limite <= inicio)
+        return;
+    for (QWidget* c : controles)
+        c->move(c->x() + limite - inicio, c->y());
 }
 
 } // namespace vorne::pagamento

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SharedServices.h"
+#include "SituacaoCondicao.h"
 #include "U_Condicao_Pagamento_Dados.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
@@ -70,38 +71,39 @@ double numeroOuZero(const QString& texto)
     return valor;
 }
 
+QString tipoPagamento(const RegrasCondicaoPagamento& regras)
+{
+    return regras.condicao().fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString();
+}
+
+bool mesmoValor(const QVariant& a, const QVariant& b)
+{
+    return a.isNull() == b.isNull() && a.toDouble() == b.toDouble();
+}
+
+// The installment's share, against what the condition's other installments hold in the database:
+// the row's own stored value never counts, so a row saved again unchanged is never refused, and a
+// changed one is judged by its new value only.
 void regraPercentual(const RegrasCondicaoPagamento& regras, DataSet& ds)
 {
     Field* percentual = campo(ds, "PERCENTUAL");
-    const double P = percentual->asFloat();
-    const qint64 condicao = chaveCondicao(regras);
-    if (regras.indiceTipoPagamento() == 0) {
-        if (ds.state() == DataSetState::Edit) {
-            const QVariant antes = percentual->oldValue();
-            const QVariant depois = percentual->value();
-            if (antes.isNull() == depois.isNull() && antes.toDouble() == depois.toDouble())
-                return;
-            if (P == 0)
-                recusa(regras, kMsgPercentualZero);
-            const double T = totalPercentualGravado(condicao);
-            const double D = arredonda(arredonda(T) - arredonda(antes.toDouble()));
-            if (arredonda(D + arredonda(P)) > 100)
-                recusa(regras, kMsgPorcentagemAcima);
-        } else if (ds.state() == DataSetState::Insert) {
-            if (P == 0)
-                recusa(regras, kMsgPercentualZero);
-            if (arredonda(arredonda(totalPercentualGravado(condicao)) + arredonda(P)) > 100)
-                recusa(regras, kMsgPorcentagemAcima);
-        }
+    if (ds.state() == DataSetState::Edit) {
+        if (mesmoValor(percentual->oldValue(), percentual->value()))
+            return;
+    } else if (ds.state() != DataSetState::Insert) {
         return;
     }
-    if (ds.state() == DataSetState::Edit) {
-        if ((totalPercentualGravado(condicao) - regras.porcentagemNormal()) + P > 100)
-            recusa(regras, kMsgPorcentagemAcima);
-    } else if (ds.state() == DataSetState::Insert) {
-        if (totalPercentualGravado(condicao) + P > 100)
-            recusa(regras, kMsgPorcentagemAcima);
-    }
+    const double P = percentual->asFloat();
+    if (P < 0)
+        recusa(regras, kMsgPercentualNegativo);
+    if (P == 0 && tipoPagamento(regras) == u"V")
+        recusa(regras, kMsgPercentualZero);
+    const QVariant chave = ds.state() == DataSetState::Edit
+                               ? campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->oldValue()
+                               : campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->value();
+    const double outras = totalPercentualGravado(chaveCondicao(regras), chave.toLongLong());
+    if (arredonda(arredonda(outras) + arredonda(P)) > 100)
+        recusa(regras, kMsgPorcentagemAcima);
 }
 
 void textosDosDias(DataSet& ds)
@@ -118,8 +120,52 @@ void textosDosDias(DataSet& ds)
             campo(ds, descricao)->setValue(dia->value());
         }
     }
-    const bool mesAtual = campo(ds, "desc_mes_vencimento")->asString().compare(kMesAtual, Qt::CaseInsensitive) == 0;
-    campo(ds, "mes_vencimento")->setAsString(mesAtual ? QStringLiteral("A") : QStringLiteral("P"));
+}
+
+// The month letter from the month text. Rows without a month text (variable and fixed-day
+// installments, whose dialogs do not show it) keep the letter they have, "A" when none.
+void letraDoMes(const RegrasCondicaoPagamento& regras, DataSet& ds)
+{
+    const QString texto = campo(ds, "desc_mes_vencimento")->asString().trimmed();
+    Field* letra = campo(ds, "mes_vencimento");
+    if (texto.compare(kMesAtual, Qt::CaseInsensitive) == 0)
+        letra->setAsString(QStringLiteral("A"));
+    else if (texto.compare(kProximoMes, Qt::CaseInsensitive) == 0)
+        letra->setAsString(QStringLiteral("P"));
+    else if (tipoPagamento(regras) != u"V" && tipoPagamento(regras) != u"F")
+        recusa(regras, kMsgMesVazio);
+    else if (letra->asString().trimmed().isEmpty())
+        letra->setAsString(QStringLiteral("A"));
+}
+
+void regraDias(const RegrasCondicaoPagamento& regras, DataSet& ds)
+{
+    const QString tipo = tipoPagamento(regras);
+    if (tipo == u"V") {
+        if (campo(ds, "QUANTIDADE_DIAS")->asFloat() < 0)
+            recusa(regras, kMsgDiasNegativos);
+        return;
+    }
+    if (tipo == u"F") {
+        const double dia = campo(ds, "DIA_MES")->asFloat();
+        if (dia < 1 || dia > 31 || dia != std::floor(dia))
+            recusa(regras, kMsgDiaMes);
+        if (campo(ds, "LIMITE_DIAS")->asFloat() < 0)
+            recusa(regras, kMsgLimiteDias);
+        return;
+    }
+    const QString inicial = campo(ds, "EMISSAO_INICIAL")->asString().trimmed();
+    const QString final_ = campo(ds, "EMISSAO_FINAL")->asString().trimmed();
+    const QString vencimento = campo(ds, "DIA_VENCIMENTO")->asString().trimmed();
+    if (inicial.isEmpty() || final_.isEmpty())
+        recusa(regras, kMsgPeriodoVazio);
+    if (vencimento.isEmpty())
+        recusa(regras, kMsgVencimentoVazio);
+    for (const QString& dia : {inicial, final_, vencimento})
+        if (diaValido(dia) == 0)
+            recusa(regras, kMsgDiaInvalido.arg(dia));
+    if (diaValido(inicial) > diaValido(final_))
+        recusa(regras, kMsgPeriodoInvertido.arg(inicial, final_));
 }
 
 void regraPeriodoSobreposto(const RegrasCondicaoPagamento& regras, DataSet& ds)
@@ -142,16 +188,47 @@ void regraPeriodoSobreposto(const RegrasCondicaoPagamento& regras, DataSet& ds)
         recusa(regras, kMsgPeriodoExistente);
 }
 
+// Whether another row of the condition in `tabela` (key column `chave`, this row's key `esta`)
+// holds the same values in `colunas`. Table and column names are ours, never typed text.
+bool outraLinhaCom(const QString& tabela, const QString& chave, const QVariant& esta, qint64 condicao,
+                   std::initializer_list<std::pair<QString, QVariant>> colunas)
+{
+    data::Query q;
+    q.setDatabaseName(library::kDataBase);
+    q.sql().add(QStringLiteral("SELECT 1 FROM %1").arg(tabela));
+    q.sql().add(QStringLiteral(" WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO"));
+    q.sql().add(QStringLiteral("   AND %1 <> :ESTA").arg(chave));
+    int n = 0;
+    for (const auto& [coluna, valor] : colunas)
+        q.sql().add(QStringLiteral("   AND %1 = :V%2").arg(coluna).arg(n++));
+    q.paramByName(QStringLiteral("CONDICAO")).setAsInteger(condicao);
+    q.paramByName(QStringLiteral("ESTA")).setAsFloat(esta.toDouble());
+    n = 0;
+    for (const auto& [coluna, valor] : colunas)
+        q.paramByName(QStringLiteral("V%1").arg(n++)).setAsFloat(valor.toDouble());
+    q.open();
+    return !q.isEmpty();
+}
+
 } // namespace
 
-double totalPercentualGravado(qint64 sequencialCondicao)
+int diaValido(const QString& texto)
+{
+    bool ok = false;
+    const int dia = texto.trimmed().toInt(&ok);
+    return ok && ((dia >= 1 && dia <= 31) || dia == 99) ? dia : 0;
+}
+
+double totalPercentualGravado(qint64 sequencialCondicao, qint64 excetoParcela)
 {
     data::Query q;
     q.setDatabaseName(library::kDataBase);
     q.sql().add(QStringLiteral("SELECT SUM(PERCENTUAL) TOTAL_PERCENTUAL FROM VORNE_VEN.V_PARCELA_CONDICAO "));
     q.sql().add(QStringLiteral("WHERE (Sequencial_Condicao_Pagamento = :sequencial_condicao) "));
     q.sql().add(QStringLiteral(" AND Sequencial_Parcela_Condicao > 0 "));
+    q.sql().add(QStringLiteral(" AND Sequencial_Parcela_Condicao <> :exceto_parcela "));
     q.paramByName(QStringLiteral("SEQUENCIAL_CONDICAO")).setAsInteger(sequencialCondicao);
+    q.paramByName(QStringLiteral("EXCETO_PARCELA")).setAsInteger(excetoParcela);
     q.open();
     return naEscalaDaColuna(q.fieldByName(QStringLiteral("TOTAL_PERCENTUAL"))->asFloat());
 }
@@ -165,11 +242,17 @@ void Q_Parcela_CondicaoAfterOpen(const RegrasCondicaoPagamento& regras, DataSet&
 {
     campo(DataSet, "PERCENTUAL")->setDisplayFormat(QStringLiteral("##,###,##0.00"));
     campo(DataSet, "QUANTIDADE_DIAS")->setDisplayFormat(QStringLiteral("###,###,##0"));
-    const bool variavel = regras.condicao().fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString() == u"V";
+    const QString tipo = tipoPagamento(regras);
+    const bool variavel = tipo == u"V";
     QString total;
     if (variavel)
         total = formatFloat(QStringLiteral(",0.00"), campo(DataSet, "SOMA_PERCENTUAL")->asFloat()) + QStringLiteral(" %");
     regras.mostraTotal(variavel, total);
+    if (regras.mostraSituacao) {
+        const qint64 chave = chaveCondicao(regras);
+        regras.mostraSituacao(textoSituacao(situacaoCondicao(
+            tipo, regras.condicao().fieldByName(QStringLiteral("TIPO_CONDICAO"))->asFloat(), parcelasGravadas(chave))));
+    }
 }
 
 void Q_Parcela_CondicaoNewRecord(DataSet& DataSet)
@@ -183,12 +266,16 @@ void Q_Parcela_CondicaoAfterInsert(const RegrasCondicaoPagamento& regras, DataSe
     campo(DataSet, "sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(regras));
     for (const char* nome : {"QUANTIDADE_DIAS", "DIA_SEMANA", "DIA_MES", "LIMITE_DIAS", "PERCENTUAL"})
         campo(DataSet, nome)->setAsInteger(0);
+    // The number the row will have in the list (the new row is already counted).
+    campo(DataSet, "NUMERO_PARCELA")->setAsInteger(DataSet.recordCount());
 }
 
 void Q_Parcela_CondicaoBeforePost(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
 {
     regraPercentual(regras, DataSet);
     textosDosDias(DataSet);
+    letraDoMes(regras, DataSet);
+    regraDias(regras, DataSet);
     if (!validaVencimento(regras, DataSet))
         abortSilently();
     regraPeriodoSobreposto(regras, DataSet);
@@ -233,14 +320,21 @@ void Q_Tipo_EntidadeAfterInsert(const RegrasCondicaoPagamento& regras, DataSet& 
     campo(DataSet, "sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(regras));
 }
 
-void Q_Tipo_EntidadeBeforePost(DataSet& DataSet)
+void Q_Tipo_EntidadeBeforePost(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
 {
-    const QString codigo = campo(DataSet, "Codigo_Tipo_Entidade")->asString();
+    const QString codigo = campo(DataSet, "Codigo_Tipo_Entidade")->asString().trimmed();
+    if (codigo.isEmpty())
+        recusa(regras, kMsgEntidadeVazia);
     const QVariant id = library::BuscaValor(QStringLiteral("VORNE_VEN.TIPO_ENTIDADE"), QStringLiteral("Id_Tipo_Entidade"),
                                             QStringLiteral("Codigo_Tipo_Entidade"), codigo, QString());
     if (id.isNull())
-        throw Exception(QStringLiteral("Tipo de entidade \"%1\" não cadastrado: não há identificação a gravar.").arg(codigo));
+        recusa(regras, kMsgEntidadeInexistente.arg(codigo));
     campo(DataSet, "Id_Tipo_Entidade")->setValue(id);
+    if (outraLinhaCom(QStringLiteral("VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE"),
+                      QStringLiteral("ID_CONDICAO_PAGAMENTO_ENTIDADE"),
+                      campo(DataSet, "ID_CONDICAO_PAGAMENTO_ENTIDADE")->value(), chaveCondicao(regras),
+                      {{QStringLiteral("ID_TIPO_ENTIDADE"), id}}))
+        recusa(regras, kMsgEntidadeRepetida);
 }
 
 void Q_GruposPermitidosAfterInsert(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
@@ -271,6 +365,11 @@ void Q_GruposPermitidosBeforePost(const RegrasCondicaoPagamento& regras, DataSet
             abortSilently();
         }
     }
+    if (outraLinhaCom(QStringLiteral("VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO"), QStringLiteral("ID_CONDICAO_PAGAMENTO_GRUPO"),
+                      campo(DataSet, "ID_CONDICAO_PAGAMENTO_GRUPO")->value(), chaveCondicao(regras),
+                      {{QStringLiteral("CODIGO_FAMILIA"), campo(DataSet, "Código Familia")->value()},
+                       {QStringLiteral("CODIGO_GRUPO"), campo(DataSet, "Código Grupo")->value()}}))
+        recusa(regras, kMsgGrupoRepetido);
     // The write statements bind the stored names (see U_Condicao_Pagamento_Dados.h).
     campo(DataSet, "CODIGO_FAMILIA")->setValue(campo(DataSet, "Código Familia")->value());
     campo(DataSet, "CODIGO_GRUPO")->setValue(campo(DataSet, "Código Grupo")->value());
@@ -289,7 +388,7 @@ void ligaQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, const RegrasCondica
 void ligaQ_Tipo_Entidade(data::Query& Q_Tipo_Entidade, const RegrasCondicaoPagamento& regras)
 {
     Q_Tipo_Entidade.afterInsert = [regras](DataSet& ds) { Q_Tipo_EntidadeAfterInsert(regras, ds); };
-    Q_Tipo_Entidade.beforePost = [](DataSet& ds) { Q_Tipo_EntidadeBeforePost(ds); };
+    Q_Tipo_Entidade.beforePost = [regras](DataSet& ds) { Q_Tipo_EntidadeBeforePost(regras, ds); };
 }
 
 void ligaQ_GruposPermitidos(data::Query& Q_GruposPermitidos, const RegrasCondicaoPagamento& regras)

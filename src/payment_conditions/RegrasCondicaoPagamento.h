@@ -13,6 +13,11 @@
 //   liga Q_Tipo_Entidade:    afterInsert, beforePost
 //   liga Q_GruposPermitidos: afterInsert, afterOpen, beforePost
 //
+// Percentage rules compare the other installments' stored total plus the row being posted, so
+// a row saved again with its own percentage is never counted twice. Day values, billing periods,
+// the due month and the codes of entity types and groups are checked before anything is
+// written, and an entity type or group is allowed at most once per condition.
+//
 // A refusal shows its message through the application's dialogs (OK button, icon as named) and
 // then throws vorne::Abort, so the save of the detail base rolls back and the dialog stays open
 // with the user's values. Errors of the queries, of ProximoSequencial and conversions propagate.
@@ -38,13 +43,11 @@ struct RegrasCondicaoPagamento {
     ui::Application* aplicacao = nullptr;
     // The condition being edited: F_Condicao_Pagamento->Q_Condicao_Pagamento (the editor's MainTable).
     std::function<data::DataSet&()> condicao;
-    // Item index of the editor's "Data de Pagamento" (DaduriDBRadioGroup1); -1 when none.
-    std::function<int()> indiceTipoPagamento;
-    // F_Condicao_Pagamento_Parcela_Fixa->Porcentagem_Normal.
-    std::function<int()> porcentagemNormal;
     // TXT_Percentual and LBL_TotalPercentual: both visible or both hidden; when visible, the
     // label's text is `total` (already formatted, e.g. "100,00 %").
     std::function<void(bool visivel, const QString& total)> mostraTotal;
+    // The editor's state line: "Situação: Completa" or what is missing (SituacaoParcelas.h).
+    std::function<void(const QString& situacao)> mostraSituacao;
     // After a refused group: clear F_GruposPermitidosDetalhes' DBEdit2 and DBEdit3, focus DBEdit2.
     std::function<void()> grupoRecusado;
 };
@@ -61,6 +64,31 @@ inline const QString kMsgTotalizeParcelas =
     QStringLiteral("Por favor, Totalize o valor para o Percentual de 100% na aba \"Parcelas\"");
 inline const QString kMsgSomaParcelas = QStringLiteral("A Soma das Parcelas Deve Ser Igual a 100%");
 inline const QString kMsgGrupoFamilia = QStringLiteral("Esse Grupo não é dessa Família!");
+inline const QString kMsgPercentualNegativo =
+    QStringLiteral("Operação não permitida! Percentual negativo. Por favor verifique.");
+inline const QString kMsgDiasNegativos =
+    QStringLiteral("Operação não permitida! Quantidade de dias negativa. Por favor verifique.");
+inline const QString kMsgDiaMes =
+    QStringLiteral("Operação não permitida! O Dia do Mês deve estar entre 1 e 31. Por favor verifique.");
+inline const QString kMsgLimiteDias =
+    QStringLiteral("Operação não permitida! Limite de dias negativo. Por favor verifique.");
+inline const QString kMsgPeriodoVazio =
+    QStringLiteral("Operação não permitida! Informe o início e o fim do Período Faturamento. Por favor verifique.");
+inline const QString kMsgDiaInvalido = QStringLiteral(
+    "Operação não permitida! O dia \"%1\" não existe: informe de 1 a 31 ou 99 - último dia mês. Por favor verifique.");
+inline const QString kMsgPeriodoInvertido = QStringLiteral(
+    "Operação não permitida! O Período Faturamento \"%1 à %2\" termina antes de começar. Por favor verifique.");
+inline const QString kMsgVencimentoVazio =
+    QStringLiteral("Operação não permitida! Informe o Dia Vencimento. Por favor verifique.");
+inline const QString kMsgMesVazio =
+    QStringLiteral("Operação não permitida! Informe o mês do vencimento (Mês Atual ou Próximo Mês). Por favor verifique.");
+inline const QString kMsgEntidadeVazia = QStringLiteral("Informe o Tipo de Entidade! Por favor verifique.");
+inline const QString kMsgEntidadeInexistente =
+    QStringLiteral("Tipo de Entidade \"%1\" não cadastrado! Por favor verifique.");
+inline const QString kMsgEntidadeRepetida =
+    QStringLiteral("Este Tipo de Entidade já é permitido nesta condição! Por favor verifique.");
+inline const QString kMsgGrupoRepetido =
+    QStringLiteral("Este Grupo já é permitido nesta condição! Por favor verifique.");
 
 void ligaQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, const RegrasCondicaoPagamento& regras);
 void ligaQ_Tipo_Entidade(data::Query& Q_Tipo_Entidade, const RegrasCondicaoPagamento& regras);
@@ -73,7 +101,7 @@ void Q_Parcela_CondicaoNewRecord(data::DataSet& DataSet);
 void Q_Parcela_CondicaoAfterInsert(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
 void Q_Parcela_CondicaoBeforePost(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
 void Q_Tipo_EntidadeAfterInsert(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
-void Q_Tipo_EntidadeBeforePost(data::DataSet& DataSet);
+void Q_Tipo_EntidadeBeforePost(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
 void Q_GruposPermitidosAfterInsert(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
 void Q_GruposPermitidosAfterOpen(data::DataSet& DataSet);
 void Q_GruposPermitidosBeforePost(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
@@ -89,7 +117,10 @@ void validaTotalParcelas(const RegrasCondicaoPagamento& regras, data::DataSet& Q
 // edit mode and Abort.
 void validaPorcentagem(const RegrasCondicaoPagamento& regras);
 
-// The stored total of a condition's installments (keys above 0), null read as 0.
-double totalPercentualGravado(qint64 sequencialCondicao);
+// The stored total of a condition's installments (keys above 0) other than `excetoParcela`,
+// null read as 0.
+double totalPercentualGravado(qint64 sequencialCondicao, qint64 excetoParcela = 0);
+// A stored day text: 1 to 31, or 99 for the last day of the month; 0 when it is none of these.
+int diaValido(const QString& texto);
 
 } // namespace vorne::pagamento

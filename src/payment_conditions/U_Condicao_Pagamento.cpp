@@ -1,5 +1,6 @@
 #include "U_Condicao_Pagamento.h"
 
+#include "ManutencaoCondicao.h"
 #include "SharedServices.h"
 #include "U_Condicao_Pagamento_Dados.h"
 #include "U_Condicao_Pagamento_Detalhe.h"
@@ -8,10 +9,18 @@
 #include "data/UpdateSql.h"
 #include "ui/AlignLayout.h"
 #include "ui/DBGrid.h"
+#include "core/Exception.h"
+#include "data/Database.h"
+#include "ui/Application.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/MenuItem.h"
+#include "ui/PopupMenu.h"
+#include "ui/ToolBar.h"
 #include "ui/Look.h"
 #include "ui/SpeedButton.h"
 
+#include <QBoxLayout>
+#include <algorithm>
 #include <QHeaderView>
 
 using namespace vorne;
@@ -34,6 +43,7 @@ TF_Condicao_Pagamento::TF_Condicao_Pagamento(ui::Application& application) : TF_
     pagamento::configuraQ_Condicao_Pagamento(*Q_Condicao_Pagamento, *Upd_Condicao_Pagamento);
     Q_Condicao_Pagamento->afterInsert = [this](data::DataSet& ds) { Q_Condicao_PagamentoAfterInsert(ds); };
     Q_Condicao_Pagamento->afterPost = [this](data::DataSet& ds) { Q_Condicao_PagamentoAfterPost(ds); };
+    Q_Condicao_Pagamento->beforePost = [this](data::DataSet& ds) { Q_Condicao_PagamentoBeforePost(ds); };
     DS_Condicao_Pagamento->setDataSet(Q_Condicao_Pagamento);
 
     ui::setAlign(DBGrid1, ui::Align::Client);
@@ -46,11 +56,23 @@ TF_Condicao_Pagamento::TF_Condicao_Pagamento(ui::Application& application) : TF_
     };
     coluna("CODIGO_CONDICAO_PAGAMENTO", "Condição", 107);
     coluna("DESCRICAO", "Descrição", 349);
+    coluna("SITUACAO", "Situação", 100);
     DBGrid1->onDblClick = [this](QObject* s) { DBGrid1DblClick(s); };
     DBGrid1->onTitleClick = [this](ui::Column* column) { OnCliqueTitulo(column); };
 
     B_Print->setEnabled(true);
     B_Novo->onClick = [this](QObject* s) { B_NovoClick(s); };
+
+    // "Copiar" goes with the record commands, before the divider that follows "Exclui".
+    B_Copia = create<ui::SpeedButton>(QStringLiteral("B_Copia"), ToolBar1, QStringLiteral("&Copiar"),
+                                      QStringLiteral("Copia a condição corrente com parcelas e permissões"));
+    B_Copia->setFixedSize(B_Exclui->size());
+    if (auto* linha = qobject_cast<QBoxLayout*>(ToolBar1->layout()))
+        linha->insertWidget(linha->indexOf(B_Exclui) + 1, B_Copia);
+    B_Copia->onClick = [this](QObject* s) { B_CopiaClick(s); };
+    Copia1 = create<ui::MenuItem>(QStringLiteral("Copia1"), PopupMenu1, QStringLiteral("&Copiar condição"),
+                                  QKeySequence());
+    Copia1->onClick = [this](QObject*) { B_Copia->click(); };
 
     MainTable = Q_Condicao_Pagamento;
     m_detalhe = new TF_Condicao_Pagamento_Detalhe(*this, *DS_Condicao_Pagamento); // freed with this screen
@@ -68,18 +90,87 @@ TF_Condicao_Pagamento::~TF_Condicao_Pagamento()
 void TF_Condicao_Pagamento::B_NovoClick(QObject*)
 {
     m_detalhe->NovoRegistro(*Q_Condicao_Pagamento);
+    // The new condition's state ("Situação") as its installments left it.
+    releLista(chaveAtual(), Q_Condicao_Pagamento->recNo());
 }
 
 void TF_Condicao_Pagamento::B_AlteraClick(QObject* Sender)
 {
     TF_EntryGrid2::B_AlteraClick(Sender);
     m_detalhe->AlteraRegistro(*Q_Condicao_Pagamento);
+    releLista(chaveAtual(), Q_Condicao_Pagamento->recNo());
+}
+
+void TF_Condicao_Pagamento::FormShow(QObject* Sender)
+{
+    TF_EntryGrid2::FormShow(Sender);
+    B_Copia->setEnabled(!NO_Insert);
+    Copia1->setEnabled(!NO_Insert);
+}
+
+qint64 TF_Condicao_Pagamento::chaveAtual() const
+{
+    return Q_Condicao_Pagamento->fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->asInteger();
+}
+
+void TF_Condicao_Pagamento::releLista(qint64 chave, int linha)
+{
+    Q_Condicao_Pagamento->close();
+    Q_Condicao_Pagamento->open();
+    if (Q_Condicao_Pagamento->locate(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"), chave))
+        return;
+    if (!Q_Condicao_Pagamento->isEmpty())
+        Q_Condicao_Pagamento->setRecNo(std::clamp(linha, 1, Q_Condicao_Pagamento->recordCount()));
 }
 
 void TF_Condicao_Pagamento::B_ExcluiClick(QObject* Sender)
 {
     TF_EntryGrid2::B_ExcluiClick(Sender);
-    m_detalhe->ExcluiRegistro(*Q_Condicao_Pagamento);
+    if (!Q_Condicao_Pagamento->active() || Q_Condicao_Pagamento->isEmpty())
+        return;
+    const qint64 chave = chaveAtual();
+    const QString nome = QStringLiteral("%1 - %2").arg(
+        Q_Condicao_Pagamento->fieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"))->asString(),
+        Q_Condicao_Pagamento->fieldByName(QStringLiteral("DESCRICAO"))->asString());
+    const QStringList usam = pagamento::tabelasQueUsam(chave);
+    if (!usam.isEmpty()) {
+        application().dialogs().messageBox(
+            QStringLiteral("A condição de pagamento \"%1\" não pode ser excluída: está em uso em %2.")
+                .arg(nome, usam.join(QStringLiteral(", "))),
+            ui::MessageIcon::Warning, ui::MessageButtons::Ok);
+        return;
+    }
+    const QString resumo = pagamento::resumoDaCondicao(chave);
+    const QString pergunta = resumo.isEmpty()
+                                 ? QStringLiteral("Deseja excluir a condição de pagamento \"%1\"?").arg(nome)
+                                 : QStringLiteral("A condição de pagamento \"%1\" %2.\nDeseja excluí-la com tudo o que possui?")
+                                       .arg(nome, resumo);
+    if (application().dialogs().messageBox(pergunta, ui::MessageIcon::Confirmation, ui::MessageButtons::YesNoDefaultNo)
+        != ui::ModalResult::Yes)
+        return;
+    const int linha = Q_Condicao_Pagamento->recNo();
+    pagamento::excluiCondicao(chave);
+    releLista(chave, linha);
+}
+
+void TF_Condicao_Pagamento::B_CopiaClick(QObject*)
+{
+    if (!Q_Condicao_Pagamento->active() || Q_Condicao_Pagamento->isEmpty())
+        return;
+    const qint64 origem = chaveAtual();
+    const QString codigoOrigem = Q_Condicao_Pagamento->fieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"))->asString();
+    const auto codigo = application().dialogs().inputQuery(
+        QStringLiteral("Copiar condição"), QStringLiteral("Código da nova condição (cópia de \"%1\"):").arg(codigoOrigem),
+        QString());
+    if (!codigo)
+        return;
+    const auto descricao = application().dialogs().inputQuery(
+        QStringLiteral("Copiar condição"), QStringLiteral("Descrição da nova condição:"),
+        Q_Condicao_Pagamento->fieldByName(QStringLiteral("DESCRICAO"))->asString());
+    if (!descricao)
+        return;
+    const qint64 nova = pagamento::copiaCondicao(origem, *codigo, *descricao);
+    releLista(nova, Q_Condicao_Pagamento->recNo());
 }
 
 void TF_Condicao_Pagamento::B_PrintClick(QObject* Sender)
@@ -106,4 +197,20 @@ void TF_Condicao_Pagamento::Q_Condicao_PagamentoAfterInsert(data::DataSet& DataS
 void TF_Condicao_Pagamento::Q_Condicao_PagamentoAfterPost(data::DataSet&)
 {
     m_detalhe->DaduriDBRadioGroup1->setEnabled(false);
+}
+
+void TF_Condicao_Pagamento::Q_Condicao_PagamentoBeforePost(data::DataSet& DataSet)
+{
+    // A charge kind typed into the box must exist; the list would read it back as none.
+    const QVariant especie = DataSet.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->value();
+    if (especie.isNull() || especie.toString().trimmed().isEmpty())
+        return;
+    if (!library::BuscaValor(QStringLiteral("VORNE_FIN.ESPECIE_COBRANCA"), QStringLiteral("ID_ESPECIE_COBRANCA"),
+                             QStringLiteral("ID_ESPECIE_COBRANCA"), especie, QString())
+             .isNull())
+        return;
+    application().dialogs().messageBox(
+        QStringLiteral("Espécie de Cobrança \"%1\" não cadastrada! Por favor verifique.").arg(especie.toString()),
+        ui::MessageIcon::Warning, ui::MessageButtons::Ok);
+    abortSilently();
 }

@@ -5,6 +5,11 @@
 // Q_Condicao_Pagamento directly (its header boxes are bound to DS_Condicao_Pagamento). A new
 // condition gets its key from the sequence and its defaults as soon as it is started; once a
 // condition is posted its kind ("Data de Pagamento") is locked in the editor.
+//
+// The "Situação" column says whether each condition is complete. Delete removes the condition
+// with its own child rows after a confirmation that names what it holds ("Não" is the default),
+// and refuses, naming them, when other tables of the ERP use the condition. "Copiar" copies the
+// current condition with all its child rows under a code and description the user types.
 #include "core/GlobalRef.h"
 #include "TF_EntryGrid2.h"
 
@@ -29,17 +34,28 @@ public:
     vorne::data::Query* Q_Condicao_Pagamento;
     vorne::data::UpdateSql* Upd_Condicao_Pagamento;
 
+    vorne::ui::SpeedButton* B_Copia;
+    vorne::ui::MenuItem* Copia1;
+
     void B_NovoClick(QObject* Sender);
+    void B_CopiaClick(QObject* Sender);
     void DBGrid1DblClick(QObject* Sender);
     void Q_Condicao_PagamentoAfterInsert(vorne::data::DataSet& DataSet);
     void Q_Condicao_PagamentoAfterPost(vorne::data::DataSet& DataSet);
+    void Q_Condicao_PagamentoBeforePost(vorne::data::DataSet& DataSet);
 
 protected:
+    void FormShow(QObject* Sender) override;
     void B_AlteraClick(QObject* Sender) override;
     void B_ExcluiClick(QObject* Sender) override;
     void B_PrintClick(QObject* Sender) override;
 
 private:
+    // Re-reads the list (its filter and order kept) and stands on the condition `chave`, else
+    // on the row at `linha`.
+    void releLista(qint64 chave, int linha);
+    qint64 chaveAtual() const;
+
     // The editor: a child of this screen, freed with it.
     TF_Condicao_Pagamento_Detalhe* m_detalhe = nullptr;
 };

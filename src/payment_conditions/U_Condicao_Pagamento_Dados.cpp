@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "SharedServices.h"
+#include "SituacaoCondicao.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
 
@@ -39,11 +40,13 @@ void configuraQ_Condicao_Pagamento(data::Query& Q_Condicao_Pagamento, data::Upda
                     {"select t.* from (",
                      "SELECT C.SEQUENCIAL_CONDICAO_PAGAMENTO, C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO, C.DESTINO,",
                      "       E.ID_ESPECIE_COBRANCA, E.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,",
-                     "       C.VENCIMENTO_PROGRAMADO, C.LIMITE_DIAS, C.TIPO_PAGAMENTO, C.TIPO_CONDICAO",
+                     "       C.VENCIMENTO_PROGRAMADO, C.LIMITE_DIAS, C.TIPO_PAGAMENTO, C.TIPO_CONDICAO,",
                      "  FROM VORNE_VEN.CONDICAO_PAGAMENTO C",
                      "  LEFT OUTER JOIN VORNE_FIN.ESPECIE_COBRANCA E ON (E.ID_ESPECIE_COBRANCA = C.ID_ESPECIE_COBRANCA)",
                      " ORDER BY C.CODIGO_CONDICAO_PAGAMENTO",
                      ")t"});
+    // Complete or not, for every condition in the one statement (never written back).
+    Q_Condicao_Pagamento.sql().insert(4, "       " + colunaSituacao() + " SITUACAO");
     Upd_Condicao_Pagamento.insertSql = linhas(
         {"INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO",
          "  (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO, DESTINO, ID_ESPECIE_COBRANCA,",
@@ -65,7 +68,9 @@ void configuraQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, data::UpdateSq
 {
     preparaConsulta(
         Q_Parcela_Condicao, Upd_Parcela_Condicao,
-        {"SELECT P.SEQUENCIAL_PARCELA_CONDICAO, P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.QUANTIDADE_DIAS, P.PERCENTUAL,",
+        {"SELECT ROW_NUMBER() OVER (ORDER BY P.QUANTIDADE_DIAS, P.DIA_MES, P.EMISSAO_INICIAL,",
+         "                           P.SEQUENCIAL_PARCELA_CONDICAO) NUMERO_PARCELA,",
+         "       P.SEQUENCIAL_PARCELA_CONDICAO, P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.QUANTIDADE_DIAS, P.PERCENTUAL,",
          "       P.DATA, P.DIA_SEMANA, P.DIA_MES, P.LIMITE_DIAS, P.Mes_vencimento,",
          "       DECODE(P.EMISSAO_INICIAL, '99', '99 - último dia mês', P.EMISSAO_INICIAL) EMISSAO_INICIAL,",
          "       DECODE(P.EMISSAO_FINAL, '99', '99 - último dia mês', P.EMISSAO_FINAL) EMISSAO_FINAL,",
@@ -86,7 +91,7 @@ void configuraQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, data::UpdateSq
          "  FROM VORNE_VEN.PARCELA_CONDICAO P",
          " WHERE P.SEQUENCIAL_PARCELA_CONDICAO > 0",
          "   AND P.Sequencial_Condicao_Pagamento = :sequencial_condicao",
-         " ORDER BY P.QUANTIDADE_DIAS, P.DIA_MES, P.EMISSAO_INICIAL"});
+         " ORDER BY P.QUANTIDADE_DIAS, P.DIA_MES, P.EMISSAO_INICIAL, P.SEQUENCIAL_PARCELA_CONDICAO"});
     Q_Parcela_Condicao.paramByName(QStringLiteral("sequencial_condicao")).setDataType(data::ParamType::Integer);
     Upd_Parcela_Condicao.insertSql = linhas(
         {"INSERT INTO VORNE_VEN.PARCELA_CONDICAO",

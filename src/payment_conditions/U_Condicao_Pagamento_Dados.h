@@ -19,8 +19,10 @@
 // Fields the screens use (names as they come back; fieldByName ignores case):
 //   Q_Condicao_Pagamento: SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO,
 //     DESTINO, ID_ESPECIE_COBRANCA (from the joined charge kind), DESCRICAO_ESPECIE_COBRANCA,
-//     VENCIMENTO_PROGRAMADO, LIMITE_DIAS, TIPO_PAGAMENTO, TIPO_CONDICAO.
-//   Q_Parcela_Condicao: the twelve stored columns (EMISSAO_INICIAL, EMISSAO_FINAL and
+//     VENCIMENTO_PROGRAMADO, LIMITE_DIAS, TIPO_PAGAMENTO, TIPO_CONDICAO, SITUACAO ("Completa" or
+//     "Incompleta", read only).
+//   Q_Parcela_Condicao: NUMERO_PARCELA (1..n in the list's order; the key stays behind), the
+//     twelve stored columns (EMISSAO_INICIAL, EMISSAO_FINAL and
 //     DIA_VENCIMENTO read "99 - último dia mês" for "99"), desc_emissao_inicial,
 //     desc_emissao_final, desc_dia_vencimento, desc_mes_vencimento, desc_periodo_faturamento,
 //     desc_periodo_vencimento, SOMA_PERCENTUAL (total of the rows read, on every row).

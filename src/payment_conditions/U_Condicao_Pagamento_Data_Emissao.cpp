@@ -1,5 +1,6 @@
 #include "U_Condicao_Pagamento_Data_Emissao.h"
 
+#include "AparenciaCampos.h"
 #include "data/DataSource.h"
 #include "ui/DBEdit.h"
 #include "ui/DataControls.h"
@@ -61,6 +62,9 @@ TF_Condicao_Pagamento_Data_Emissao::TF_Condicao_Pagamento_Data_Emissao(Form& own
     Label4 = rotulo("Label4", "  / ", 294, 139);
     dcbMesVencimento = lista("dcbMesVencimento", "desc_mes_vencimento", 312, 136,
                              {QStringLiteral("Mês Atual"), QStringLiteral("Próximo Mês")});
+    pagamento::afastaDosRotulos({Label2, Label5},
+                                {DBBox_Emissao_Inicial, Label3, DBBox_Emissao_Final, DBBox_Vencimento, Label4,
+                                 dcbMesVencimento});
 }
 
 TF_Condicao_Pagamento_Data_Emissao::~TF_Condicao_Pagamento_Data_Emissao()

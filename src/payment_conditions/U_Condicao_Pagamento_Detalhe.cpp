@@ -8,6 +8,7 @@
 #include "U_Condicao_Pagamento_Parcela.h"
 #include "U_Condicao_Pagamento_Parcela_Fixa.h"
 #include "U_GruposPermitidosDetalhes.h"
+#include "U_Simula_Vencimentos.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
@@ -111,7 +112,7 @@ void TF_Condicao_Pagamento_Detalhe::criaDados()
 void TF_Condicao_Pagamento_Detalhe::criaCabecalho(data::DataSource& DS_Condicao_Pagamento)
 {
     Panel2 = create<Panel>(QStringLiteral("Panel2"), this);
-    Panel2->setFixedHeight(138);
+    Panel2->setFixedHeight(160);
     setAlign(Panel2, Align::Top);
 
     Label1 = create<Label>(QStringLiteral("Label1"), Panel2, QStringLiteral("Condição Pagto"));
@@ -153,6 +154,14 @@ void TF_Condicao_Pagamento_Detalhe::criaCabecalho(data::DataSource& DS_Condicao_
                             {QStringLiteral("À Vista"), QStringLiteral("À Prazo"), QStringLiteral("Sem Pagamento")},
                             {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9")});
     cxDBRadioGroup1->setGeometry(480, 60, 320, 70);
+
+    b_simula = create<SpeedButton>(QStringLiteral("b_simula"), Panel2, QStringLiteral("Simular &vencimentos"),
+                                   QStringLiteral("Mostra os vencimentos e valores das parcelas para uma nota"));
+    pagamento::colocaBotao(b_simula, 556, 26, 160, 25);
+    b_simula->onClick = [this](QObject* s) { b_simulaClick(s); };
+    LBL_Situacao = create<Label>(QStringLiteral("LBL_Situacao"), Panel2);
+    LBL_Situacao->setGeometry(12, 136, 788, 20);
+    LBL_Situacao->setFontColor(look::navy);
 }
 
 void TF_Condicao_Pagamento_Detalhe::criaParcelas()
@@ -177,12 +186,15 @@ void TF_Condicao_Pagamento_Detalhe::criaParcelas()
         return b;
     };
     const auto titulo = [](DBGrid* grade, const char* campo, const char* caption, int largura) {
-        grade->addColumn(QLatin1String(campo), QString::fromUtf8(caption), largura)->setTitleAlignment(Qt::AlignCenter);
+        const QString texto = QString::fromUtf8(caption);
+        grade->addColumn(QLatin1String(campo), texto, pagamento::larguraParaTitulo(grade, texto, largura))
+            ->setTitleAlignment(Qt::AlignCenter);
     };
 
     const PaginaLista v = pagina("TabSheet1", "DBGrid1", "Panel3");
     TabSheet1 = v.pagina;
     DBGrid1 = v.grade;
+    titulo(DBGrid1, "NUMERO_PARCELA", "Parcela", 60);
     titulo(DBGrid1, "QUANTIDADE_DIAS", "Quantidade Dias", 169);
     titulo(DBGrid1, "PERCENTUAL", "Percentual", 158);
     titulo(DBGrid1, "DATA", "Data", 77);
@@ -207,6 +219,7 @@ void TF_Condicao_Pagamento_Detalhe::criaParcelas()
     const PaginaLista f = pagina("TabSheet5", "DBGrid4", "Panel5");
     TabSheet5 = f.pagina;
     DBGrid4 = f.grade;
+    titulo(DBGrid4, "NUMERO_PARCELA", "Parcela", 60);
     titulo(DBGrid4, "DIA_MES", "Dia do Mês", 130);
     titulo(DBGrid4, "LIMITE_DIAS", "Limite Dias", 138);
     titulo(DBGrid4, "PERCENTUAL", "Percentual", 158);
@@ -262,7 +275,9 @@ void TF_Condicao_Pagamento_Detalhe::criaListas()
         return b;
     };
     const auto titulo = [](DBGrid* grade, const QString& campo, const char* caption, int largura) {
-        grade->addColumn(campo, QString::fromUtf8(caption), largura)->setTitleAlignment(Qt::AlignCenter);
+        const QString texto = QString::fromUtf8(caption);
+        grade->addColumn(campo, texto, pagamento::larguraParaTitulo(grade, texto, largura))
+            ->setTitleAlignment(Qt::AlignCenter);
     };
     const auto item = [this](const char* nome, PopupMenu* menu, const char* caption, QKeySequence atalho,
                              SpeedButton* alvo) {
@@ -324,7 +339,8 @@ void TF_Condicao_Pagamento_Detalhe::criaListas()
     Label4 = create<Label>(QStringLiteral("Label4"), c.pagina,
                            QStringLiteral("Se nenhuma for informada todas as Espécies de Cobrança ficam permitidas, "
                                           "respeitando as preferências do Cliente e Agente de Vendas"));
-    Label4->setFixedHeight(22);
+    Label4->setWordWrap(true);
+    Label4->setFixedHeight(2 * Label4->fontMetrics().lineSpacing() + 8);
     setAlign(Label4, Align::Bottom);
     bAdicionaEspecie = botao("bAdicionaEspecie", c.botoes, 0, "Ad&iciona");
     bExcluiEspecie = botao("bExcluiEspecie", c.botoes, 1, "Exc&lui");
@@ -393,4 +409,5 @@ void TF_Condicao_Pagamento_Detalhe::criaDialogos()
     F_GruposPermitidosDetalhes = m_grupos = new TF_GruposPermitidosDetalhes(*this, *DS_GruposPermitidos);
     F_Condicao_Pagamento_Parcela_Fixa = m_parcelaFixa = new TF_Condicao_Pagamento_Parcela_Fixa(*this, *DS_Parcela_Condicao);
     F_Condicao_Pagamento_Data_Emissao = m_dataEmissao = new TF_Condicao_Pagamento_Data_Emissao(*this, *DS_Parcela_Condicao);
+    F_Simula_Vencimentos = new TF_Simula_Vencimentos(*this); // freed with this editor
 }

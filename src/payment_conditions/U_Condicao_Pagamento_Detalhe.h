@@ -11,7 +11,10 @@
 // queries; their rows are written when the dialog saves. Allowed charge kinds are written the
 // moment they are added or removed. The kind of a condition can be chosen only until its first
 // save. Leaving (close, Novo, Sair, Grava) is refused while variable installments of a cash or
-// credit condition total less than 100 %.
+// credit condition total less than 100 %, unless the editor is view-only: then it always closes.
+//
+// The state line under the header says whether the condition is complete and what it lacks;
+// "Simular vencimentos" shows the due dates and values its installments give for an invoice.
 //
 // The child queries' statements come from U_Condicao_Pagamento_Dados.h and their rules from
 // RegrasCondicaoPagamento.h.
@@ -43,6 +46,7 @@ class TF_Condicao_Pagamento_Entidade;
 class TF_GruposPermitidosDetalhes;
 class TF_Condicao_Pagamento_Parcela_Fixa;
 class TF_Condicao_Pagamento_Data_Emissao;
+class TF_Simula_Vencimentos;
 
 class TF_Condicao_Pagamento_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
@@ -63,6 +67,9 @@ public:
     vorne::ui::DBEdit* DBEdit2;
     vorne::ui::DBRadioGroup* DaduriDBRadioGroup1; // "Data de Pagamento": V, F, D
     vorne::ui::DBRadioGroup* cxDBRadioGroup1;     // "Tipo de Pagamento": 0, 1, 9
+    vorne::ui::Label* LBL_Situacao;               // "Situação: ..." of the stored installments
+    vorne::ui::SpeedButton* b_simula;             // "Simular vencimentos"
+    TF_Simula_Vencimentos* F_Simula_Vencimentos;  // its dialog, owned by this editor
     vorne::ui::PageControl* PageControl1;
 
     // --- installments of kind V ---
@@ -166,6 +173,7 @@ public:
     void DBEdit5KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
     void DBCheckBox1Click(QObject* Sender);
     void DaduriDBRadioGroup1Click(QObject* Sender);
+    void b_simulaClick(QObject* Sender);
     void Adiciona1Click(QObject* Sender);
     void Modifica1Click(QObject* Sender);
     void Exclui1Click(QObject* Sender);
@@ -177,6 +185,7 @@ public:
 
 protected:
     void FormShow(QObject* Sender) override;
+    void FormActivate(QObject* Sender) override;
     void FormClose(QObject* Sender, vorne::ui::CloseAction& Action) override;
     void B_NovoClick(QObject* Sender) override;
     void B_GravaClick(QObject* Sender) override;
@@ -215,6 +224,9 @@ private:
     TF_Condicao_Pagamento_Parcela_Fixa* m_parcelaFixa = nullptr;
     TF_Condicao_Pagamento_Data_Emissao* m_dataEmissao = nullptr;
     vorne::pagamento::RegrasCondicaoPagamento m_regras;
+    // Whether this display could save (a new condition, or a user with update right): only then
+    // does leaving require the installments to be totalled.
+    bool m_podeGravar = true;
 };
 
 extern vorne::GlobalRef<TF_Condicao_Pagamento_Detalhe> F_Condicao_Pagamento_Detalhe;

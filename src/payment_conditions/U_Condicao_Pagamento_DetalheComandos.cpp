@@ -13,6 +13,7 @@
 #include "U_Condicao_Pagamento_Parcela.h"
 #include "U_Condicao_Pagamento_Parcela_Fixa.h"
 #include "U_GruposPermitidosDetalhes.h"
+#include "U_Simula_Vencimentos.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
@@ -52,16 +53,13 @@ void TF_Condicao_Pagamento_Detalhe::ligaRegras()
     pagamento::RegrasCondicaoPagamento regras;
     regras.aplicacao = &application();
     regras.condicao = [this]() -> data::DataSet& { return Condicao(); };
-    regras.indiceTipoPagamento = [this] { return DaduriDBRadioGroup1->itemIndex(); };
-    regras.porcentagemNormal = [this] {
-        return m_parcelaFixa ? m_parcelaFixa->Porcentagem_Normal : 0;
-    };
     regras.mostraTotal = [this](bool visivel, const QString& total) {
         TXT_Percentual->setVisible(visivel);
         LBL_TotalPercentual->setVisible(visivel);
         if (visivel)
             LBL_TotalPercentual->setCaption(total);
     };
+    regras.mostraSituacao = [this](const QString& situacao) { LBL_Situacao->setCaption(situacao); };
     regras.grupoRecusado = [this] {
         if (!m_grupos)
             return;
@@ -82,6 +80,7 @@ void TF_Condicao_Pagamento_Detalhe::FormShow(QObject* Sender)
     FirstTabField = DBEdit1;
     TF_DetailGrid2::FormShow(Sender);
     data::DataSet& condicao = Condicao();
+    m_podeGravar = condicao.state() == DataSetState::Insert || !NO_Update;
 
     reabre(*Q_Parcela_Condicao);
     reabreFilha(*Q_Tipo_Entidade, QStringLiteral("sequencial"), false);
@@ -116,6 +115,13 @@ void TF_Condicao_Pagamento_Detalhe::FormShow(QObject* Sender)
     }
 
     reabreFilha(*Q_EspecieCobrancaPermitidas, QStringLiteral("sequencial_condicao_pagamento"), false);
+}
+
+void TF_Condicao_Pagamento_Detalhe::FormActivate(QObject* Sender)
+{
+    TF_DetailGrid2::FormActivate(Sender);
+    // The preview changes nothing: a view-only editor offers it too.
+    b_simula->setEnabled(true);
 }
 
 void TF_Condicao_Pagamento_Detalhe::mostraParcelas(TabSheet* pagina)
@@ -239,6 +245,7 @@ void TF_Condicao_Pagamento_Detalhe::b_adiciona_fixaClick(QObject*)
     verificaCondicao(kMsgCondicaoInvalida);
     gravaCondicaoCompleta();
     m_parcelaFixa->NovoRegistro(*Q_Parcela_Condicao);
+    reabre(*Q_Parcela_Condicao); // numbering and state line follow
 }
 
 void TF_Condicao_Pagamento_Detalhe::b_modifica_fixaClick(QObject*)
@@ -246,6 +253,7 @@ void TF_Condicao_Pagamento_Detalhe::b_modifica_fixaClick(QObject*)
     verificaCondicao(kMsgCondicaoInvalida);
     gravaCondicaoCurta();
     m_parcelaFixa->AlteraRegistro(*Q_Parcela_Condicao);
+    reabre(*Q_Parcela_Condicao);
 }
 
 void TF_Condicao_Pagamento_Detalhe::b_exclui_fixaClick(QObject*)
@@ -253,6 +261,7 @@ void TF_Condicao_Pagamento_Detalhe::b_exclui_fixaClick(QObject*)
     if (Q_Parcela_Condicao->isEmpty())
         return;
     m_parcela->ExcluiRegistro(*Q_Parcela_Condicao);
+    reabre(*Q_Parcela_Condicao);
 }
 
 void TF_Condicao_Pagamento_Detalhe::b_adiciona_emissaoClick(QObject*)
@@ -276,6 +285,15 @@ void TF_Condicao_Pagamento_Detalhe::b_exclui_emissaoClick(QObject*)
     if (Q_Parcela_Condicao->isEmpty())
         return;
     m_dataEmissao->ExcluiRegistro(*Q_Parcela_Condicao);
+    reabre(*Q_Parcela_Condicao);
+}
+
+void TF_Condicao_Pagamento_Detalhe::b_simulaClick(QObject*)
+{
+    data::DataSet& condicao = Condicao();
+    const qint64 chave = condicao.fieldByName(kSequencial)->asInteger();
+    F_Simula_Vencimentos->Simula(condicao.fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString(),
+                                 pagamento::regrasDeVencimento(chave));
 }
 
 void TF_Condicao_Pagamento_Detalhe::Adiciona1Click(QObject*)
@@ -454,6 +472,9 @@ void TF_Condicao_Pagamento_Detalhe::validaTotalParcelas(const QString& TipoPagam
 
 void TF_Condicao_Pagamento_Detalhe::validaSaida()
 {
+    // Whoever can only look cannot totalise either: a view-only editor always closes.
+    if (!m_podeGravar)
+        return;
     data::DataSet& condicao = Condicao();
     validaTotalParcelas(condicao.fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString(),
                         condicao.fieldByName(QStringLiteral("TIPO_CONDICAO"))->asFloat());

@@ -42,6 +42,7 @@ TF_Condicao_Pagamento_Entidade::TF_Condicao_Pagamento_Entidade(Form& owner, data
     DBText1->setDataSource(&DS_TipoEntidade);
     DBText1->setDataField(QStringLiteral("DESCRICAO"));
     DBText1->setFontColor(look::navy, true);
+    pagamento::afastaDosRotulos({Label2}, {DBEdit1, b_entidade, DBText1});
 }
 
 TF_Condicao_Pagamento_Entidade::~TF_Condicao_Pagamento_Entidade()

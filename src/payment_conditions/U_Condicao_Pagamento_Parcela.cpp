@@ -1,6 +1,9 @@
 #include "U_Condicao_Pagamento_Parcela.h"
 
 #include "AparenciaCampos.h"
+
+#include <QRegularExpressionValidator>
+
 #include "data/DataSet.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
@@ -36,10 +39,12 @@ TF_Condicao_Pagamento_Parcela::TF_Condicao_Pagamento_Parcela(Form& owner, data::
         return edit;
     };
     Label1 = rotulo("Label1", "Parcela", 16, 59);
-    DBEdit1 = campo("DBEdit1", "SEQUENCIAL_PARCELA_CONDICAO", 56, 80);
+    // The installment's number in the list; the key stays behind.
+    DBEdit1 = campo("DBEdit1", "NUMERO_PARCELA", 56, 80);
     pagamento::campoChave(DBEdit1);
     Label2 = rotulo("Label2", "Quantidade Dias", 16, 87);
     DBEdit2 = campo("DBEdit2", "QUANTIDADE_DIAS", 84, 80);
+    DBEdit2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), DBEdit2));
     Label3 = rotulo("Label3", "Percentual", 16, 115);
     DBEdit3 = campo("DBEdit3", "PERCENTUAL", 112, 80);
     Label4 = rotulo("Label4", "%", 214, 115);
@@ -64,6 +69,8 @@ TF_Condicao_Pagamento_Parcela::TF_Condicao_Pagamento_Parcela(Form& owner, data::
     DaduriDBRadioGroup1->setDataSource(&DS_Parcela_Condicao);
     DaduriDBRadioGroup1->setDataField(QStringLiteral("DIA_SEMANA"));
     DaduriDBRadioGroup1->setEnabled(false);
+    pagamento::afastaDosRotulos({Label1, Label2, Label3, Label5},
+                                {DBEdit1, DBEdit2, DBEdit3, Label4, DaduriDBDateTimeEdit1, DaduriDBRadioGroup1});
 }
 
 TF_Condicao_Pagamento_Parcela::~TF_Condicao_Pagamento_Parcela()

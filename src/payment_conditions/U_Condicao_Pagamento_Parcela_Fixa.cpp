@@ -6,6 +6,7 @@
 #include "ui/DBEdit.h"
 #include "ui/PlainControls.h"
 
+#include <QRegularExpressionValidator>
 #include <cmath>
 
 using namespace vorne;
@@ -34,7 +35,8 @@ TF_Condicao_Pagamento_Parcela_Fixa::TF_Condicao_Pagamento_Parcela_Fixa(Form& own
         return edit;
     };
     Label1 = rotulo("Label1", "Parcela", 16, 67);
-    DBEdit1 = campo("DBEdit1", "SEQUENCIAL_PARCELA_CONDICAO", 64);
+    // The installment's number in the list; the key stays behind.
+    DBEdit1 = campo("DBEdit1", "NUMERO_PARCELA", 64);
     pagamento::campoChave(DBEdit1);
     Label2 = rotulo("Label2", "Dia do Mês", 16, 99);
     DBEdit2 = campo("DBEdit2", "DIA_MES", 96);
@@ -43,6 +45,11 @@ TF_Condicao_Pagamento_Parcela_Fixa::TF_Condicao_Pagamento_Parcela_Fixa(Form& own
     Label5 = rotulo("Label5", "Percentual", 16, 163);
     DBEdit5 = campo("DBEdit5", "PERCENTUAL", 160);
     Label4 = rotulo("Label4", "%", 186, 163);
+    // Only days that exist can be typed: 1 to 31.
+    DBEdit2->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("(0?[1-9]|[12][0-9]|3[01])?")), DBEdit2));
+    DBEdit3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), DBEdit3));
+    pagamento::afastaDosRotulos({Label1, Label2, Label3, Label5}, {DBEdit1, DBEdit2, DBEdit3, DBEdit5, Label4});
 }
 
 TF_Condicao_Pagamento_Parcela_Fixa::~TF_Condicao_Pagamento_Parcela_Fixa()

@@ -69,6 +69,8 @@ TF_GruposPermitidosDetalhes::TF_GruposPermitidosDetalhes(Form& owner, data::Data
     DBEdit3 = campo("DBEdit3", QStringLiteral("Acrescimo"), 136);
     DBEdit3->setFixedWidth(80);
     Label2 = rotulo("Label2", "%", 172, 139);
+    pagamento::afastaDosRotulos({Label1, Label3, Label5},
+                                {DBEdit1, B_familia, DBText1, DBEdit2, B_Grupo, DBText2, DBEdit3, Label2});
 
     DBEdit1->onKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { DBEdit1KeyDown(s, k, m); };
     DBEdit2->onKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { DBEdit2KeyDown(s, k, m); };

@@ -14,6 +14,7 @@
 #include "U_Condicao_Pagamento_Parcela.h"
 #include "U_Condicao_Pagamento_Parcela_Fixa.h"
 #include "U_GruposPermitidosDetalhes.h"
+#include "U_Simula_Vencimentos.h"
 #include "core/FormatSettings.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
@@ -26,7 +27,9 @@
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
 
+#include <QDateEdit>
 #include <QDir>
+#include <QTableWidget>
 #include <QRadioButton>
 
 using namespace vorne;
@@ -140,7 +143,8 @@ TEST_F(EditorTest, AnInstallmentAddedIsSavedWithTheNextKeyAndTheTotalFollows)
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form&) {
-        EXPECT_EQ(F_Condicao_Pagamento_Parcela->DBEdit1->text(), QStringLiteral("31"));
+        // The new installment's number in the list, not its key.
+        EXPECT_EQ(F_Condicao_Pagamento_Parcela->DBEdit1->text(), QStringLiteral("2"));
         user.type(F_Condicao_Pagamento_Parcela->DBEdit2, QStringLiteral("45"));
         user.type(F_Condicao_Pagamento_Parcela->DBEdit3, QStringLiteral("50"));
         user.click(F_Condicao_Pagamento_Parcela->B_Grava);
@@ -513,6 +517,91 @@ TEST_F(EditorTest, WithoutUpdateRightTheEditorIsViewOnly)
     semErros();
 }
 
+// A view-only editor always closes, even on a condition whose installments do not reach 100 %;
+// whoever may save is still asked to totalise. The state line says what is missing.
+TEST_F(EditorTest, AViewOnlyIncompleteConditionCloses)
+{
+    exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 36.67 WHERE SEQUENCIAL_PARCELA_CONDICAO = 8"));
+    posiciona("3060");
+    for (const bool somenteConsulta : {true, false}) {
+        SCOPED_TRACE(somenteConsulta);
+        exec(QStringLiteral("DELETE FROM VORNE.PERMISSAO_USUARIO"));
+        permissoes(0, somenteConsulta ? 1 : 0, 0);
+        int mostrado = 0;
+        user.onModal([&](Form& f) {
+            ++mostrado;
+            if (somenteConsulta)
+                EXPECT_EQ(editor->LBL_Situacao->text(), QStringLiteral("Situação: Incompleta (faltam 13,33 %)"));
+            EXPECT_EQ(editor->b_simula->isEnabled(), true); // looking is always allowed
+            user.click(editor->B_Sair);
+            EXPECT_EQ(f.isVisible(), !somenteConsulta);
+            if (f.isVisible()) {
+                // Totalised, the condition may be left.
+                exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 50 "
+                                    "WHERE SEQUENCIAL_PARCELA_CONDICAO = 8"));
+                editor->Q_Parcela_Condicao->close();
+                editor->Q_Parcela_Condicao->open();
+                EXPECT_EQ(editor->LBL_Situacao->text(), QStringLiteral("Situação: Completa"));
+                user.click(editor->B_Sair);
+                EXPECT_FALSE(f.isVisible());
+            }
+        });
+        editor->AlteraRegistro(*condicoes);
+        EXPECT_EQ(mostrado, 1);
+    }
+    EXPECT_EQ(dialogs().messages(),
+              QStringList{QStringLiteral("Por favor, Totalize o valor para o Percentual de 100% na aba \"Parcelas\"")});
+    semErros();
+}
+
+// Installments are numbered 1..n in the grid; the key stays behind.
+TEST_F(EditorTest, InstallmentsAreNumberedInTheGrid)
+{
+    posiciona("306090");
+    QStringList numeros;
+    user.onModal([&](Form&) {
+        EXPECT_EQ(editor->DBGrid1->column(0)->titleCaption(), QStringLiteral("Parcela"));
+        EXPECT_EQ(editor->DBGrid1->column(0)->fieldName(), QStringLiteral("NUMERO_PARCELA"));
+        auto* q = editor->Q_Parcela_Condicao;
+        for (q->first(); !q->eof(); q->next())
+            numeros << q->fieldByName(QStringLiteral("NUMERO_PARCELA"))->asString() + u'/'
+                           + q->fieldByName(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"))->asString();
+        user.click(editor->B_Sair);
+    });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(numeros, (QStringList{"1/9", "2/10", "3/11"}));
+    semErros();
+}
+
+// "Simular vencimentos" lists the due dates and values of the stored installments.
+TEST_F(EditorTest, TheDueDatePreviewListsTheInstallments)
+{
+    posiciona("306090");
+    QStringList linhas;
+    user.onModal([&](Form&) {
+        user.click(editor->b_simula);
+        user.click(editor->B_Sair);
+    });
+    user.onModal([&](Form&) {
+        auto* s = editor->F_Simula_Vencimentos;
+        s->DataEmissao->setDate(QDate(2025, 1, 10));
+        user.type(s->EditValor, QStringLiteral("1.000,00"));
+        user.click(s->B_Simula);
+        for (int i = 0; i < s->Grade->rowCount(); ++i)
+            linhas << s->Grade->item(i, 0)->text() + u' ' + s->Grade->item(i, 1)->text() + u' '
+                          + s->Grade->item(i, 2)->text();
+        EXPECT_TRUE(s->LabelAviso->text().isEmpty());
+        user.type(s->EditValor, QStringLiteral("abc"));
+        user.click(s->B_Simula);
+        EXPECT_EQ(s->Grade->rowCount(), 0);
+        EXPECT_TRUE(s->LabelAviso->text().startsWith(QStringLiteral("Valor inválido")));
+        user.click(s->B_Fecha);
+    });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(linhas, (QStringList{"1 09/02/2025 333,30", "2 11/03/2025 333,30", "3 10/04/2025 333,40"}));
+    semErros();
+}
+
 // The first installment of a new condition saves its header first and belongs to it. When the
 // saved condition is not in the list any more (the list is filtered), the command stops there
 // instead of adding the row to whatever condition is current.
@@ -632,6 +721,10 @@ TEST_F(EditorTest, Screenshot)
     posiciona("306090");
     user.onModal([&](Form& f) {
         f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_detalhe.png")));
+        editor->PageControl1->setActivePage(editor->TabSheet2);
+        f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_entidades.png")));
+        editor->PageControl1->setActivePage(editor->TabSheetEspeciesCobrancaPermitidas);
+        f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_especies.png")));
         editor->PageControl1->setActivePage(editor->TabSheet3);
         f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_destino.png")));
         editor->PageControl1->setActivePage(editor->TabSheet4);

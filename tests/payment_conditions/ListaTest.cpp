@@ -48,11 +48,13 @@ TEST_F(ListaTest, ListsEveryConditionByCodeAndOwnsItsEditor)
     EXPECT_EQ(lista->caption(), "Condições Pagamento");
     EXPECT_EQ(q().recordCount(), 22);
     EXPECT_EQ(q().fieldByName("CODIGO_CONDICAO_PAGAMENTO")->asString(), "001");
-    ASSERT_EQ(lista->DBGrid1->columns().size(), 2);
+    ASSERT_EQ(lista->DBGrid1->columns().size(), 3);
     EXPECT_EQ(lista->DBGrid1->column(0)->titleCaption(), "Condição");
     EXPECT_EQ(lista->DBGrid1->column(0)->width(), 107);
     EXPECT_EQ(lista->DBGrid1->column(1)->titleCaption(), "Descrição");
     EXPECT_EQ(lista->DBGrid1->column(1)->width(), 349);
+    EXPECT_EQ(lista->DBGrid1->column(2)->titleCaption(), "Situação");
+    EXPECT_EQ(q().fieldByName("SITUACAO")->asString(), "Completa");
     EXPECT_TRUE(lista->B_Print->isEnabled());
     ASSERT_NE(F_Condicao_Pagamento_Detalhe, nullptr);
     QPointer<TF_Condicao_Pagamento_Detalhe> editor = F_Condicao_Pagamento_Detalhe.get();
@@ -117,21 +119,107 @@ TEST_F(ListaTest, AlterOpensTheEditorOnTheCurrentCondition)
     EXPECT_EQ(aberta, "3060");
 }
 
-TEST_F(ListaTest, DeleteRemovesTheHeaderOnlyOrLeavesEverything)
+// Delete names the condition and what it holds, "Não" being the default; on "Sim" the condition
+// goes with its own child rows in one transaction.
+TEST_F(ListaTest, DeleteTakesTheWholeConditionAfterTheNamedConfirmation)
 {
+    const auto contagens = [this] {
+        return scalar("SELECT (SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 8)"
+                      " || '/' || (SELECT COUNT(*) FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 8)"
+                      " || '/' || (SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 8)"
+                      " || '/' || (SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 8)"
+                      " FROM DUAL");
+    };
+    ASSERT_TRUE(q().locate("CODIGO_CONDICAO_PAGAMENTO", "306090"));
+    dialogs().answer(ModalResult::No);
+    lista->B_Exclui->click();
+    ASSERT_EQ(dialogs().shown().size(), 1u);
+    EXPECT_EQ(dialogs().shown()[0].text,
+              "A condição de pagamento \"306090 - 30/60/90 dias\" possui 3 parcelas, 1 tipo de entidade e 2 grupos "
+              "permitidos.\nDeseja excluí-la com tudo o que possui?");
+    EXPECT_EQ(dialogs().shown()[0].buttons, ui::MessageButtons::YesNoDefaultNo);
+    EXPECT_EQ(contagens(), "1/3/1/2");
+
+    // A failure half-way leaves everything as it was.
+    dialogs().answer(ModalResult::Yes);
+    connection->failStatement(8); // the third delete of the transaction
+    EXPECT_THROW(lista->B_Exclui->click(), Exception);
+    EXPECT_EQ(contagens(), "1/3/1/2");
+
+    dialogs().answer(ModalResult::Yes);
+    lista->B_Exclui->click();
+    EXPECT_EQ(contagens(), "0/0/0/0");
+    EXPECT_FALSE(q().locate("CODIGO_CONDICAO_PAGAMENTO", "306090"));
+    EXPECT_EQ(q().recordCount(), 21);
+
     ASSERT_TRUE(q().locate("CODIGO_CONDICAO_PAGAMENTO", "SP"));
     dialogs().answer(ModalResult::Yes);
     lista->B_Exclui->click();
-    EXPECT_EQ(dialogs().messages(), QStringList{"Deseja excluir registro?"});
+    EXPECT_EQ(dialogs().messages().last(), "Deseja excluir a condição de pagamento \"SP - Sem pagamento (bonificação)\"?");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE CODIGO_CONDICAO_PAGAMENTO = 'SP'"), "0");
-    EXPECT_FALSE(q().locate("CODIGO_CONDICAO_PAGAMENTO", "SP"));
+    semErros();
+}
 
-    // A condition with installments: the database refuses, the row stays listed and stored.
+// Another table of the ERP that uses the condition keeps it, and the refusal names the table.
+TEST_F(ListaTest, DeleteOfAConditionInUseNamesWhereItIsUsed)
+{
+    exec("CREATE TABLE \"VORNE_VEN.PEDIDO_TESTE\" (ID NUMBER(10) PRIMARY KEY, SEQUENCIAL_CONDICAO_PAGAMENTO "
+         "NUMBER(10) REFERENCES \"VORNE_VEN.CONDICAO_PAGAMENTO\"(SEQUENCIAL_CONDICAO_PAGAMENTO))");
+    exec("INSERT INTO VORNE_VEN.PEDIDO_TESTE (ID, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 7)");
     ASSERT_TRUE(q().locate("CODIGO_CONDICAO_PAGAMENTO", "3060"));
-    dialogs().answer(ModalResult::Yes);
-    EXPECT_THROW(lista->B_Exclui->click(), Exception);
-    EXPECT_TRUE(q().locate("CODIGO_CONDICAO_PAGAMENTO", "3060"));
+    lista->B_Exclui->click();
+    EXPECT_EQ(dialogs().messages(), QStringList{"A condição de pagamento \"3060 - 30/60 dias\" não pode ser excluída: "
+                                                "está em uso em VORNE_VEN.PEDIDO_TESTE."});
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 7"), "2");
+    // A condition the table does not use goes as before.
+    ASSERT_TRUE(q().locate("CODIGO_CONDICAO_PAGAMENTO", "030"));
+    dialogs().answer(ModalResult::Yes);
+    lista->B_Exclui->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 6"), "0");
+    semErros();
+}
+
+// A copy holds the same child rows under new keys, with the code and description typed.
+TEST_F(ListaTest, CopyHoldsTheSameChildRows)
+{
+    const auto filhas = [this](int condicao) {
+        return rows(QStringLiteral(
+                        "SELECT 'P', QUANTIDADE_DIAS, PERCENTUAL, DIA_SEMANA, DIA_MES, LIMITE_DIAS, EMISSAO_INICIAL, "
+                        "EMISSAO_FINAL, DIA_VENCIMENTO, MES_VENCIMENTO FROM VORNE_VEN.PARCELA_CONDICAO "
+                        "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = %1 "
+                        "UNION ALL SELECT 'E', ID_TIPO_ENTIDADE, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL "
+                        "FROM VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = %1 "
+                        "UNION ALL SELECT 'G', CODIGO_FAMILIA, CODIGO_GRUPO, ACRESCIMO_FINANCEIRO, NULL, NULL, NULL, "
+                        "NULL, NULL, NULL FROM VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = %1 "
+                        "UNION ALL SELECT 'C', ID_ESPECIE_COBRANCA, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL "
+                        "FROM VORNE_VEN.CONDICAO_PAGAMENTO_ESP_COB WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = %1 "
+                        "ORDER BY 1, 2, 3, 8")
+                        .arg(condicao));
+    };
+    ASSERT_TRUE(q().locate("CODIGO_CONDICAO_PAGAMENTO", "QUINZ"));
+    dialogs().answerInput("3060"); // a code in use
+    dialogs().answerInput("Cópia");
+    EXPECT_THROW(lista->B_Copia->click(), Exception);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO"), "22");
+
+    dialogs().answerInput("QUINZ2");
+    dialogs().answerInput("Quinzenal (cópia)");
+    lista->B_Copia->click();
+    EXPECT_EQ(q().fieldByName("CODIGO_CONDICAO_PAGAMENTO")->asString(), "QUINZ2");
+    EXPECT_EQ(rows("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO, DESTINO, ID_ESPECIE_COBRANCA, TIPO_PAGAMENTO, "
+                   "TIPO_CONDICAO FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE CODIGO_CONDICAO_PAGAMENTO = 'QUINZ2'"),
+              QStringList{"23|Quinzenal (cópia)|T|1|D|1"});
+    EXPECT_EQ(filhas(23), filhas(17));
+    EXPECT_EQ(filhas(23).size(), 6);
+    // New keys from the sequences.
+    EXPECT_EQ(rows("SELECT SEQUENCIAL_PARCELA_CONDICAO FROM VORNE_VEN.PARCELA_CONDICAO "
+                   "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 23 ORDER BY 1"),
+              (QStringList{"31", "32"}));
+
+    // Cancelling the code asks nothing more and writes nothing.
+    dialogs().cancelInput();
+    lista->B_Copia->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO"), "23");
     semErros();
 }
 

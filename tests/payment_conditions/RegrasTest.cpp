@@ -21,12 +21,11 @@ protected:
         condicao.open();
         regras.aplicacao = &app;
         regras.condicao = [this]() -> data::DataSet& { return condicao; };
-        regras.indiceTipoPagamento = [this] { return indice; };
-        regras.porcentagemNormal = [this] { return N; };
         regras.mostraTotal = [this](bool visivel, const QString& texto) {
             totalVisivel = visivel;
             totalTexto = texto;
         };
+        regras.mostraSituacao = [this](const QString& texto) { situacao = texto; };
         regras.grupoRecusado = [this] { ++gruposRecusados; };
         configuraQ_Parcela_Condicao(parcelas, updParcelas);
         ligaQ_Parcela_Condicao(parcelas, regras);
@@ -93,8 +92,7 @@ protected:
     data::Query condicao, parcelas;
     data::UpdateSql updCondicao, updParcelas;
     RegrasCondicaoPagamento regras;
-    int indice = 0;
-    int N = 0;
+    QString situacao;
     bool totalVisivel = false;
     QString totalTexto;
     int gruposRecusados = 0;
@@ -160,24 +158,71 @@ TEST_F(RegrasTest, UnchangedVariableInstallmentRunsNoPercentageRule)
     EXPECT_EQ(grava(parcelas), "");
 }
 
-TEST_F(RegrasTest, FixedDayInstallmentsUseTheRememberedWholePercentage)
+// Every percentage rule weighs the other installments' stored total plus the row being saved:
+// an unchanged row of a condition at 100 % saves again (its day and limit stay editable).
+TEST_F(RegrasTest, PercentageRulesCountTheOtherInstallmentsPlusTheRowSaved)
 {
-    indice = 1;
     exec("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 33.4 WHERE SEQUENCIAL_PARCELA_CONDICAO = 19");
     exec("INSERT INTO VORNE_VEN.PARCELA_CONDICAO (SEQUENCIAL_PARCELA_CONDICAO, SEQUENCIAL_CONDICAO_PAGAMENTO, "
          "PERCENTUAL, DIA_MES) VALUES (600, 14, 66.6, 20)");
     abre("DM10");
-    N = 33; // what the fixed-day dialog recorded for 33.4
-    EXPECT_EQ(gravaPercentual("19", 33.4), kMsgPorcentagemAcima);
-    N = 0;
-    EXPECT_EQ(novaParcela(0.01), kMsgPorcentagemAcima);
-    exec("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 60 WHERE SEQUENCIAL_PARCELA_CONDICAO = 600");
-    EXPECT_EQ(novaParcela(0), "");
+    ASSERT_TRUE(parcelas.locate("SEQUENCIAL_PARCELA_CONDICAO", 19));
+    parcelas.edit();
+    parcelas.fieldByName("DIA_MES")->setAsInteger(12);
+    parcelas.fieldByName("LIMITE_DIAS")->setAsInteger(7);
+    EXPECT_EQ(grava(parcelas), "");
+    EXPECT_EQ(scalar("SELECT DIA_MES || '/' || LIMITE_DIAS FROM VORNE_VEN.PARCELA_CONDICAO "
+                     "WHERE SEQUENCIAL_PARCELA_CONDICAO = 19"),
+              "12/7");
+    EXPECT_EQ(gravaPercentual("19", 33.41), kMsgPorcentagemAcima);
+    EXPECT_EQ(gravaPercentual("19", 33.39), "");
+    EXPECT_EQ(novaParcela(0.02), kMsgPorcentagemAcima);
+    EXPECT_EQ(novaParcela(0.01), "");
+    EXPECT_EQ(novaParcela(0), ""); // a fixed-day installment may be of 0 %
+    EXPECT_EQ(novaParcela(-1), kMsgPercentualNegativo);
+
+    // Kind V: 50 + 50 stored; the changed row is judged by its new value only.
+    abre("3060");
+    EXPECT_EQ(gravaPercentual("8", 50.01), kMsgPorcentagemAcima);
+    EXPECT_EQ(gravaPercentual("8", 49.99), "");
+    EXPECT_EQ(gravaPercentual("8", 50), "");
+}
+
+// Values no condition can use are refused with their message, and nothing is written.
+TEST_F(RegrasTest, PlainlyWrongDaysAreRefused)
+{
+    struct Caso {
+        const char* condicao;
+        const char* campo;
+        QVariant valor;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"DM10", "DIA_MES", 45, kMsgDiaMes},
+        {"DM10", "DIA_MES", 0, kMsgDiaMes},
+        {"DM10", "DIA_MES", 31, ""},
+        {"DM10", "LIMITE_DIAS", -1, kMsgLimiteDias},
+        {"3060", "QUANTIDADE_DIAS", -30, kMsgDiasNegativos},
+        {"3060", "PERCENTUAL", -5, kMsgPercentualNegativo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.condicao << " " << c.campo << "=" << c.valor.toString().toStdString());
+        abre(c.condicao);
+        const QString antes = scalar("SELECT COUNT(*), SUM(DIA_MES), SUM(LIMITE_DIAS), SUM(QUANTIDADE_DIAS) "
+                                     "FROM VORNE_VEN.PARCELA_CONDICAO");
+        parcelas.first();
+        parcelas.edit();
+        parcelas.fieldByName(c.campo)->setValue(c.valor);
+        EXPECT_EQ(grava(parcelas), c.mensagem);
+        if (!c.mensagem.isEmpty())
+            EXPECT_EQ(scalar("SELECT COUNT(*), SUM(DIA_MES), SUM(LIMITE_DIAS), SUM(QUANTIDADE_DIAS) "
+                             "FROM VORNE_VEN.PARCELA_CONDICAO"),
+                      antes);
+    }
 }
 
 TEST_F(RegrasTest, BillingPeriodsAndDueDays)
 {
-    indice = 2;
     struct Caso {
         const char* nome;
         const char* existente; // "ini-fim" stored in the condition, or ""
@@ -196,6 +241,12 @@ TEST_F(RegrasTest, BillingPeriodsAndDueDays)
         {"vencimento no mes seguinte", "", "1", "15", "10", "Próximo Mês", ""},
         {"ultimo dia no mes atual", "", "1", "28", "99 - último dia mês", "Mês Atual", ""},
         {"periodo ate o ultimo dia", "", "1", "99 - último dia mês", "28", "Mês Atual", kMsgVencimentoAntesEmissao},
+        {"periodo vazio", "", "", "", "10", "Próximo Mês", kMsgPeriodoVazio},
+        {"sem fim", "", "1", "", "10", "Próximo Mês", kMsgPeriodoVazio},
+        {"periodo invertido", "", "25", "20", "10", "Próximo Mês", kMsgPeriodoInvertido.arg("25", "20")},
+        {"dia que nao existe", "", "1", "45", "10", "Próximo Mês", kMsgDiaInvalido.arg("45")},
+        {"sem vencimento", "", "1", "15", "", "Próximo Mês", kMsgVencimentoVazio},
+        {"sem mes", "", "1", "15", "20", "", kMsgMesVazio},
         {"periodo e vencimento no ultimo dia", "", "1", "99 - último dia mês", "99 - último dia mês", "mês atual",
          ""},
     };
@@ -224,7 +275,6 @@ TEST_F(RegrasTest, BillingPeriodsAndDueDays)
 
 TEST_F(RegrasTest, ARowMaySaveAgainItsOwnPeriod)
 {
-    indice = 2;
     abre("DECEN");
     ASSERT_TRUE(parcelas.locate("SEQUENCIAL_PARCELA_CONDICAO", 26));
     parcelas.edit();
@@ -235,14 +285,14 @@ TEST_F(RegrasTest, ARowMaySaveAgainItsOwnPeriod)
               "31A");
 }
 
-TEST_F(RegrasTest, NewVariableRowIsStoredWithTheNextMonthLetter)
+TEST_F(RegrasTest, NewVariableRowKeepsTheCurrentMonthLetter)
 {
-    // Its month text is empty, and only "Mês Atual" gives "A".
+    // Its dialog shows no month: the row keeps the "A" it was given when new.
     abre("3060");
     EXPECT_EQ(gravaPercentual("7", 40), "");
     EXPECT_EQ(novaParcela(10), "");
     EXPECT_EQ(scalar("SELECT MES_VENCIMENTO FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_PARCELA_CONDICAO = 31"),
-              "P");
+              "A");
 }
 
 TEST_F(RegrasTest, LeavingAVariableConditionRequiresOneHundredPercent)
@@ -318,7 +368,16 @@ TEST_F(RegrasFilhasTest, EntityTypeStoredByItsIdentityAndAnUnknownCodeFails)
     EXPECT_EQ(entidades.fieldByName("ID_CONDICAO_PAGAMENTO_ENTIDADE")->asInteger(), 13);
     EXPECT_EQ(entidades.fieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->asInteger(), 7);
     entidades.fieldByName("CODIGO_TIPO_ENTIDADE")->setAsString("XYZ");
-    EXPECT_THROW(entidades.post(), Exception);
+    EXPECT_THROW(entidades.post(), Abort);
+    EXPECT_EQ(dialogs().messages().last(), kMsgEntidadeInexistente.arg("XYZ"));
+    entidades.fieldByName("CODIGO_TIPO_ENTIDADE")->setAsString("");
+    EXPECT_THROW(entidades.post(), Abort);
+    EXPECT_EQ(dialogs().messages().last(), kMsgEntidadeVazia);
+    // Entity type 1 is already allowed for 3060.
+    entidades.fieldByName("CODIGO_TIPO_ENTIDADE")
+        ->setAsString(scalar("SELECT CODIGO_TIPO_ENTIDADE FROM VORNE_VEN.TIPO_ENTIDADE WHERE ID_TIPO_ENTIDADE = 1"));
+    EXPECT_THROW(entidades.post(), Abort);
+    EXPECT_EQ(dialogs().messages().last(), kMsgEntidadeRepetida);
     const QString codigo = scalar("SELECT CODIGO_TIPO_ENTIDADE FROM VORNE_VEN.TIPO_ENTIDADE WHERE ID_TIPO_ENTIDADE = 3");
     entidades.fieldByName("CODIGO_TIPO_ENTIDADE")->setAsString(codigo);
     EXPECT_EQ(grava(entidades), "");
@@ -344,6 +403,18 @@ TEST_F(RegrasFilhasTest, GroupMustBelongToItsFamily)
                    "FROM VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO WHERE ID_CONDICAO_PAGAMENTO_GRUPO = 10"),
               QStringList{"7|2|2|2.5"});
     EXPECT_EQ(grupos.fieldByName("Acrescimo")->displayFormat(), "##,###,##0.00");
+
+    // The same group twice in one condition is refused; the database would refuse it too.
+    grupos.insert();
+    grupos.fieldByName("Código Familia")->setAsInteger(1);
+    grupos.fieldByName("Código Grupo")->setAsInteger(1);
+    EXPECT_EQ(grava(grupos), kMsgGrupoRepetido);
+    EXPECT_THROW(exec("INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO (ID_CONDICAO_PAGAMENTO_GRUPO, "
+                      "SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (900, 7, 1, 1)"),
+                 Exception);
+    EXPECT_THROW(exec("INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE (ID_CONDICAO_PAGAMENTO_ENTIDADE, "
+                      "SEQUENCIAL_CONDICAO_PAGAMENTO, ID_TIPO_ENTIDADE) VALUES (900, 7, 1)"),
+                 Exception);
 }
 
 } // namespace

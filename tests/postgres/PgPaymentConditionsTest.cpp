@@ -1,6 +1,8 @@
 // The payment-condition datasets, with the exact statements the screens send, on PostgreSQL:
 // every one opens with its field classes, and a cached installment is written and read back.
 #include "PgTestServer.h"
+#include "ManutencaoCondicao.h"
+#include "SituacaoCondicao.h"
 #include "U_Condicao_Pagamento_Dados.h"
 #include "data/Database.h"
 #include "data/Query.h"
@@ -60,6 +62,64 @@ TEST(PgPaymentConditions, DatasetsOpenAndWriteAsOnTheEmbeddedDatabase)
     parcelas.close();
     parcelas.open();
     EXPECT_EQ(parcelas.recordCount(), antes + 1);
+}
+
+// The list's "Situação", the unique keys, a delete refused by another table and a copy, on
+// PostgreSQL as on the embedded database.
+TEST(PgPaymentConditions, SituationDeleteAndCopy)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase server;
+    auto connection = server.open();
+    data::Database db;
+    db.setDatabaseName(QStringLiteral("Data_Base"));
+    db.setHandle(connection.get());
+
+    connection->exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 36.67 WHERE SEQUENCIAL_PARCELA_CONDICAO = 8"));
+    connection->exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET EMISSAO_FINAL = '20' WHERE SEQUENCIAL_PARCELA_CONDICAO = 24"));
+    connection->exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET EMISSAO_INICIAL = '9' WHERE SEQUENCIAL_PARCELA_CONDICAO = 26"));
+    data::Query lista;
+    data::UpdateSql updLista;
+    configuraQ_Condicao_Pagamento(lista, updLista);
+    lista.open();
+    QStringList incompletas;
+    for (lista.first(); !lista.eof(); lista.next()) {
+        const QString situacao = lista.fieldByName(QStringLiteral("SITUACAO"))->asString();
+        const SituacaoCondicao regra = situacaoCondicao(
+            lista.fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString(),
+            lista.fieldByName(QStringLiteral("TIPO_CONDICAO"))->asFloat(),
+            parcelasGravadas(lista.fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->asInteger()));
+        EXPECT_EQ(situacao, regra.completa ? kCompleta : kIncompleta);
+        if (situacao == kIncompleta)
+            incompletas << lista.fieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"))->asString();
+    }
+    EXPECT_EQ(incompletas, (QStringList{QStringLiteral("3060"), QStringLiteral("DECEN"), QStringLiteral("QUINZ")}));
+
+    // The same group or entity type twice in one condition: refused by the keys.
+    EXPECT_ANY_THROW(connection->exec(QStringLiteral(
+        "INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO (ID_CONDICAO_PAGAMENTO_GRUPO, SEQUENCIAL_CONDICAO_PAGAMENTO, "
+        "CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (900, 7, 1, 1)")));
+    EXPECT_ANY_THROW(connection->exec(QStringLiteral(
+        "INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE (ID_CONDICAO_PAGAMENTO_ENTIDADE, "
+        "SEQUENCIAL_CONDICAO_PAGAMENTO, ID_TIPO_ENTIDADE) VALUES (900, 7, 1)")));
+
+    const qint64 copia = copiaCondicao(8, QStringLiteral("306090B"), QStringLiteral("Cópia"));
+    EXPECT_EQ(resumoDaCondicao(copia), resumoDaCondicao(8));
+    EXPECT_EQ(resumoDaCondicao(8), QStringLiteral("possui 3 parcelas, 1 tipo de entidade e 2 grupos permitidos"));
+
+    connection->exec(QStringLiteral("CREATE TABLE VORNE_VEN.PEDIDO_TESTE (ID NUMERIC(10) PRIMARY KEY, "
+                                    "SEQUENCIAL_CONDICAO_PAGAMENTO NUMERIC(10) "
+                                    "REFERENCES VORNE_VEN.CONDICAO_PAGAMENTO(SEQUENCIAL_CONDICAO_PAGAMENTO))"));
+    connection->exec(QStringLiteral("INSERT INTO VORNE_VEN.PEDIDO_TESTE VALUES (1, 8)"));
+    EXPECT_EQ(tabelasQueUsam(8), QStringList{QStringLiteral("VORNE_VEN.PEDIDO_TESTE")});
+    EXPECT_TRUE(tabelasQueUsam(copia).isEmpty());
+    excluiCondicao(copia);
+    auto st = connection->prepare(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE CODIGO_CONDICAO_PAGAMENTO = '306090B') + "
+        "(SELECT COUNT(*) FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = %1) FROM DUAL")
+                                      .arg(copia));
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->value(0).toInt(), 0);
 }
 
 } // namespace

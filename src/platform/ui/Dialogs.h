@@ -8,7 +8,8 @@
 namespace vorne::ui {
 
 enum class MessageIcon { Information, Warning, Error, Confirmation };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No as the default button (for destructive questions).
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 
 class Dialogs {
 public:

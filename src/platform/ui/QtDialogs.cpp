@@ -31,7 +31,8 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
     switch (buttons) {
     case MessageButtons::Ok: return QMessageBox::Ok;
     case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
@@ -54,6 +55,8 @@ ModalResult QtDialogs::messageBox(const QString& text, MessageIcon icon, Message
 {
     QMessageBox box(qtIcon(icon), caption.isEmpty() ? defaultCaption(icon) : caption, text,
                     qtButtons(buttons), dialogParent());
+    if (buttons == MessageButtons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     box.setWindowModality(Qt::ApplicationModal);
     box.setAttribute(Qt::WA_QuitOnClose, false);
     return resultOf(box.exec());

@@ -9,7 +9,8 @@ bool offers(MessageButtons buttons, ModalResult result)
     switch (buttons) {
     case MessageButtons::Ok: return result == ModalResult::Ok;
     case MessageButtons::OkCancel: return result == ModalResult::Ok || result == ModalResult::Cancel;
-    case MessageButtons::YesNo: return result == ModalResult::Yes || result == ModalResult::No;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo: return result == ModalResult::Yes || result == ModalResult::No;
     case MessageButtons::YesNoCancel:
         return result == ModalResult::Yes || result == ModalResult::No || result == ModalResult::Cancel;
     }

@@ -1,0 +1,101 @@
+#include "U_Simula_Vencimentos.h"
+
+#include <QDateEdit>
+#include <cmath>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "AparenciaCampos.h"
+#include "core/FormatSettings.h"
+#include "ui/Application.h"
+#include "ui/PlainControls.h"
+#include "ui/SpeedButton.h"
+
+using namespace vorne;
+using namespace vorne::ui;
+
+TF_Simula_Vencimentos::TF_Simula_Vencimentos(Form& owner) : Form(owner)
+{
+    setObjectName(QStringLiteral("F_Simula_Vencimentos"));
+    setCaption(QStringLiteral("Simular vencimentos"));
+    setBorderStyle(BorderStyle::Single);
+    setPosition(Position::ScreenCenter);
+    setClientSize(480, 360);
+
+    LabelEmissao = create<Label>(QStringLiteral("LabelEmissao"), this, QStringLiteral("Data de emissão"));
+    LabelEmissao->move(16, 19);
+    LabelEmissao->adjustSize();
+    LabelValor = create<Label>(QStringLiteral("LabelValor"), this, QStringLiteral("Valor da nota"));
+    LabelValor->move(16, 51);
+    LabelValor->adjustSize();
+    const int x = pagamento::colunaDosCampos({LabelEmissao, LabelValor}, 120);
+    DataEmissao = new QDateEdit(this); // owned by the form
+    DataEmissao->setObjectName(QStringLiteral("DataEmissao"));
+    DataEmissao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DataEmissao->setCalendarPopup(true);
+    DataEmissao->setGeometry(x, 16, 110, 22);
+    EditValor = create<Edit>(QStringLiteral("EditValor"), this);
+    EditValor->setGeometry(x, 48, 110, 22);
+    EditValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    B_Simula = create<SpeedButton>(QStringLiteral("B_Simula"), this, QStringLiteral("S&imular"),
+                                   QStringLiteral("Calcula os vencimentos"));
+    pagamento::colocaBotao(B_Simula, x + 122, 47, 90, 25);
+    B_Simula->onClick = [this](QObject* s) { B_SimulaClick(s); };
+
+    Grade = new QTableWidget(0, 3, this); // owned by the form
+    Grade->setObjectName(QStringLiteral("Grade"));
+    Grade->setHorizontalHeaderLabels({QStringLiteral("Parcela"), QStringLiteral("Vencimento"), QStringLiteral("Valor")});
+    Grade->verticalHeader()->setVisible(false);
+    Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grade->horizontalHeader()->setStretchLastSection(true);
+    Grade->setGeometry(16, 84, 448, 200);
+    Grade->setColumnWidth(0, pagamento::larguraParaTitulo(Grade, QStringLiteral("Parcela"), 70));
+    Grade->setColumnWidth(1, pagamento::larguraParaTitulo(Grade, QStringLiteral("Vencimento"), 140));
+
+    LabelAviso = create<Label>(QStringLiteral("LabelAviso"), this);
+    LabelAviso->setGeometry(16, 290, 448, 34);
+    LabelAviso->setWordWrap(true);
+    LabelAviso->setFontColor(look::navy);
+    B_Fecha = create<SpeedButton>(QStringLiteral("B_Fecha"), this, QStringLiteral("&Fechar"));
+    pagamento::colocaBotao(B_Fecha, 374, 328, 90, 25);
+    B_Fecha->onClick = [this](QObject*) { close(); };
+}
+
+void TF_Simula_Vencimentos::Simula(const QString& tipoPagamento, const QList<pagamento::RegraVencimento>& regras)
+{
+    m_tipo = tipoPagamento;
+    m_regras = regras;
+    DataEmissao->setDate(QDate::currentDate());
+    EditValor->setText(formatFloat(QStringLiteral(",0.00"), 1000));
+    B_SimulaClick(B_Simula);
+    showModal();
+}
+
+void TF_Simula_Vencimentos::B_SimulaClick(QObject*)
+{
+    double valor = 0;
+    QString texto = EditValor->text().trimmed();
+    texto.remove(formatSettings().thousandSeparator);
+    if (!tryStrToFloat(texto, valor) || valor < 0) {
+        Grade->setRowCount(0);
+        LabelAviso->setCaption(QStringLiteral("Valor inválido: informe o valor da nota, por exemplo %1.")
+                                   .arg(formatFloat(QStringLiteral(",0.00"), 1234.56)));
+        return;
+    }
+    const pagamento::Simulacao s =
+        pagamento::simulaVencimentos(m_tipo, m_regras, DataEmissao->date(), std::llround(valor * 100));
+    Grade->setRowCount(int(s.vencimentos.size()));
+    for (int i = 0; i < s.vencimentos.size(); ++i) {
+        const pagamento::Vencimento& v = s.vencimentos[i];
+        const auto celula = [this, i](int coluna, const QString& texto, Qt::Alignment alinhamento) {
+            auto* item = new QTableWidgetItem(texto); // owned by the table
+            item->setTextAlignment(alinhamento | Qt::AlignVCenter);
+            Grade->setItem(i, coluna, item);
+        };
+        celula(0, QString::number(v.parcela), Qt::AlignCenter);
+        celula(1, v.data.toString(QStringLiteral("dd/MM/yyyy")), Qt::AlignCenter);
+        celula(2, formatFloat(QStringLiteral(",0.00"), double(v.centavos) / 100.0), Qt::AlignRight);
+    }
+    LabelAviso->setCaption(s.aviso);
+}
