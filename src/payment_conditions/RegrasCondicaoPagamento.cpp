@@ -258,6 +258,8 @@ void Q_Parcela_CondicaoAfterOpen(const RegrasCondicaoPagamento& regras, DataSet&
 void Q_Parcela_CondicaoNewRecord(DataSet& DataSet)
 {
     campo(DataSet, "MES_VENCIMENTO")->setAsString(QStringLiteral("A"));
+    // The month list shows the default a new row is given.
+    campo(DataSet, "desc_mes_vencimento")->setAsString(kMesAtual);
 }
 
 void Q_Parcela_CondicaoAfterInsert(const RegrasCondicaoPagamento& regras, DataSet& DataSet)

@@ -718,29 +718,60 @@ TEST_F(EditorTest, Screenshot)
     const QString dir = qEnvironmentVariable("VORNE_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "VORNE_SCREENSHOT_DIR not set";
+    const auto salva = [&dir](QWidget& w, const char* nome) {
+        w.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_%1.png").arg(QLatin1String(nome))));
+    };
+    // Each dialog opened from the editor is saved and left.
+    const auto dialogo = [&](const char* nome) {
+        user.onModal([&, nome](Form& f) {
+            salva(f, nome);
+            user.closeWith(f, ModalResult::Cancel);
+        });
+    };
     posiciona("306090");
     user.onModal([&](Form& f) {
-        f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_detalhe.png")));
+        salva(f, "detalhe");
         editor->PageControl1->setActivePage(editor->TabSheet2);
-        f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_entidades.png")));
+        salva(f, "entidades");
+        user.click(editor->b_Modifica_Entidade);
         editor->PageControl1->setActivePage(editor->TabSheetEspeciesCobrancaPermitidas);
-        f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_especies.png")));
+        salva(f, "especies");
         editor->PageControl1->setActivePage(editor->TabSheet3);
-        f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_destino.png")));
+        salva(f, "destino");
         editor->PageControl1->setActivePage(editor->TabSheet4);
+        salva(f, "grupos");
         user.click(editor->B_ModificaGrupo);
         editor->PageControl1->setActivePage(editor->TabSheet1);
         user.click(editor->b_modifica);
+        user.click(editor->b_simula);
         user.click(editor->B_Sair);
     });
+    dialogo("entidade");
+    dialogo("grupo");
+    dialogo("parcela");
     user.onModal([&](Form& f) {
-        f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_grupo.png")));
-        user.click(F_GruposPermitidosDetalhes->B_Sair);
+        salva(f, "simula");
+        user.click(editor->F_Simula_Vencimentos->B_Fecha);
     });
+    editor->AlteraRegistro(*condicoes);
+
+    posiciona("DM1025");
     user.onModal([&](Form& f) {
-        f.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_parcela.png")));
-        user.click(F_Condicao_Pagamento_Parcela->B_Sair);
+        salva(f, "dia_fixo");
+        user.click(editor->b_modifica_fixa);
+        user.click(editor->B_Sair);
     });
+    dialogo("parcela_fixa");
+    editor->AlteraRegistro(*condicoes);
+
+    exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET EMISSAO_FINAL = '20' WHERE SEQUENCIAL_PARCELA_CONDICAO = 24"));
+    posiciona("QUINZ");
+    user.onModal([&](Form& f) {
+        salva(f, "periodos");
+        user.click(editor->b_modifica_emissao);
+        user.click(editor->B_Sair);
+    });
+    dialogo("data_emissao");
     editor->AlteraRegistro(*condicoes);
     semErros();
 }
