@@ -7,6 +7,7 @@
 // editor shows the detail ("faltam 13,33 %", "dias 21 a 25 sem período") on its state line.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vorne::pagamento {
 

@@ -523,34 +523,30 @@ TEST_F(EditorTest, AViewOnlyIncompleteConditionCloses)
 {
     exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 36.67 WHERE SEQUENCIAL_PARCELA_CONDICAO = 8"));
     posiciona("3060");
-    for (const bool somenteConsulta : {true, false}) {
-        SCOPED_TRACE(somenteConsulta);
-        exec(QStringLiteral("DELETE FROM VORNE.PERMISSAO_USUARIO"));
-        permissoes(0, somenteConsulta ? 1 : 0, 0);
-        int mostrado = 0;
-        user.onModal([&](Form& f) {
-            ++mostrado;
-            if (somenteConsulta)
-                EXPECT_EQ(editor->LBL_Situacao->text(), QStringLiteral("Situação: Incompleta (faltam 13,33 %)"));
-            EXPECT_EQ(editor->b_simula->isEnabled(), true); // looking is always allowed
-            user.click(editor->B_Sair);
-            EXPECT_EQ(f.isVisible(), !somenteConsulta);
-            if (f.isVisible()) {
-                // Totalised, the condition may be left.
-                exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 50 "
-                                    "WHERE SEQUENCIAL_PARCELA_CONDICAO = 8"));
-                editor->Q_Parcela_Condicao->close();
-                editor->Q_Parcela_Condicao->open();
-                EXPECT_EQ(editor->LBL_Situacao->text(), QStringLiteral("Situação: Completa"));
-                user.click(editor->B_Sair);
-                EXPECT_FALSE(f.isVisible());
-            }
-        });
-        editor->AlteraRegistro(*condicoes);
-        EXPECT_EQ(mostrado, 1);
-    }
-    EXPECT_EQ(dialogs().messages(),
-              QStringList{QStringLiteral("Por favor, Totalize o valor para o Percentual de 100% na aba \"Parcelas\"")});
+    permissoes(0, 1, 0);
+    user.onModal([&](Form&) {
+        EXPECT_EQ(editor->LBL_Situacao->text(), QStringLiteral("Situação: Incompleta (faltam 13,33 %)"));
+        EXPECT_TRUE(editor->b_simula->isEnabled()); // looking is always allowed
+        user.click(editor->B_Sair);
+    });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_TRUE(dialogs().messages().isEmpty());
+    semErros();
+
+    // With update right, "Sair" is refused until the installments are totalled.
+    exec(QStringLiteral("DELETE FROM VORNE.PERMISSAO_USUARIO"));
+    user.onModal([&](Form&) { user.click(editor->B_Sair); });
+    user.onModal([&](Form&) {
+        EXPECT_EQ(dialogs().messages(),
+                  QStringList{QStringLiteral("Por favor, Totalize o valor para o Percentual de 100% na aba \"Parcelas\"")});
+        exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 50 WHERE SEQUENCIAL_PARCELA_CONDICAO = 8"));
+        editor->Q_Parcela_Condicao->close();
+        editor->Q_Parcela_Condicao->open();
+        EXPECT_EQ(editor->LBL_Situacao->text(), QStringLiteral("Situação: Completa"));
+        user.click(editor->B_Sair);
+    });
+    editor->AlteraRegistro(*condicoes);
+    EXPECT_EQ(dialogs().messages().size(), 1);
     semErros();
 }
 

@@ -86,6 +86,7 @@ protected:
     {
         parcelas.insert();
         parcelas.fieldByName("PERCENTUAL")->setAsFloat(percentual);
+        parcelas.fieldByName("DIA_MES")->setAsInteger(15); // a fixed day exists; other kinds ignore it
         return grava(parcelas);
     }
 
@@ -214,10 +215,11 @@ TEST_F(RegrasTest, PlainlyWrongDaysAreRefused)
         parcelas.edit();
         parcelas.fieldByName(c.campo)->setValue(c.valor);
         EXPECT_EQ(grava(parcelas), c.mensagem);
-        if (!c.mensagem.isEmpty())
+        if (!c.mensagem.isEmpty()) {
             EXPECT_EQ(scalar("SELECT COUNT(*), SUM(DIA_MES), SUM(LIMITE_DIAS), SUM(QUANTIDADE_DIAS) "
                              "FROM VORNE_VEN.PARCELA_CONDICAO"),
                       antes);
+        }
     }
 }
 

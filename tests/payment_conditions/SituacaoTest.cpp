@@ -103,7 +103,7 @@ TEST_F(SituacaoListaTest, TheListsColumnAgreesWithTheRule)
 // Thousands of conditions: the one statement stays right for each of them.
 TEST_F(SituacaoListaTest, ThousandsOfConditions)
 {
-    exec("BEGIN");
+    connection->begin();
     for (int i = 0; i < 3000; ++i) {
         const int chave = 1000 + i;
         exec(QStringLiteral("INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
@@ -120,7 +120,7 @@ TEST_F(SituacaoListaTest, ThousandsOfConditions)
                      .arg(p * 10 + 1)
                      .arg(p == 2 ? (i % 3 == 0 ? 30 : 99) : p * 10 + 10));
     }
-    exec("COMMIT");
+    connection->commit();
     const QMap<QString, QString> s = situacoes();
     EXPECT_EQ(s.size(), 3022);
     EXPECT_EQ(s.value("C1000"), kIncompleta); // D, ends on 30
