@@ -1,12 +1,22 @@
-// Opening a Query over 100,000 rows of ten columns (translation, fields from declared types, every
-// row kept as field values) against a bare sqlite3_step loop that keeps the same rows as plain C++
-// values. Prints both, their ratio (goal: at most 1.5) and the heap the open dataset holds per row.
-#include <benchmark/benchmark.h>
+// Opening 100,000 rows of ten columns, side by side in one run:
+//   queryOpen       our Query (translation, fields from declared types, every row kept as values)
+//   qsqlQuery       Qt's QSqlQuery on the QSQLITE driver, forward only, every row kept as a QSqlRecord
+//   qsqlQueryModel  Qt's QSqlQueryModel with every row fetched
+//   bareReadOnly    a bare sqlite3_step loop that only reads each column (the engine's floor)
+//   bareKeepVariant a bare sqlite3_step loop keeping the rows as std::variant cells
+// Qt's driver gets its own in-memory copy of the same table. Prints the ratios, their goals and the
+// heap the open Query and the kept QSqlRecords hold per row.
+#include "BenchReport.h"
+
 #include <malloc.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <map>
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
 #include <string>
 #include <variant>
 #include <vector>
@@ -38,7 +48,21 @@ vorne::data::Database& database()
     return db;
 }
 
-std::map<std::string, double> g_nsPerIteration;
+// The same table, filled by the same statement, on a connection of Qt's own SQLite driver.
+QSqlDatabase qtDatabase()
+{
+    static const QString name = [] {
+        const QString n = QStringLiteral("qt_bench");
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), n);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QString::fromLatin1(vorne::bench::kMovementBareCreate));
+        q.exec(QString::fromLatin1(vorne::bench::kMovementBareFill));
+        return n;
+    }();
+    return QSqlDatabase::database(name);
+}
 
 void queryOpen(benchmark::State& state)
 {
@@ -55,9 +79,71 @@ void queryOpen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+std::vector<QSqlRecord> qsqlRecords(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.exec(QString::fromLatin1(kBareSelect));
+    std::vector<QSqlRecord> rows;
+    while (q.next())
+        rows.push_back(q.record());
+    return rows;
+}
+
+void qsqlQuery(benchmark::State& state)
+{
+    const QSqlDatabase db = qtDatabase();
+    for (auto _ : state) {
+        const std::vector<QSqlRecord> rows = qsqlRecords(db);
+        if (rows.size() != kRows)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(rows.back().value(3).toDouble());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void qsqlQueryModel(benchmark::State& state)
+{
+    const QSqlDatabase db = qtDatabase();
+    for (auto _ : state) {
+        QSqlQueryModel model;
+        model.setQuery(QString::fromLatin1(kBareSelect), db);
+        while (model.canFetchMore())
+            model.fetchMore();
+        if (model.rowCount() != kRows)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(model.index(kRows - 1, 3).data());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void bareReadOnly(benchmark::State& state)
+{
+    sqlite3* db = connection()->nativeHandle();
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, kBareSelect, -1, &st, nullptr);
+        int rows = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < 10; ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(st, c)); break;
+                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(st, c)); break;
+                default: benchmark::DoNotOptimize(sqlite3_column_text(st, c)); break;
+                }
+            }
+            ++rows;
+        }
+        sqlite3_finalize(st);
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 using Cell = std::variant<std::monostate, long long, double, std::string>;
 
-void bareStep(benchmark::State& state)
+void bareKeepVariant(benchmark::State& state)
 {
     sqlite3* db = connection()->nativeHandle();
     for (auto _ : state) {
@@ -86,44 +172,44 @@ void bareStep(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(bareStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(queryOpen)->Unit(benchmark::kMillisecond);
-
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                g_nsPerIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-double heapBytesPerRow()
+template <typename F>
+double heapBytesPerRow(F&& open)
 {
-    database();
     const auto before = mallinfo2().uordblks;
-    vorne::data::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.sql().add(QString::fromLatin1(kSelect));
-    q.open();
+    const auto kept = open();
     const auto after = mallinfo2().uordblks;
     return double(after - before) / kRows;
 }
 
 } // namespace
 
+BENCHMARK(bareReadOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareKeepVariant)->Unit(benchmark::kMillisecond);
+BENCHMARK(qsqlQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(qsqlQueryModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(queryOpen)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double bare = g_nsPerIteration["bareStep"];
-    const double query = g_nsPerIteration["queryOpen"];
-    if (bare > 0 && query > 0)
-        std::printf("\nQuery open / bare sqlite3_step loop: %.2f (goal: at most 1.5)\n", query / bare);
-    std::printf("Heap held by the open Query: %.0f bytes per row of ten columns\n", heapBytesPerRow());
+    QCoreApplication app(argc, argv); // Qt's SQL drivers are plug-ins
+    vorne::bench::Figures figures;
+    if (!figures.run(argc, argv))
+        return 1;
+    figures.ratio("Query open / QSqlQuery keeping QSqlRecords:", "queryOpen", "qsqlQuery", 0.8);
+    figures.ratio("Query open / bare read-only sqlite3_step loop:", "queryOpen", "bareReadOnly", 2.0);
+    figures.ratio("Query open / QSqlQueryModel fetching all:", "queryOpen", "qsqlQueryModel", 0.8);
+    figures.ratio("Query open / bare loop keeping std::variant rows:", "queryOpen", "bareKeepVariant", 1.5);
+    database();
+    const double query = heapBytesPerRow([] {
+        auto q = std::make_unique<vorne::data::Query>();
+        q->setDatabaseName(QStringLiteral("Data_Base"));
+        q->sql().add(QString::fromLatin1(kSelect));
+        q->open();
+        return q;
+    });
+    const double records = heapBytesPerRow([] { return qsqlRecords(qtDatabase()); });
+    std::printf("Heap per row of ten columns: Query %.0f bytes, QSqlRecords %.0f bytes (ratio %.2f)\n", query, records,
+                query / records);
     benchmark::Shutdown();
     return 0;
 }

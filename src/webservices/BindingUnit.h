@@ -1,5 +1,5 @@
 #pragma once
-// One web-service binding unit, read from its data file (bindings/<unit>.txt): the service's
+// One web-service binding unit, declared by its data file (bindings/<unit>.txt): the service's
 // invokable interfaces with their operations in slot order, and its enumerations, array types,
 // aliases and classes in the unit's own order. registerWith() makes the unit's start-up
 // registrations, call by call:
@@ -17,11 +17,17 @@
 
 namespace vorne::webservices {
 
+namespace tables {
+struct Unit;
+}
+
 class BindingUnit {
 public:
     // Throws vorne::Exception naming the line of the first malformed declaration.
     static std::unique_ptr<BindingUnit> parse(const QString& text);
     static std::unique_ptr<BindingUnit> load(const QString& path);
+    // The unit as the build compiled it (BindingTables.h): no text to read or parse.
+    static std::unique_ptr<BindingUnit> fromTable(const tables::Unit& table);
     ~BindingUnit();
 
     const QString& name() const { return m_name; }
@@ -65,6 +71,8 @@ private:
         bool isClass = false;
     };
     class Parser;
+    class TableReader;
+    friend class TableWriter;
 
     BindingUnit() = default;
     QString typeNamespace(const soap::XsTypeRef& type) const;

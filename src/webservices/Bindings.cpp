@@ -1,22 +1,11 @@
 #include "Bindings.h"
+#include "BindingTables.h"
 #include "core/Exception.h"
 #include <QMutex>
-
-// The data files are resources of this static library: registered here explicitly, since the
-// plug-in's load hook may run before the resource's own initialiser.
-static void initBindingResources()
-{
-    Q_INIT_RESOURCE(webservices_bindings);
-}
 
 namespace vorne::webservices {
 
 namespace {
-const char* const unitNames[] = {
-    "WSCargas", "WSCTe", "WSNFe", "WSMDFe", "ApisulLog", "WSIntegracaoRavex", "WS_PamCard",
-    "U_AverbacaoSeguroATM", "WS_CEP", "WS_MDE", "InvoiceCareServices1", "WSIntegracaoSafeTrace",
-    "U_RoterizacaoVisilogWS"};
-
 QBasicMutex defaultsMutex; // no destructor: unregisterBindings may run at process end
 bool defaultsRegistered = false;
 } // namespace
@@ -24,10 +13,10 @@ bool defaultsRegistered = false;
 const std::vector<std::unique_ptr<BindingUnit>>& bindingUnits()
 {
     static const std::vector<std::unique_ptr<BindingUnit>> units = [] {
-        initBindingResources();
         std::vector<std::unique_ptr<BindingUnit>> loaded;
-        for (const char* name : unitNames)
-            loaded.push_back(BindingUnit::load(QStringLiteral(":/webservices/bindings/%1.txt").arg(QLatin1String(name))));
+        loaded.reserve(tables::unitCount);
+        for (std::size_t i = 0; i < tables::unitCount; ++i)
+            loaded.push_back(BindingUnit::fromTable(tables::units[i]));
         return loaded;
     }();
     return units;

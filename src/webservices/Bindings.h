@@ -6,7 +6,7 @@
 
 namespace vorne::webservices {
 
-// Units in load order, read once from the embedded data files.
+// Units in load order, built once from the tables the build compiled from the data files.
 const std::vector<std::unique_ptr<BindingUnit>>& bindingUnits();
 // Throws vorne::Exception for an unknown unit.
 const BindingUnit& bindingUnit(const QString& name);
