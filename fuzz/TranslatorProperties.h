@@ -76,10 +76,12 @@ void checkTranslator(const QString& sql, Translate&& translate)
         // Refusing a statement is a fine answer to most of what a fuzzer writes.
     }
 
-    // The same text around a role statement: nothing of the password may show.
+    // The same text around a role statement: nothing of the password may show. The gap between
+    // the words is any run of blanks and symbols the text starts with, but no comment starter
+    // (a statement that is all comment runs nothing and hides nothing).
     QString gap;
     for (QChar c : sql.left(12))
-        if (!c.isLetterOrNumber() && c != u'_' && c != u'$' && c != u'#' && c != u'\'' && c != u'"')
+        if (!c.isLetterOrNumber() && c != u'_' && c != u'$' && c != u'#' && c != u'\'' && c != u'"' && c != u'-' && c != u'/')
             gap += c;
     if (gap.isEmpty())
         gap = QStringLiteral(" ");
