@@ -190,7 +190,7 @@ QVariant SqliteConnection::nextValue(const QString& sequence)
     SqliteValues::bind(statement, 1, sequence);
     const int rc = sqlite3_step(statement);
     const QVariant value = rc == SQLITE_ROW ? SqliteValues::fromValue(sqlite3_column_value(statement, 0)) : QVariant();
-    const QString message = engineMessage(m_db);
+    const DatabaseError failure = engineError(m_db, rc, QString());
     sqlite3_reset(statement);
     if (rc == SQLITE_ROW) {
         m_currval.insert(sequence, value.toLongLong());
@@ -198,7 +198,7 @@ QVariant SqliteConnection::nextValue(const QString& sequence)
     }
     if (rc == SQLITE_DONE)
         throw DatabaseError(QStringLiteral("ORA-02289: sequence does not exist: %1").arg(sequence), rc);
-    throw DatabaseError(message, rc);
+    throw failure;
 }
 
 QVariant SqliteConnection::currentValue(const QString& sequence) const
