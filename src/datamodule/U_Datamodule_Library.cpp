@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "SharedServices.h"
 #include "core/Exception.h"
@@ -20,10 +21,12 @@ const QString kRolePasswordKey = QStringLiteral("role_password");
 // stands, anything else as a quoted name. A double quote cannot be part of either form.
 QString rolePasswordSql(const QString& password)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]*$"));
+    // Whole-string match: `$` alone would also match before a final line break.
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z][A-Za-z0-9_$#]*")));
     if (plain.match(password).hasMatch())
         return password;
-    if (password.contains('"') || password.contains('\n') || password.contains('\r'))
+    const bool control = std::any_of(password.begin(), password.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    if (password.contains('"') || control)
         throw Exception(QStringLiteral("A senha do papel de acesso configurada contém caracteres não permitidos."));
     return '"' + password + '"';
 }

@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
 
 namespace vorne::webservices {
 
@@ -16,44 +19,125 @@ QByteArray jsonString(const QString& text)
     return array.mid(1, array.size() - 2);
 }
 
-[[noreturn]] void badValue(const QString& column, const QVariant& value, const char* what)
+// Where a value comes from, for the messages: the JSON field and the data-set column.
+struct Source {
+    const QString& field;
+    const QString& column;
+};
+
+QString shown(const QVariant& value)
 {
-    throw Exception(QStringLiteral("Valor \"%1\" da coluna %2 não é %3").arg(value.toString(), column, QString::fromUtf8(what)));
+    return value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'g', 17) : value.toString();
 }
 
-// Decimal text of a value given as number or as text with '.' or ',' as separator.
-QString decimalText(const QString& column, const QVariant& value)
+[[noreturn]] void badValue(const Source& source, const QVariant& value, const char* what)
 {
-    QString text = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float
-                       ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
-                       : value.toString().trimmed();
-    if (!text.contains(QLatin1Char('.')))
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    throw Exception(QStringLiteral("Valor \"%1\" do campo %2 (coluna %3) não é %4")
+                        .arg(shown(value), source.field, source.column, QString::fromUtf8(what)));
+}
+
+[[noreturn]] void outOfRange(const Source& source, const QVariant& value, const QString& limit)
+{
+    throw Exception(QStringLiteral("Valor \"%1\" do campo %2 (coluna %3) está fora do intervalo aceito (%4)")
+                        .arg(shown(value), source.field, source.column, limit));
+}
+
+// Money is read as a double by most services: up to 13 integer digits its cents stay exact.
+constexpr int kMoneyIntegerDigits = 13;
+// Numbers: the precision of an Oracle NUMBER.
+constexpr int kNumericIntegerDigits = 38;
+
+// Decimal text of a double in plain notation, every digit of its shortest exact form.
+QString plainDouble(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
+
+// Canonical decimal text ("-12.5", "0.0001") of a value given as number or as text with '.' or
+// ',' as separator. Never goes through a double for text, never through exponent notation.
+QString decimalText(const Source& source, const QVariant& value)
+{
+    QString text;
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        if (!std::isfinite(value.toDouble()))
+            badValue(source, value, "um número");
+        text = plainDouble(value.toDouble());
+    } else {
+        text = value.toString().trimmed();
+        if (!text.contains(QLatin1Char('.')))
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
     try {
         return soap::XSDecimal::fromText(text).text();
     } catch (const Exception&) {
-        badValue(column, value, "um número");
+        badValue(source, value, "um número");
     }
 }
 
-// Rounds decimal text half away from zero to two places, on the digits themselves.
-QByteArray money(const QString& column, const QVariant& value)
+qsizetype integerDigits(const QString& decimal)
 {
-    QString text = decimalText(column, value);
+    const qsizetype start = decimal.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype dot = decimal.indexOf(QLatin1Char('.'));
+    const qsizetype digits = (dot < 0 ? decimal.size() : dot) - start;
+    return decimal.mid(start, digits) == QLatin1String("0") ? 0 : digits;
+}
+
+QByteArray numeric(const Source& source, const QVariant& value)
+{
+    const QString text = decimalText(source, value);
+    if (integerDigits(text) > kNumericIntegerDigits)
+        outOfRange(source, value, QStringLiteral("até %1 dígitos inteiros").arg(kNumericIntegerDigits));
+    return text.toLatin1();
+}
+
+// Rounds half away from zero to two places on the digits themselves (no integer to overflow).
+QByteArray money(const Source& source, const QVariant& value)
+{
+    QString text = decimalText(source, value);
     const bool negative = text.startsWith(QLatin1Char('-'));
     if (negative)
         text.remove(0, 1);
-    QString whole = text.section(QLatin1Char('.'), 0, 0);
-    QString fraction = text.section(QLatin1Char('.'), 1, 1).leftJustified(3, QLatin1Char('0'));
-    qlonglong cents = (whole + fraction.left(2)).toLongLong() + (fraction.at(2) >= QLatin1Char('5') ? 1 : 0);
-    const QString result = QStringLiteral("%1%2.%3")
-                               .arg(negative && cents != 0 ? QStringLiteral("-") : QString())
-                               .arg(cents / 100)
-                               .arg(cents % 100, 2, 10, QLatin1Char('0'));
-    return result.toLatin1();
+    const QString whole = text.section(QLatin1Char('.'), 0, 0);
+    const QString fraction = text.section(QLatin1Char('.'), 1, 1).leftJustified(3, QLatin1Char('0'));
+    QString cents = whole + fraction.left(2);
+    if (fraction.at(2) >= QLatin1Char('5')) {
+        qsizetype i = cents.size() - 1;
+        for (; i >= 0 && cents.at(i) == QLatin1Char('9'); --i)
+            cents[i] = QLatin1Char('0');
+        if (i < 0)
+            cents.prepend(QLatin1Char('1'));
+        else
+            cents[i] = QChar(cents.at(i).unicode() + 1);
+    }
+    while (cents.size() > 3 && cents.startsWith(QLatin1Char('0')))
+        cents.remove(0, 1);
+    cents = cents.rightJustified(3, QLatin1Char('0'));
+    const QString units = cents.left(cents.size() - 2);
+    if (units.size() > kMoneyIntegerDigits)
+        outOfRange(source, value, QStringLiteral("até %1 dígitos inteiros").arg(kMoneyIntegerDigits));
+    const bool zero = cents == QLatin1String("000");
+    return ((negative && !zero ? QStringLiteral("-") : QString()) + units + QLatin1Char('.') + cents.right(2)).toLatin1();
 }
 
-QByteArray render(const QString& column, const QVariant& value, TJSONTipoCampo type)
+QByteArray integer(const Source& source, const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        const double v = value.toDouble();
+        if (!std::isfinite(v) || std::trunc(v) != v)
+            badValue(source, value, "um inteiro");
+        if (std::fabs(v) >= 9223372036854775808.0)
+            outOfRange(source, value, QStringLiteral("inteiro de 64 bits"));
+        return QByteArray::number(qint64(v));
+    }
+    const QString text = value.toString().trimmed();
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    if (ok)
+        return QByteArray::number(v);
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
+    if (digits.match(text).hasMatch())
+        outOfRange(source, value, QStringLiteral("inteiro de 64 bits"));
+    badValue(source, value, "um inteiro");
+}
+
+QByteArray render(const Source& source, const QVariant& value, TJSONTipoCampo type)
 {
     switch (type) {
     case TJSONTipoCampo::tpString:
@@ -62,17 +146,12 @@ QByteArray render(const QString& column, const QVariant& value, TJSONTipoCampo t
         if (value.typeId() == QMetaType::QDateTime)
             return jsonString(value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
         if (value.typeId() == QMetaType::Double)
-            return jsonString(QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
+            return jsonString(plainDouble(value.toDouble()));
         return jsonString(value.toString());
     case TJSONTipoCampo::tpNumeric:
-        return decimalText(column, value).toLatin1();
-    case TJSONTipoCampo::tpInteger: {
-        bool ok = false;
-        const qlonglong v = value.toString().trimmed().toLongLong(&ok);
-        if (!ok)
-            badValue(column, value, "um inteiro");
-        return QByteArray::number(v);
-    }
+        return numeric(source, value);
+    case TJSONTipoCampo::tpInteger:
+        return integer(source, value);
     case TJSONTipoCampo::tpBoolean: {
         if (value.typeId() == QMetaType::Bool)
             return value.toBool() ? "true" : "false";
@@ -81,22 +160,22 @@ QByteArray render(const QString& column, const QVariant& value, TJSONTipoCampo t
             return "true";
         if (t == QLatin1String("N") || t == QLatin1String("0") || t == QLatin1String("FALSE") || t == QLatin1String("F"))
             return "false";
-        badValue(column, value, "um valor lógico");
+        badValue(source, value, "um valor lógico");
     }
     case TJSONTipoCampo::tpDate: {
         const QDate d = value.toDate();
         if (!d.isValid())
-            badValue(column, value, "uma data");
+            badValue(source, value, "uma data");
         return jsonString(d.toString(Qt::ISODate));
     }
     case TJSONTipoCampo::tpDateTime: {
         const QDateTime d = value.toDateTime();
         if (!d.isValid())
-            badValue(column, value, "uma data e hora");
+            badValue(source, value, "uma data e hora");
         return jsonString(d.toString(Qt::ISODate));
     }
     case TJSONTipoCampo::tpMoney:
-        return money(column, value);
+        return money(source, value);
     }
     return {};
 }
@@ -121,7 +200,7 @@ QByteArray composeBankSlipJson(const FieldMapList& fields, const RowReader& row)
         if (!first)
             json += ',';
         first = false;
-        json += jsonString(field) + ':' + render(column, *value, entry->TipoDoCampoJSON());
+        json += jsonString(field) + ':' + render(Source{field, column}, *value, entry->TipoDoCampoJSON());
     }
     return json + '}';
 }

@@ -5,7 +5,10 @@
 // (its data-set column, or the JSON field name when the entry has none). A field whose column is
 // missing from the row or null is left out. Values are rendered by the entry's type: strings (dates
 // as dd/mm/yyyy), numbers, integers, booleans, ISO dates and date-times, and money as a number with
-// two decimals. A value that does not fit its type raises vorne::Exception naming the column.
+// two decimals. Numbers and money are written exactly, in plain notation, by decimal arithmetic on
+// their digits (a double as its shortest exact digits): money up to 13 integer digits (its cents stay
+// exact for a reader that uses doubles), numbers up to 38. A value that does not fit its type or
+// its range raises vorne::Exception naming the JSON field and the column.
 #include "UDeDadosParaJSON.h"
 #include <QVariant>
 #include <functional>

@@ -58,9 +58,9 @@ public:
         // First pass: every type exists before any refers to it (classes refer to each other).
         for (int i = 0; i < lines.size(); ++i)
             guarded(i, lines[i], [&](const QStringList& t, bool indented) { declare(t, indented, i); });
-        for (const auto& [arrayName, itemName, line] : m_arrayItems)
-            guarded(line, lines[line], [&](const QStringList&, bool) {
-                auto array = std::make_unique<ArrayTypeInfo>(arrayName, typeRef(itemName));
+        for (const ArrayItem& item : m_arrayItems)
+            guarded(item.line, lines[item.line], [&](const QStringList&, bool) {
+                auto array = std::make_unique<ArrayTypeInfo>(item.array, typeRef(item.item));
                 adopt(std::move(array));
             });
         m_current = nullptr;

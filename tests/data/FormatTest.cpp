@@ -36,6 +36,38 @@ TEST(Format, FloatPictures)
     EXPECT_EQ(floatToStr(0.1), "0,1");
 }
 
+// floatToStr printed fifteen fixed decimals: 1.0000000133e-07 lost its digits and anything below
+// 5e-16 became 0.
+TEST(Format, FloatToStrKeepsFifteenSignificantDigitsAtAnyMagnitude)
+{
+    Brazilian br;
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1.0000000133e-07, "0,00000010000000133"}, {4e-16, "0,0000000000000004"}, {1e-05, "0,00001"},
+        {-2.5e-20, "-0,000000000000000000025"},    {0.1 + 0.2, "0,3"},            {1e16, "10000000000000000"},
+        {123456789012345678.0, "123456789012346000"}, {-1234.5, "-1234,5"},       {0, "0"},
+        {-0.0, "0"},                                {999999999999999.9, "1000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(floatToStr(c.value), QString::fromUtf8(c.text)) << c.value;
+    for (double v : {1.0000000133e-07, 3.14159265358979, 6.02214076e23, 1.6e-35}) {
+        double back = 0;
+        ASSERT_TRUE(tryStrToFloat(floatToStr(v), back)) << v;
+        EXPECT_EQ(QString::number(back, 'g', 15), QString::number(v, 'g', 15));
+    }
+}
+
+// The picture cache kept every distinct picture for good (a million pictures: 17 MB to 295 MB).
+TEST(Format, PictureCacheStaysBounded)
+{
+    for (int i = 0; i < 5000; ++i)
+        formatFloat(QStringLiteral("0.00 'x%1'").arg(i), 1.5);
+    EXPECT_LE(formatPictureCacheSize(), 256u);
+    EXPECT_EQ(formatFloat(QStringLiteral("0.00 'x4999'"), 1.5), QStringLiteral("1.50 x4999").replace(u'.', formatSettings().decimalSeparator));
+}
+
 TEST(Format, Dates)
 {
     Brazilian br;

@@ -1,5 +1,7 @@
 // Oracle statements as the library writes them, run on a real embedded database.
 #include "DriverFixture.h"
+#include "data/SqlText.h"
+#include "drivers/sqlite/OracleTranslator.h"
 
 namespace vorne::db::sqlite::test {
 
@@ -156,6 +158,22 @@ TEST_P(OracleErrors, NameWhatIsWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OracleErrors, ::testing::ValuesIn(kErrors));
+
+// The dataset read `a::b` as no parameter, the tokenizer as the parameter B: the statement stopped
+// with "Nenhum valor para o parâmetro". Both now read parameters with the one tokenizer.
+TEST(ParameterReading, DatasetAndTranslatorFindTheSameParameters)
+{
+    const OracleTranslator translator({nullptr, [](const QString&) { return false; }});
+    for (const char* sql : {"SELECT A::TEXT FROM T WHERE E = :1", "SELECT :a::b FROM T", "SELECT 1 FROM T WHERE X = 10:30 AND Y = :y",
+                            "UPDATE T SET A = :v WHERE B = :w AND C = :V", "SELECT ':x', \":y\" FROM T WHERE C = :c -- :z", "SELECT :$a, :a#, :B FROM T WHERE :b = 1"}) {
+        QStringList dataset;
+        for (const QString& name : vorne::data::parameterNamesIn(QString::fromUtf8(sql)))
+            if (!dataset.contains(name.toUpper()))
+                dataset.append(name.toUpper());
+        const QStringList driver = translator.translate(QString::fromUtf8(sql)).parameterNames;
+        EXPECT_EQ(dataset, driver) << sql;
+    }
+}
 
 } // namespace
 } // namespace vorne::db::sqlite::test

@@ -3,6 +3,7 @@
 #include "DriverFixture.h"
 
 #include "core/Exception.h"
+#include "drivers/OracleStatementShape.h"
 
 namespace vorne::db::sqlite::test {
 
@@ -220,6 +221,59 @@ TEST_F(Connections, RolePasswordNeverShowsInErrors)
             EXPECT_FALSE(e.sql().contains(QLatin1String("err"))) << e.sql().toStdString();
             EXPECT_FALSE(e.message().contains(QLatin1String("err'ada"))) << e.message().toStdString();
         }
+    }
+}
+
+// A NUL outside a literal was a symbol to the tokenizer and ended the text SQLite read:
+// `DELETE FROM T\0 WHERE ...` deleted every row. Every character the dialect lacks is refused, and
+// a statement the engine did not read whole is never run.
+TEST_F(Connections, StatementsWithForeignCharactersOrCutShortAreRefused)
+{
+    const QString rows = query(QStringLiteral("SELECT COUNT(*) FROM VORNE_FIS.EMPRESA"));
+    const struct {
+        QString sql;
+        const char* message;
+    } cases[] = {
+        {QStringLiteral("DELETE FROM VORNE_FIS.EMPRESA") + QChar(0) + QStringLiteral(" WHERE CODIGO_EMPRESA = -1"), "ORA-00911: invalid character U+0000"},
+        {QStringLiteral("DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = -1 ") + QChar(0x1F), "U+001F"},
+        {QStringLiteral("DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = -1 \\ OR 1 = 1"), "'\\' (U+005C)"},
+        {QStringLiteral("DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = \u0661"), "U+0661"},
+        {QStringLiteral("DELETE VORNE_FIS.EMPRESA WHERE RAZAO_SOCIAL = 'x") + QChar(0) + QStringLiteral("' OR 1 = 1"), ""},
+    };
+    for (const auto& c : cases) {
+        try {
+            exec(c.sql);
+            ADD_FAILURE() << "ran: " << c.sql.toStdString();
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM VORNE_FIS.EMPRESA")), rows);
+}
+
+// The role password showed in the statement kept for error reports when a comment came before
+// SET ROLE or a blank other than a space separated the words.
+TEST_F(Connections, RolePasswordIsMaskedWhateverComesBeforeOrBetween)
+{
+    const QString nbsp(QChar(0x00A0)), ideographic(QChar(0x3000)), zeroWidth(QChar(0x200B));
+    const QString statements[] = {
+        QStringLiteral("/**/SET ROLE VORNE_USER IDENTIFIED BY errada"),
+        QStringLiteral("-- x\nSET ROLE VORNE_USER IDENTIFIED BY errada"),
+        QStringLiteral("SET") + nbsp + QStringLiteral("ROLE") + nbsp + QStringLiteral("VORNE_USER") + nbsp + QStringLiteral("IDENTIFIED BY errada"),
+        QStringLiteral("set/* a */role\tVORNE_USER") + ideographic + QStringLiteral("identified by \"errada\""),
+        QStringLiteral("SET") + zeroWidth + QStringLiteral("ROLE VORNE_USER IDENTIFIED BY errada"),
+        QStringLiteral("  SET ROLE \"VORNE_USER\" IDENTIFIED BY 'errada"),
+        QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY errada") + QChar(0),
+    };
+    for (const QString& sql : statements) {
+        try {
+            exec(sql);
+            ADD_FAILURE() << "ran: " << sql.toStdString();
+        } catch (const DatabaseError& e) {
+            EXPECT_FALSE(e.sql().contains(QLatin1String("errada"))) << e.sql().toStdString();
+            EXPECT_FALSE(e.message().contains(QLatin1String("errada"))) << e.message().toStdString();
+        }
+        EXPECT_FALSE(shownSql(sql).contains(QLatin1String("errada"))) << sql.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "core/Exception.h"
 #include "core/InstallationSettings.h"
 
 namespace vorne::test {
@@ -44,6 +45,7 @@ TEST(InstallationSettings, EnvironmentThenIniFile)
                "role_password = \" senha; com , sinais= \"\n"
                "Servidor = srv01\n");
     file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ScopedEnv config("VORNE_CONFIG", path.toLocal8Bit());
 
     {
@@ -66,6 +68,32 @@ TEST(InstallationSettings, ConfiguredFileMissingMeansNoFile)
     ScopedEnv password("VORNE_ROLE_PASSWORD", QByteArray());
     EXPECT_EQ(installationSettingsFile(), QString());
     EXPECT_EQ(installationSetting(QStringLiteral("role_password")), QString());
+}
+
+// A settings file readable by others was read all the same: it holds passwords.
+TEST(InstallationSettings, FileOthersCanReadIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vorne.conf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[vorne]\nrole_password = segredo\n");
+    file.close();
+    ScopedEnv config("VORNE_CONFIG", path.toLocal8Bit());
+    ScopedEnv password("VORNE_ROLE_PASSWORD", QByteArray());
+    for (auto readable : {QFileDevice::ReadGroup, QFileDevice::ReadOther}) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | readable);
+        try {
+            installationSetting(QStringLiteral("role_password"));
+            ADD_FAILURE() << "read a file others can read";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("O arquivo de configuração ") + path + QStringLiteral(" pode ser lido por outros usuários")))
+                << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QLatin1String("segredo")));
+        }
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(installationSetting(QStringLiteral("role_password")), QStringLiteral("segredo"));
 }
 
 } // namespace

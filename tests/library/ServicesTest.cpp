@@ -162,3 +162,22 @@ TEST_F(Services, WrongRolePasswordFailsTheLoginWithoutShowingIt)
     qputenv("VORNE_ROLE_PASSWORD", saved);
     data::Database::setConnector({});
 }
+
+// A configured password with a line break after it used to pass as a plain word and reach the
+// role check shortened (and accepted).
+TEST_F(Services, RolePasswordWithATrailingLineBreakIsRefused)
+{
+    TDataModule_Library own;
+    module.Database1.setDatabaseName("Outro");
+    data::Database::setConnector([&](const QStringList&) { return erpdb::openErpConnection(erp.path); });
+    const QByteArray saved = qgetenv("VORNE_ROLE_PASSWORD");
+    qputenv("VORNE_ROLE_PASSWORD", saved + "\n");
+    try {
+        own.Database1.open();
+        ADD_FAILURE() << "login accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("A senha do papel de acesso configurada contém caracteres não permitidos."));
+    }
+    qputenv("VORNE_ROLE_PASSWORD", saved);
+    data::Database::setConnector({});
+}

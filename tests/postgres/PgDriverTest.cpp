@@ -42,6 +42,18 @@ protected:
     db::ConnectionPtr db;
 };
 
+// libpq reads a statement, and a text value, up to a NUL: the rest would be lost without a word.
+TEST_F(PgDriver, TextCutByANulIsRefused)
+{
+    const QString nul(QChar(0));
+    EXPECT_TRUE(errorOf(QStringLiteral("DELETE VORNE_MAT.FAMILIA") + nul + QStringLiteral(" WHERE CODIGO_FAMILIA = -1")).startsWith(QLatin1String("ORA-00911")));
+    EXPECT_TRUE(errorOf(QStringLiteral("UPDATE VORNE_MAT.FAMILIA SET NOME = 'a") + nul + QStringLiteral("' WHERE CODIGO_FAMILIA = -1")).contains(QLatin1String("U+0000")));
+    auto insert = db->prepare(QStringLiteral("INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA, NOME) VALUES (6, :n)"));
+    insert->bind(0, QStringLiteral("antes") + nul + QStringLiteral("depois"));
+    EXPECT_THROW(insert->step(), db::DatabaseError);
+    EXPECT_EQ(rows(*db, kFamilies), QStringList());
+}
+
 TEST_F(PgDriver, BlockIsAllOrNothingInAndOutOfTransactions)
 {
     const QString failing = QStringLiteral("BEGIN %1; %2; INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA) VALUES (8); END;")

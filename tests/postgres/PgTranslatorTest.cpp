@@ -89,6 +89,32 @@ TEST(PgTranslator, RolePasswordTravelsAsAValueAndIsMaskedInReports)
     EXPECT_FALSE(t.shownSql.contains(QLatin1String("segredo")));
 }
 
+// The PostgreSQL side shows the same masked text: comments before SET ROLE and blanks other than
+// spaces between its words used to leave the password in the text kept for error reports.
+TEST(PgTranslator, RolePasswordIsMaskedWhateverComesBeforeOrBetween)
+{
+    const PgRoutineCatalog routines = catalog();
+    const PgTranslator translator(&routines);
+    const QString nbsp(QChar(0x00A0));
+    const QString statements[] = {
+        QStringLiteral("/**/SET ROLE VORNE_USER IDENTIFIED BY segredo"),
+        QStringLiteral("-- x\nSET ROLE VORNE_USER IDENTIFIED BY segredo"),
+        QStringLiteral("SET") + nbsp + QStringLiteral("ROLE VORNE_USER") + QChar(0x2003) + QStringLiteral("IDENTIFIED BY segredo"),
+        QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY segredo") + QChar(0),
+        QStringLiteral("SET") + QChar(0x200B) + QStringLiteral("ROLE VORNE_USER IDENTIFIED BY segredo"),
+    };
+    for (const QString& sql : statements) {
+        try {
+            const PgTranslation t = translator.translate(sql);
+            EXPECT_FALSE(t.shownSql.contains(QLatin1String("segredo"))) << t.shownSql.toStdString();
+            EXPECT_FALSE(t.statements.join(u' ').contains(QLatin1String("segredo")));
+        } catch (const DatabaseError& e) {
+            EXPECT_FALSE(e.sql().contains(QLatin1String("segredo"))) << e.sql().toStdString();
+            EXPECT_FALSE(e.message().contains(QLatin1String("segredo")));
+        }
+    }
+}
+
 TEST(PgTranslator, RefusesWhatItCannotRun)
 {
     const PgRoutineCatalog routines = catalog();

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace vorne::webservices;
 using namespace vorne::webservices::UDeDadosParaJSON;
@@ -125,4 +126,50 @@ TEST(BankSlipJson, MoneyHasTwoDecimalsRoundedOnTheDigits)
                  vorne::Exception);
     EXPECT_THROW(composeBankSlipJson(*ListaCamposImpressao, QVariantHash{{QStringLiteral("TIPO_IMPRESSAO_PLUGBOLETO"), QStringLiteral("x")}}),
                  vorne::Exception);
+}
+
+// Money overflowed a signed integer past 9.2e16 (invalid JSON such as -92233720368547758.-8, or
+// 0.00 without a word), and 0.0001, 1e-05 and 1e16 were refused because a double went through
+// exponent notation.
+TEST(BankSlipJson, MoneyAndNumbersAreExactOrRefusedNamingTheField)
+{
+    FieldMap map;
+    FieldMapList numbers;
+    numbers.addObject(QStringLiteral("Numero"), std::make_unique<TDeDadosParaJSON>(QString(), QStringLiteral("Numero"), TJSONTipoCampo::tpNumeric));
+    const auto valor = [](const QVariant& v) { return composeBankSlipJson(*ListaCamposTitulo, QVariantHash{{QStringLiteral("VALOR"), v}}); };
+    const struct {
+        QVariant value;
+        const char* json;
+    } moneyCases[] = {{0.0001, "0.00"}, {1e-05, "0.00"}, {0.005, "0.01"}, {QStringLiteral("999.995"), "1000.00"},
+                      {QStringLiteral("-9999999999999.994"), "-9999999999999.99"}, {1e12, "1000000000000.00"},
+                      {0.1 + 0.2, "0.30"}};
+    for (const auto& c : moneyCases) {
+        const QByteArray json = valor(c.value);
+        EXPECT_EQ(json, QByteArray("{\"TituloValor\":") + c.json + '}') << qPrintable(c.value.toString());
+        EXPECT_FALSE(QJsonDocument::fromJson(json).isNull());
+    }
+    for (const QVariant& big : {QVariant(QStringLiteral("92233720368547758.075")), QVariant(1e16), QVariant(9.3e16),
+                                QVariant(QStringLiteral("9999999999999.995")), QVariant(-1e300)}) {
+        try {
+            valor(big);
+            ADD_FAILURE() << "accepted " << qPrintable(big.toString());
+        } catch (const vorne::Exception& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("campo TituloValor (coluna VALOR) está fora do intervalo"))) << qPrintable(e.message());
+        }
+    }
+    EXPECT_THROW(valor(std::nan("")), vorne::Exception);
+
+    const auto number = [&](const QVariant& v) { return composeBankSlipJson(numbers, QVariantHash{{QStringLiteral("Numero"), v}}); };
+    EXPECT_EQ(number(1e16), QByteArray(R"({"Numero":10000000000000000})"));
+    EXPECT_EQ(number(1e-05), QByteArray(R"({"Numero":0.00001})"));
+    EXPECT_EQ(number(QStringLiteral("123456789012345678901234.5678")), QByteArray(R"({"Numero":123456789012345678901234.5678})"));
+    EXPECT_THROW(number(1e50), vorne::Exception);
+
+    FieldMapList integers;
+    integers.addObject(QStringLiteral("Inteiro"), std::make_unique<TDeDadosParaJSON>(QString(), QStringLiteral("Inteiro"), TJSONTipoCampo::tpInteger));
+    const auto whole = [&](const QVariant& v) { return composeBankSlipJson(integers, QVariantHash{{QStringLiteral("Inteiro"), v}}); };
+    EXPECT_EQ(whole(42.0), QByteArray(R"({"Inteiro":42})"));
+    EXPECT_THROW(whole(1e20), vorne::Exception);
+    EXPECT_THROW(whole(QStringLiteral("99999999999999999999")), vorne::Exception);
+    EXPECT_THROW(whole(2.5), vorne::Exception);
 }

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QVector>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -60,10 +59,26 @@ QString floatToStr(double value)
 {
     if (std::isnan(value) || std::isinf(value))
         return QString::number(value);
-    QString text = QString::number(value, 'g', 15);
-    if (text.contains('e')) // keep plain notation for ordinary magnitudes
-        text = QString::number(value, 'f', 15).remove(QRegularExpression("0+$")).remove(QRegularExpression("\\.$"));
-    text.replace('.', formatSettings().decimalSeparator);
+    // Fifteen significant digits, always in plain notation: read from the exponent form so that
+    // neither a tiny value nor a huge one loses its digits to a fixed count of decimals.
+    const QString scientific = QString::number(std::fabs(value), 'e', 14); // d.dddddddddddddde±xx
+    const qsizetype e = scientific.indexOf(u'e');
+    QString digits = scientific.left(e).remove(u'.');
+    const int exponent = scientific.mid(e + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+    QString text;
+    if (digits == QLatin1String("0")) {
+        text = digits;
+    } else if (exponent < 0) {
+        text = QStringLiteral("0") + formatSettings().decimalSeparator + QString(-exponent - 1, u'0') + digits;
+    } else if (digits.size() <= exponent + 1) {
+        text = digits + QString(exponent + 1 - digits.size(), u'0');
+    } else {
+        text = digits.left(exponent + 1) + formatSettings().decimalSeparator + digits.mid(exponent + 1);
+    }
+    if (value < 0 && text != QLatin1String("0"))
+        text.prepend(u'-');
     return text;
 }
 
@@ -209,12 +224,23 @@ struct PictureHash {
     }
 };
 
-// Pictures are few and used over and over (every value of a printed page): read each once.
-const QVector<Section>& parsedPicture(const QString& picture)
+// Pictures are few and used over and over (every value of a printed page): read each once. The
+// cache is bounded, since pictures may also come from data; past the bound it starts afresh.
+constexpr std::size_t kPictureCacheLimit = 256;
+
+std::unordered_map<QString, QVector<Section>, PictureHash>& pictureCache()
 {
     thread_local std::unordered_map<QString, QVector<Section>, PictureHash> cache;
+    return cache;
+}
+
+const QVector<Section>& parsedPicture(const QString& picture)
+{
+    auto& cache = pictureCache();
     auto it = cache.find(picture);
     if (it == cache.end()) {
+        if (cache.size() >= kPictureCacheLimit)
+            cache.clear();
         QVector<Section> sections;
         for (const QString& text : pictureSections(picture))
             sections.append(parseSection(text));
@@ -224,6 +250,8 @@ const QVector<Section>& parsedPicture(const QString& picture)
 }
 
 } // namespace
+
+std::size_t formatPictureCacheSize() { return pictureCache().size(); }
 
 QString formatFloat(const QString& picture, double value)
 {

@@ -4,6 +4,7 @@
 // workstation's locale (a Brazilian workstation gives a comma).
 #include <QDateTime>
 #include <QString>
+#include <cstddef>
 
 namespace vorne {
 
@@ -26,6 +27,8 @@ QString floatToStr(double value);
 // (positive;negative;zero). '.' and ',' in the picture mean the decimal and thousand separators
 // in force; text in quotes is copied.
 QString formatFloat(const QString& picture, double value);
+// Pictures read and kept by formatFloat on this thread (bounded; for tests and benchmarks).
+std::size_t formatPictureCacheSize();
 // Parses with the decimal separator in force (the other separator is accepted as thousands).
 bool tryStrToFloat(const QString& text, double& value);
 

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include "core/Exception.h"
+
 namespace vorne {
 
 namespace {
@@ -66,7 +68,16 @@ QString installationSetting(const QString& key)
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const QString file = installationSettingsFile();
-    return file.isEmpty() ? QString() : iniValue(file, key);
+    if (file.isEmpty())
+        return {};
+    // The file holds passwords: one that others can read is refused, not read.
+    const QFileDevice::Permissions permissions = QFileInfo(file).permissions();
+    if (permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
+        throw Exception(QStringLiteral("O arquivo de configuração %1 pode ser lido por outros usuários e não será usado, "
+                                       "pois guarda senhas. Deixe-o legível só pelo dono (chmod 600 %1).")
+                            .arg(file));
+    }
+    return iniValue(file, key);
 }
 
 } // namespace vorne

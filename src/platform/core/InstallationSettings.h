@@ -8,7 +8,8 @@
 // INI format: a group line "[vorne]" followed by "key = value" lines; the value is taken as
 // written, trimmed, without one pair of surrounding double quotes; lines starting with ';' or
 // '#' are comments. A setting found nowhere is an empty text.
-// Values are returned to the caller only: nothing here logs or shows them.
+// Values are returned to the caller only: nothing here logs or shows them. A settings file that
+// its group or other users can read is refused (vorne::Exception) instead of being read.
 #include <QString>
 
 namespace vorne {

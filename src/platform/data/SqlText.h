@@ -6,8 +6,9 @@
 
 namespace vorne::data {
 
-// Parameter names of `sql` in order of appearance, as written (case kept, duplicates kept).
-// Quoted strings, quoted identifiers, comments, `::` and the PL/SQL assignment `:=` are skipped.
+// Parameter names of `sql` in order of appearance, as written (case kept, duplicates kept), read
+// by the drivers' own tokenizer so the dataset and the driver always agree on them. Quoted
+// strings, quoted identifiers, comments, `::` and the PL/SQL assignment `:=` are skipped.
 QStringList parameterNamesIn(const QString& sql);
 
 // 'O''Brien': an SQL string literal.

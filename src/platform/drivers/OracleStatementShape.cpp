@@ -1,6 +1,6 @@
 #include "drivers/OracleStatementShape.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 #include "drivers/DatabaseError.h"
 
@@ -66,12 +66,84 @@ std::optional<SetRole> setRoleOf(const Tokens& t, size_t end, const QString& sql
     return role;
 }
 
+namespace {
+
+// Reads the text the way the tokenizer does, but never fails: a role statement with a fault of its
+// own must be masked all the same.
+class RoleScanner {
+public:
+    explicit RoleScanner(const QString& sql) : m_sql(sql) {}
+
+    // Position after the role name when the text starts as SET ROLE name, else -1.
+    qsizetype afterRoleName()
+    {
+        if (!(skipGap() && word(u"SET") && skipGap() && word(u"ROLE") && skipGap()))
+            return -1;
+        if (m_i < m_sql.size() && m_sql[m_i] == u'"') {
+            const qsizetype close = m_sql.indexOf(u'"', m_i + 1);
+            return close < 0 ? m_i : close + 1;
+        }
+        const qsizetype start = m_i;
+        while (m_i < m_sql.size() && isWordChar(m_sql[m_i]))
+            ++m_i;
+        return m_i > start ? m_i : start;
+    }
+
+private:
+    static bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
+
+    // Blanks of any kind, comments and any character that is neither part of a word nor a quote
+    // (the tokenizer refuses those, but the refusal must not show what follows). True when the
+    // text goes on.
+    bool skipGap()
+    {
+        const qsizetype n = m_sql.size();
+        while (m_i < n) {
+            const QChar c = m_sql[m_i];
+            if (c == u'-' && m_i + 1 < n && m_sql[m_i + 1] == u'-') {
+                while (m_i < n && m_sql[m_i] != u'\n')
+                    ++m_i;
+            } else if (c == u'/' && m_i + 1 < n && m_sql[m_i + 1] == u'*') {
+                const qsizetype end = m_sql.indexOf(QLatin1String("*/"), m_i + 2);
+                m_i = end < 0 ? n : end + 2;
+            } else if (!isWordChar(c) && c != u'"' && c != u'\'') {
+                ++m_i;
+            } else {
+                break;
+            }
+        }
+        return m_i < n;
+    }
+
+    bool word(const char16_t* upper)
+    {
+        const QString expected = QString::fromUtf16(upper);
+        qsizetype end = m_i;
+        while (end < m_sql.size() && isWordChar(m_sql[end]))
+            ++end;
+        if (QStringView(m_sql).mid(m_i, end - m_i).compare(expected, Qt::CaseInsensitive) != 0)
+            return false;
+        m_i = end;
+        return true;
+    }
+
+    const QString& m_sql;
+    qsizetype m_i = 0;
+};
+
+bool onlyBlanks(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace() || c == u';'; });
+}
+
+} // namespace
+
 QString shownSql(const QString& sql)
 {
-    static const QRegularExpression afterRole(QStringLiteral("^(\\s*SET\\s+ROLE\\s+\\S+)\\s+\\S.*$"),
-                                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = afterRole.match(sql);
-    return match.hasMatch() ? match.captured(1) + QStringLiteral(" ********") : sql;
+    const qsizetype cut = RoleScanner(sql).afterRoleName();
+    if (cut < 0 || onlyBlanks(QStringView(sql).mid(cut)))
+        return sql;
+    return sql.left(cut) + QStringLiteral(" ********");
 }
 
 } // namespace vorne::db

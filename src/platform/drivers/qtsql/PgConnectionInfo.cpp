@@ -44,7 +44,7 @@ PgConnectionInfo PgConnectionInfo::fromUrl(const QString& url)
         invalid(shown, QStringLiteral("informe o nome do banco depois da barra."));
     static const QStringList allowed = {QStringLiteral("sslmode"), QStringLiteral("connect_timeout"),
                                         QStringLiteral("application_name")};
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]+$"));
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_.-]+")));
     for (const auto& [key, value] : QUrlQuery(parsed).queryItems(QUrl::FullyDecoded)) {
         if (!allowed.contains(key) || !plain.match(value).hasMatch())
             invalid(shown, QStringLiteral("opção não aceita: %1").arg(key));

@@ -64,6 +64,8 @@ QVariant QtSqlStatement::serverValue(const QVariant& value)
         return value.toDate().isValid() ? QVariant(value.toDate().startOfDay().toString(kDateTimeFormat)) : QVariant();
     default: {
         const QString text = value.toString();
+        if (text.contains(QChar(0)))
+            throw DatabaseError(QStringLiteral("Valor de texto com o caractere U+0000, que o PostgreSQL não guarda."), -1);
         return text.isEmpty() ? QVariant() : QVariant(text); // Oracle: '' is NULL
     }
     }
@@ -81,6 +83,10 @@ QSqlQuery& QtSqlStatement::run(size_t index)
     m_connection->countStatement(m_translation->shownSql);
     auto& query = m_queries[index];
     if (!query) {
+        // libpq reads statement texts up to a NUL: the rest would be lost without a word.
+        if (m_translation->statements[index].contains(QChar(0)))
+            throw DatabaseError(QStringLiteral("ORA-00911: invalid character U+0000 (o comando não pôde ser lido por inteiro)"),
+                                911, m_translation->shownSql);
         auto prepared = std::make_unique<QSqlQuery>(m_connection->database());
         prepared->setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (!prepared->prepare(m_translation->statements[index]))

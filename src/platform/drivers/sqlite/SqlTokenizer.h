@@ -2,6 +2,7 @@
 // Splits Oracle SQL into tokens for the translator. String literals, quoted identifiers, comments
 // and :name parameters come out whole, so nothing inside them is ever rewritten.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace vorne::db::sqlite {
@@ -21,8 +22,12 @@ struct SqlToken {
 class SqlTokenizer {
 public:
     // Comments and whitespace are dropped (remembered as spaceBefore). Throws DatabaseError on an
-    // unterminated literal or a character Oracle SQL does not have (`?`, `@`, SQLite's `$name`).
+    // unterminated literal or comment, or on a character outside literals that the dialect does
+    // not have (`?`, `@`, SQLite's `$name`, a NUL or any other control character...).
     static std::vector<SqlToken> tokenize(const QString& sql);
+    // The `:name` parameters as written (case kept, repeats kept), read exactly as tokenize() reads
+    // them but without failing: the one reader of parameters for datasets and drivers alike.
+    static QStringList parameterNames(const QString& sql);
 };
 
 } // namespace vorne::db::sqlite

@@ -4,6 +4,7 @@
 
 #include "drivers/sqlite/OracleFunctions.h"
 #include "drivers/sqlite/SqliteDateText.h"
+#include "drivers/sqlite/SqliteErrors.h"
 #include "drivers/sqlite/SqliteStatement.h"
 #include "drivers/sqlite/SqliteValues.h"
 
@@ -34,6 +35,16 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, Ro
     std::shared_ptr<SqliteConnection> connection(new SqliteConnection(db, routines ? std::move(routines)
                                                                                    : std::make_shared<const RoutineRegistry>()));
     connection->configure();
+    if (path != QLatin1String(":memory:")) {
+        try {
+            connection->configureFile();
+        } catch (const DatabaseError& e) {
+            const QString fault = engineFaultText(e.code());
+            throw DatabaseError(fault.isEmpty() ? QStringLiteral("%1: %2").arg(e.message(), path)
+                                                : QStringLiteral("%1 Arquivo: %2").arg(fault, path),
+                                e.code());
+        }
+    }
     if (create)
         connection->createDictionary();
     return connection;
@@ -56,7 +67,7 @@ SqliteConnection::~SqliteConnection()
 void SqliteConnection::configure()
 {
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_timeout(m_db, kDefaultBusyTimeoutMs);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     execute("PRAGMA foreign_keys = ON");
@@ -73,14 +84,30 @@ void SqliteConnection::configure()
     }
 }
 
+void SqliteConnection::configureFile()
+{
+    // Write-ahead log: the host, the plug-in and the SQL shell read while one of them writes, and
+    // a commit is one append, whole or absent after a crash. Synchronous FULL syncs the log on
+    // every commit, so a commit the user saw survives a power failure too (NORMAL could lose the
+    // last ones).
+    execute("PRAGMA journal_mode = WAL");
+    execute("PRAGMA synchronous = FULL");
+    // Reading the schema refuses, here and clearly, a file that is not a database or whose first
+    // pages are damaged, instead of at some later statement.
+    execute("SELECT COUNT(*) FROM sqlite_master");
+}
+
+void SqliteConnection::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(m_db, milliseconds); }
+
 void SqliteConnection::execute(const char* sql)
 {
     char* error = nullptr;
     const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        const QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString engine = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_free(error);
-        throw DatabaseError(message, rc, QString::fromUtf8(sql));
+        const QString fault = engineFaultText(rc);
+        throw DatabaseError(fault.isEmpty() ? engine : fault + QStringLiteral(" (") + engine + u')', rc, QString::fromUtf8(sql));
     }
 }
 
@@ -94,6 +121,8 @@ std::shared_ptr<const Translation> SqliteConnection::translation(const QString& 
     if (auto found = m_translations.value(sql))
         return found;
     auto translated = std::make_shared<const Translation>(m_translator.translate(sql));
+    if (translated->shownSql != sql)
+        return translated; // holds a password: not kept beyond its statement
     if (m_translations.size() >= kTranslationCacheLimit)
         m_translations.clear();
     m_translations.insert(sql, translated);
@@ -161,7 +190,7 @@ QVariant SqliteConnection::nextValue(const QString& sequence)
     SqliteValues::bind(statement, 1, sequence);
     const int rc = sqlite3_step(statement);
     const QVariant value = rc == SQLITE_ROW ? SqliteValues::fromValue(sqlite3_column_value(statement, 0)) : QVariant();
-    const QString message = engineMessage(m_db);
+    const DatabaseError failure = engineError(m_db, rc, QString());
     sqlite3_reset(statement);
     if (rc == SQLITE_ROW) {
         m_currval.insert(sequence, value.toLongLong());
@@ -169,7 +198,7 @@ QVariant SqliteConnection::nextValue(const QString& sequence)
     }
     if (rc == SQLITE_DONE)
         throw DatabaseError(QStringLiteral("ORA-02289: sequence does not exist: %1").arg(sequence), rc);
-    throw DatabaseError(message, rc);
+    throw failure;
 }
 
 QVariant SqliteConnection::currentValue(const QString& sequence) const

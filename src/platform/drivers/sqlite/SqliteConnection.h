@@ -14,8 +14,12 @@
 // SYSDATE, NVL(date, ...), TO_DATE(...)) whose text has exactly the stored date form. Routines
 // receive their arguments by the same rule.
 //
-// Statements are translated once per SQL text and cached. The engine runs with foreign keys on,
-// LIKE case-sensitive (as Oracle's) and double-quoted strings refused (a "X" is always a name).
+// Statements are translated once per SQL text and cached (a role statement, which holds a password,
+// never is). The engine runs with foreign keys on, LIKE case-sensitive (as Oracle's) and
+// double-quoted strings refused (a "X" is always a name). A file database runs with the
+// write-ahead log and synchronous FULL (see configureFile), waits up to kDefaultBusyTimeoutMs for
+// another writer, and a file that is not a database, or whose schema cannot be read, is refused
+// at open. Faults of the disk, the memory or the file come as Portuguese messages (SqliteErrors).
 #include <QDateTime>
 #include <QHash>
 #include <QVariantHash>
@@ -52,6 +56,10 @@ public:
     // block, and those routines run); not begin/commit/rollback.
     void failStatement(int nth) override { m_failCountdown = nth; }
 
+    // How long a statement waits for another connection's write to end before failing.
+    static constexpr int kDefaultBusyTimeoutMs = 5000;
+    void setBusyTimeout(int milliseconds);
+
     // DUAL and "SYS.SEQUENCES", when absent.
     void createDictionary();
     // A sequence whose first NEXTVAL gives `start`. Name as the SQL writes it ("VORNE_VEN.SQ_X").
@@ -84,6 +92,7 @@ private:
 
     SqliteConnection(sqlite3* db, RoutineRegistryPtr routines);
     void configure();
+    void configureFile();
     void execute(const char* sql);
     bool objectExists(const QString& qualifiedName);
     QVariant nextValue(const QString& sequence);

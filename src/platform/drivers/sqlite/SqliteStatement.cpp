@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "drivers/sqlite/SqliteConnection.h"
 #include "drivers/sqlite/SqliteDateText.h"
+#include "drivers/sqlite/SqliteErrors.h"
 #include "drivers/sqlite/SqliteValues.h"
 
 namespace vorne::db::sqlite {
@@ -16,10 +19,18 @@ SqliteStatement::SqliteStatement(std::shared_ptr<SqliteConnection> connection, s
     sqlite3* db = m_connection->nativeHandle();
     for (const QByteArray& sql : m_translation->statements) {
         sqlite3_stmt* raw = nullptr;
-        const int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &raw, nullptr);
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &raw, &tail);
         m_statements.emplace_back(raw);
         if (rc != SQLITE_OK)
             fail(nullptr, rc);
+        // The engine stops at a NUL or after one statement: what it did not read would be lost
+        // without a word, so a statement not prepared whole is refused.
+        const qsizetype read = tail ? tail - sql.constData() : sql.size();
+        const bool restIsBlank = std::all_of(sql.cbegin() + read, sql.cend(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
+        if (!raw || !restIsBlank)
+            throw DatabaseError(QStringLiteral("ORA-00933: SQL command not properly ended (o comando não pôde ser lido por inteiro)"),
+                                933, m_translation->shownSql);
     }
     for (qsizetype i = 0; i < m_translation->parameterNames.size(); ++i)
         m_values.append(QVariant());
@@ -44,10 +55,10 @@ SqliteStatement::~SqliteStatement() = default;
 void SqliteStatement::fail(sqlite3_stmt* statement, int rc)
 {
     // Read the message before anything else runs on the connection.
-    const QString message = QString::fromUtf8(sqlite3_errmsg(m_connection->nativeHandle()));
+    const DatabaseError error = engineError(m_connection->nativeHandle(), rc, m_translation->shownSql);
     if (statement)
         sqlite3_reset(statement);
-    throw DatabaseError(message, rc, m_translation->shownSql);
+    throw error;
 }
 
 void SqliteStatement::bind(int index, const QVariant& value)
