@@ -17,6 +17,7 @@
 #include "ui/ScriptedUser.h"
 #include "ui/SpeedButton.h"
 #include "HostMainWindow.h"
+#include "lang/GridLocalizer.h"
 #include "lang/QtTranslations.h"
 #include "lang/WindowTranslator.h"
 
@@ -220,4 +221,12 @@ TEST_F(FreightScreen, HostMenusFollowTheLanguage)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         EXPECT_EQ(menuTitles(), c.titles) << c.language;
     }
+}
+
+// The grid texts installed beside the host reach the plug-in's grids: an empty grid speaks
+// Portuguese.
+TEST_F(FreightScreen, EmptyGridsSpeakPortuguese)
+{
+    EXPECT_EQ(lang::GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"), QStringLiteral("<No data to display>")),
+              QStringLiteral("<Nenhum registro para exibir>"));
 }
