@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace vorne::lang {
 

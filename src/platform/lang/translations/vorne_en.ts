@@ -16,6 +16,10 @@
         <translation>&amp;Records</translation>
     </message>
     <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
         <source>&amp;Conhecimentos de frete (CTRC)...</source>
         <translation>&amp;Freight bills (CTRC)...</translation>
     </message>
@@ -72,6 +76,10 @@
         <translation>A&amp;dd</translation>
     </message>
     <message>
+        <source>Abre Parênteses</source>
+        <translation>Open Parenthesis</translation>
+    </message>
+    <message>
         <source>Acréscimo</source>
         <translation>Surcharge</translation>
     </message>
@@ -86,6 +94,10 @@
     <message>
         <source>Altera o registro corrente</source>
         <translation>Edits the current record</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Available fields</translation>
     </message>
     <message>
         <source>Cheque-Pré</source>
@@ -128,16 +140,36 @@
         <translation>Agent Current Account</translation>
     </message>
     <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
         <source>Cooperativa</source>
         <translation>Cooperative</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical details</translation>
     </message>
     <message>
         <source>Cria um novo registro</source>
         <translation>Creates a new record</translation>
     </message>
     <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
         <source>Código</source>
         <translation>Code</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Data de Pagamento</source>
+        <translation>Payment Date</translation>
     </message>
     <message>
         <source>Descrição</source>
@@ -164,6 +196,10 @@
         <translation>Fixed Day by Billing Period</translation>
     </message>
     <message>
+        <source>Dia Vencimento</source>
+        <translation>Due Day</translation>
+    </message>
+    <message>
         <source>Dia da Semana</source>
         <translation>Day of the Week</translation>
     </message>
@@ -172,8 +208,16 @@
         <translation>Day of the Month</translation>
     </message>
     <message>
+        <source>Diferente</source>
+        <translation>Not equal</translation>
+    </message>
+    <message>
         <source>Domingo</source>
         <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>AND</translation>
     </message>
     <message>
         <source>E&amp;xclui</source>
@@ -200,6 +244,10 @@
         <translation>Charge Kind</translation>
     </message>
     <message>
+        <source>Espécies de Cobrança Permitidas</source>
+        <translation>Allowed Charge Kinds</translation>
+    </message>
+    <message>
         <source>Espécies de cobrança (exemplo do framework)</source>
         <translation>Charge kinds (framework sample)</translation>
     </message>
@@ -212,8 +260,20 @@
         <translation>Deletes the current record</translation>
     </message>
     <message>
+        <source>Familia</source>
+        <translation>Family</translation>
+    </message>
+    <message>
         <source>Família</source>
         <translation>Family</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Close Parenthesis</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
@@ -222,6 +282,14 @@
     <message>
         <source>Filtra os dados</source>
         <translation>Filters the data</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ending with</translation>
     </message>
     <message>
         <source>Folha Pgto</source>
@@ -240,8 +308,24 @@
         <translation>Group</translation>
     </message>
     <message>
+        <source>Grupos Permitidos</source>
+        <translation>Allowed Groups</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
         <source>Imprime relatório de conferência</source>
         <translation>Prints the checking report</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Limite Dias</source>
+        <translation>Day Limit</translation>
     </message>
     <message>
         <source>Limite de dias</source>
@@ -252,6 +336,26 @@
         <translation>M&amp;odify</translation>
     </message>
     <message>
+        <source>Maior</source>
+        <translation>Greater</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Greater or Equal</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Less or Equal</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
         <source>Modi&amp;fica</source>
         <translation>Modi&amp;fy</translation>
     </message>
@@ -260,8 +364,24 @@
         <translation>Current Month</translation>
     </message>
     <message>
+        <source>OU</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>Parcela</source>
+        <translation>Installment</translation>
+    </message>
+    <message>
         <source>Parcelas</source>
         <translation>Installments</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Permissões</source>
@@ -272,8 +392,24 @@
         <translation>Allows scheduled due date</translation>
     </message>
     <message>
+        <source>Período</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Período Faturamento</source>
+        <translation>Billing Period</translation>
+    </message>
+    <message>
         <source>Pesquisa espécie de cobrança (F3)</source>
         <translation>Search charge kind (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisa família (F3)</source>
+        <translation>Search family (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisa grupo da família (F3)</source>
+        <translation>Search group of the family (F3)</translation>
     </message>
     <message>
         <source>Pesquisa tipo de entidade (F3)</source>
@@ -296,6 +432,10 @@
         <translation>Alignment page — Quelmar form</translation>
     </message>
     <message>
+        <source>Quantidade Dias</source>
+        <translation>Number of Days</translation>
+    </message>
+    <message>
         <source>Quarta-Feira</source>
         <translation>Wednesday</translation>
     </message>
@@ -306,6 +446,10 @@
     <message>
         <source>Sai&amp;r</source>
         <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Se nenhuma for informada todas as Espécies de Cobrança ficam permitidas, respeitando as preferências do Cliente e Agente de Vendas</source>
+        <translation>If none is given, every Charge Kind is allowed, following the preferences of the Customer and the Sales Agent</translation>
     </message>
     <message>
         <source>Segunda-Feira</source>
@@ -332,6 +476,10 @@
         <translation>Type</translation>
     </message>
     <message>
+        <source>Tipo de Pagamento</source>
+        <translation>Payment Type</translation>
+    </message>
+    <message>
         <source>Total Percentual:</source>
         <translation>Total Percentage:</translation>
     </message>
@@ -346,6 +494,10 @@
     <message>
         <source>Variável</source>
         <translation>Variable</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
     </message>
     <message>
         <source>À Prazo</source>

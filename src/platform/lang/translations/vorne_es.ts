@@ -16,6 +16,10 @@
         <translation>&amp;Registros</translation>
     </message>
     <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
         <source>&amp;Conhecimentos de frete (CTRC)...</source>
         <translation>&amp;Conocimientos de flete (CTRC)...</translation>
     </message>
@@ -72,6 +76,10 @@
         <translation>A&amp;gregar</translation>
     </message>
     <message>
+        <source>Abre Parênteses</source>
+        <translation>Abre Paréntesis</translation>
+    </message>
+    <message>
         <source>Acréscimo</source>
         <translation>Recargo</translation>
     </message>
@@ -86,6 +94,10 @@
     <message>
         <source>Altera o registro corrente</source>
         <translation>Modifica el registro actual</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Campos disponibles</translation>
     </message>
     <message>
         <source>Cheque-Pré</source>
@@ -128,16 +140,36 @@
         <translation>Cuenta Corriente Representante</translation>
     </message>
     <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
         <source>Cooperativa</source>
         <translation>Cooperativa</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
     </message>
     <message>
         <source>Cria um novo registro</source>
         <translation>Crea un nuevo registro</translation>
     </message>
     <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
         <source>Código</source>
         <translation>Código</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Data de Pagamento</source>
+        <translation>Fecha de Pago</translation>
     </message>
     <message>
         <source>Descrição</source>
@@ -164,6 +196,10 @@
         <translation>Día Fijo según Período de Facturación</translation>
     </message>
     <message>
+        <source>Dia Vencimento</source>
+        <translation>Día de Vencimiento</translation>
+    </message>
+    <message>
         <source>Dia da Semana</source>
         <translation>Día de la Semana</translation>
     </message>
@@ -172,8 +208,16 @@
         <translation>Día del Mes</translation>
     </message>
     <message>
+        <source>Diferente</source>
+        <translation>Distinto</translation>
+    </message>
+    <message>
         <source>Domingo</source>
         <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
     </message>
     <message>
         <source>E&amp;xclui</source>
@@ -200,6 +244,10 @@
         <translation>Especie de Cobro</translation>
     </message>
     <message>
+        <source>Espécies de Cobrança Permitidas</source>
+        <translation>Especies de Cobro Permitidas</translation>
+    </message>
+    <message>
         <source>Espécies de cobrança (exemplo do framework)</source>
         <translation>Especies de cobro (ejemplo del framework)</translation>
     </message>
@@ -212,8 +260,20 @@
         <translation>Elimina el registro actual</translation>
     </message>
     <message>
+        <source>Familia</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
         <source>Família</source>
         <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Cierra Paréntesis</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
@@ -222,6 +282,14 @@
     <message>
         <source>Filtra os dados</source>
         <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Terminado en</translation>
     </message>
     <message>
         <source>Folha Pgto</source>
@@ -240,8 +308,24 @@
         <translation>Grupo</translation>
     </message>
     <message>
+        <source>Grupos Permitidos</source>
+        <translation>Grupos Permitidos</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
         <source>Imprime relatório de conferência</source>
         <translation>Imprime el informe de verificación</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <source>Limite Dias</source>
+        <translation>Límite de Días</translation>
     </message>
     <message>
         <source>Limite de dias</source>
@@ -252,6 +336,26 @@
         <translation>M&amp;odificar</translation>
     </message>
     <message>
+        <source>Maior</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Mayor o Igual</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Menor o Igual</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
         <source>Modi&amp;fica</source>
         <translation>Modi&amp;ficar</translation>
     </message>
@@ -260,8 +364,24 @@
         <translation>Mes Actual</translation>
     </message>
     <message>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>Parcela</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
         <source>Parcelas</source>
         <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Permissões</source>
@@ -272,8 +392,24 @@
         <translation>Permite vencimiento programado</translation>
     </message>
     <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Período Faturamento</source>
+        <translation>Período de Facturación</translation>
+    </message>
+    <message>
         <source>Pesquisa espécie de cobrança (F3)</source>
         <translation>Busca especie de cobro (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisa família (F3)</source>
+        <translation>Busca familia (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisa grupo da família (F3)</source>
+        <translation>Busca grupo de la familia (F3)</translation>
     </message>
     <message>
         <source>Pesquisa tipo de entidade (F3)</source>
@@ -296,6 +432,10 @@
         <translation>Página de alineación — formulario Quelmar</translation>
     </message>
     <message>
+        <source>Quantidade Dias</source>
+        <translation>Cantidad de Días</translation>
+    </message>
+    <message>
         <source>Quarta-Feira</source>
         <translation>Miércoles</translation>
     </message>
@@ -306,6 +446,10 @@
     <message>
         <source>Sai&amp;r</source>
         <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>Se nenhuma for informada todas as Espécies de Cobrança ficam permitidas, respeitando as preferências do Cliente e Agente de Vendas</source>
+        <translation>Si no se informa ninguna, todas las Especies de Cobro quedan permitidas, respetando las preferencias del Cliente y del Agente de Ventas</translation>
     </message>
     <message>
         <source>Segunda-Feira</source>
@@ -332,6 +476,10 @@
         <translation>Tipo</translation>
     </message>
     <message>
+        <source>Tipo de Pagamento</source>
+        <translation>Tipo de Pago</translation>
+    </message>
+    <message>
         <source>Total Percentual:</source>
         <translation>Porcentaje Total:</translation>
     </message>
@@ -346,6 +494,10 @@
     <message>
         <source>Variável</source>
         <translation>Variable</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
     </message>
     <message>
         <source>À Prazo</source>
