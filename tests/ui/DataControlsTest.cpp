@@ -124,7 +124,7 @@ TEST(DataControls, TypedTextReachesTheFieldBeforeTheExitHandler)
     EXPECT_EQ(form.focusWidget(), form.DBEdit2) << "a refused value keeps the focus";
     EXPECT_EQ(user.dialogs().messages().size(), 1u);
 
-    user.type(form.DBEdit2, QStringLiteral("12") + QLocale().decimalPoint() + QStringLiteral("5"));
+    user.type(form.DBEdit2, QStringLiteral("12") + QString(formatSettings().decimalSeparator) + QStringLiteral("5"));
     db.query.post(); // the post takes the pending text
     EXPECT_DOUBLE_EQ(db.query.fieldByName(QStringLiteral("PERC"))->asFloat(), 12.5);
 }
