@@ -12,6 +12,7 @@
 #include "data/Field.h"
 
 #include <QLocale>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <gtest/gtest.h>
