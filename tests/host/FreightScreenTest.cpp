@@ -21,6 +21,7 @@
 #include "lang/QtTranslations.h"
 #include "lang/WindowTranslator.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QTranslator>
 

@@ -1,6 +1,7 @@
 // The payment-condition windows in the hand-over's three languages: the Spanish and English
 // catalogues translate every text of the list, its editor and the editor's dialogs (with the
 // framework's toolbars and menus they inherit), and a language change re-translates them open.
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTranslator>
 
