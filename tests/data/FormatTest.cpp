@@ -76,10 +76,11 @@ TEST(Format, StrictNumbers)
         formatSettings().thousandSeparator = c.thousands;
         double value = -99;
         EXPECT_EQ(tryStrToFloat(QString::fromLatin1(c.text), value), c.accepted) << c.text << " with " << char(c.decimal.unicode());
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_DOUBLE_EQ(value, c.value) << c.text;
-        else
+        } else {
             EXPECT_EQ(value, -99) << c.text; // a refused text leaves the value alone
+        }
     }
     formatSettings() = saved;
     Brazilian br;
@@ -107,8 +108,9 @@ TEST(Format, TypedDatesTakeTwoDigitYears)
     for (const auto& c : cases) {
         QDate date;
         EXPECT_EQ(tryStrToDate(QString::fromLatin1(c.text), date), c.date.isValid()) << c.text;
-        if (c.date.isValid())
+        if (c.date.isValid()) {
             EXPECT_EQ(date, c.date) << c.text;
+        }
     }
     // A two-digit year is the nearest one: up to 50 years ahead, otherwise the past century.
     QDate date;

@@ -214,10 +214,11 @@ TEST_F(FiltroGlobal, TypedNumbersAndDatesFollowTheWorkstationFormats)
         click("SpeedButton3");
         EXPECT_EQ(memo(), QStringLiteral("X") + QString::fromUtf8(c.appended ? c.appended : "")) << c.typed;
         const QStringList shown = dialogs().messages().mid(before);
-        if (c.appended)
+        if (c.appended) {
             EXPECT_TRUE(shown.isEmpty()) << c.typed;
-        else
+        } else {
             EXPECT_EQ(shown, QStringList(invalidNumberMessage(QString::fromUtf8(c.typed)))) << c.typed;
+        }
     }
     formatSettings() = saved;
 }
