@@ -33,7 +33,7 @@ INSERT INTO "VORNE.MENSAGEM_ERRO" (ORDEM, PADRAO, MENSAGEM) VALUES
       'A consulta devolveu mais de um valor onde se espera um só. Confira o critério digitado.'),
  (140, 'near "(.*)": syntax error',
       'Erro de sintaxe no comando, perto de \1. Confira o critério digitado (textos entre apóstrofos, datas com TO_DATE); se o erro continuar, avise o suporte.'),
- (141, 'syntax error|incomplete input|unrecognized token|ORA-0090[07]|ORA-0093[36]',
+ (141, 'syntax error|incomplete input|unrecognized token|ORA-0090[07]|ORA-0093[36]|ORA-01756',
       'Erro de sintaxe no comando. Confira o critério digitado (textos entre apóstrofos, datas com TO_DATE); se o erro continuar, avise o suporte.'),
  (150, 'no such function: ([^ ]+)', 'A função \1 não existe no banco de dados. Avise o suporte.'),
  (160, 'datatype mismatch', 'O valor não é do tipo do campo. Confira o valor digitado.'),

@@ -35,7 +35,7 @@ INSERT INTO VORNE.MENSAGEM_ERRO (ORDEM, PADRAO, MENSAGEM) VALUES
       'A consulta devolveu mais de um valor onde se espera um só. Confira o critério digitado.'),
  (140, 'syntax error at or near "(.*)"',
       'Erro de sintaxe no comando, perto de \1. Confira o critério digitado (textos entre apóstrofos, datas com TO_DATE); se o erro continuar, avise o suporte.'),
- (141, 'syntax error|unterminated quoted string|ORA-0090[07]|ORA-0093[36]',
+ (141, 'syntax error|unterminated quoted string|ORA-0090[07]|ORA-0093[36]|ORA-01756',
       'Erro de sintaxe no comando. Confira o critério digitado (textos entre apóstrofos, datas com TO_DATE); se o erro continuar, avise o suporte.'),
  (150, 'function ([^ ]+) does not exist', 'A função \1 não existe no banco de dados. Avise o suporte.'),
  (160, 'invalid input syntax for type [a-z ]+: "(.*)"', 'O valor "\1" não é do tipo do campo. Confira o valor digitado.'),
