@@ -11,6 +11,7 @@
 #include "PrintSettingsDialog.h"
 #include "SampleScreens.h"
 #include "core/Exception.h"
+#include "lang/QtTranslations.h"
 #include "ui/Application.h"
 
 namespace vorne::host {
@@ -120,6 +121,7 @@ void HostMainWindow::selectLanguage(int language)
         m_languageActions[i]->setChecked(i + 1 == language);
     guarded([&] {
         m_session.setLanguage(language);
+        lang::QtTranslations::setLanguage(language);
         handOver();
     });
 }

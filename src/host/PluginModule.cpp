@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/Exception.h"
+#include "core/SystemErrorText.h"
 
 namespace vorne::host {
 
@@ -19,7 +20,7 @@ PluginModule::PluginModule(const QString& path) : m_library(path)
 {
     m_library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!m_library.load())
-        throw Exception(QStringLiteral("Não foi possível carregar o módulo %1: %2").arg(path, m_library.errorString()));
+        throw Exception(QStringLiteral("Não foi possível carregar o módulo %1: %2").arg(path, systemErrorText(m_library.errorString())));
     m_dbSync = reinterpret_cast<DBSyncFn>(m_library.resolve("DBSync"));
     m_libExit = reinterpret_cast<LibExitFn>(m_library.resolve("LibExit"));
     if (!m_dbSync || !m_libExit) {

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,6 +10,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <optional>
+
+#include "core/FormatSettings.h"
 
 namespace vorne::host {
 
@@ -26,15 +28,25 @@ bool isFile(OutputKind kind)
     return kind == OutputKind::Pdf || kind == OutputKind::Text || kind == OutputKind::EscPFile;
 }
 
-QDoubleSpinBox* offsetBox(double value)
+constexpr double kMaxOffsetMm = 50;
+
+// Offsets are typed with the workstation's separators and read strictly: "2,5" is never 25 mm.
+QLineEdit* offsetBox(double value)
 {
-    auto* box = new QDoubleSpinBox;
-    box->setRange(-50, 50);
-    box->setDecimals(1);
-    box->setSingleStep(0.5);
-    box->setSuffix(QStringLiteral(" mm"));
-    box->setValue(value);
+    auto* box = new QLineEdit(formatFloat(QStringLiteral("0.0"), value));
+    box->setAlignment(Qt::AlignRight);
+    box->setToolTip(QStringLiteral("Milímetros, de -50 a 50 (por exemplo %1)").arg(formatFloat(QStringLiteral("0.0"), 2.5)));
     return box;
+}
+
+std::optional<double> offsetOf(const QLineEdit* box)
+{
+    double value = 0;
+    if (box->text().trimmed().isEmpty())
+        return 0.0;
+    if (!tryStrToFloat(box->text(), value))
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -63,8 +75,8 @@ PrintSettingsDialog::PrintSettingsDialog(const PrintSettings& settings, QWidget*
     form->addRow(QStringLiteral("Saída:"), m_kind);
     form->addRow(QStringLiteral("Destino:"), targetRow);
     form->addRow(QString(), m_absolute);
-    form->addRow(QStringLiteral("Deslocamento horizontal:"), m_left);
-    form->addRow(QStringLiteral("Deslocamento vertical:"), m_top);
+    form->addRow(QStringLiteral("Deslocamento horizontal (mm):"), m_left);
+    form->addRow(QStringLiteral("Deslocamento vertical (mm):"), m_top);
     form->addRow(QStringLiteral("Cópias:"), m_copies);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     form->addRow(buttons);
@@ -82,18 +94,42 @@ PrintSettings PrintSettingsDialog::settings() const
     s.kind = OutputKind(m_kind->currentData().toInt());
     s.target = s.kind == OutputKind::Preview ? QString() : m_target->text().trimmed();
     s.move = m_absolute->isChecked() ? print::HorizontalMove::Absolute : print::HorizontalMove::Relative;
-    s.leftOffsetMm = m_left->value();
-    s.topOffsetMm = m_top->value();
+    s.leftOffsetMm = offsetOf(m_left).value_or(0);
+    s.topOffsetMm = offsetOf(m_top).value_or(0);
     s.copies = m_copies->value();
     return s;
 }
 
-void PrintSettingsDialog::accept()
+QString PrintSettingsDialog::validate()
 {
+    for (QLineEdit* box : {m_left, m_top}) {
+        if (!box->isEnabled())
+            continue;
+        const std::optional<double> offset = offsetOf(box);
+        QString problem;
+        if (!offset)
+            problem = invalidNumberMessage(box->text());
+        else if (*offset < -kMaxOffsetMm || *offset > kMaxOffsetMm)
+            problem = QStringLiteral("O deslocamento deve ficar entre -50 e 50 mm.");
+        if (!problem.isEmpty()) {
+            box->setFocus();
+            box->selectAll();
+            return problem;
+        }
+    }
     const PrintSettings s = settings();
     if (s.target.isEmpty() && s.kind != OutputKind::Preview && s.kind != OutputKind::EscPQueue) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Informe o destino da impressão."));
         m_target->setFocus();
+        return QStringLiteral("Informe o destino da impressão.");
+    }
+    return {};
+}
+
+void PrintSettingsDialog::accept()
+{
+    const QString problem = validate();
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), problem);
         return;
     }
     QDialog::accept();

@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -22,6 +21,12 @@ public:
     PrintSettings settings() const;
 
     void accept() override;
+    // What keeps the settings from being accepted (the box concerned gets the focus, its text
+    // kept); empty when they can be.
+    QString validate();
+
+    QLineEdit* leftOffsetBox() const { return m_left; }
+    QLineEdit* topOffsetBox() const { return m_top; }
 
 private:
     void kindChanged();
@@ -31,8 +36,8 @@ private:
     QLineEdit* m_target;
     QPushButton* m_browse;
     QCheckBox* m_absolute;
-    QDoubleSpinBox* m_left;
-    QDoubleSpinBox* m_top;
+    QLineEdit* m_left;
+    QLineEdit* m_top;
     QSpinBox* m_copies;
 };
 

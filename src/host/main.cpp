@@ -16,6 +16,8 @@
 #include "scenario/ScenarioRunner.h"
 #include "scenario/ScenarioScript.h"
 #include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "lang/QtTranslations.h"
 #include "ui/Application.h"
 
 using namespace vorne::host;
@@ -76,6 +78,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vorne-host"));
+    vorne::applyWorkstationFormats();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Host de referência do ERP VORNE"));
     parser.addHelpOption();
@@ -105,6 +108,7 @@ int main(int argc, char** argv)
     settings.database = args.value(0, QStringLiteral("data/vorne-demo.db"));
     settings.language = parser.value(language).toInt();
     settings.company = parser.value(company).toInt();
+    vorne::lang::QtTranslations::setLanguage(settings.language);
     const std::optional<int> chosenCompany =
         parser.isSet(company) ? std::optional<int>(settings.company) : std::nullopt;
     try {

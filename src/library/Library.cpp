@@ -14,6 +14,7 @@
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/ModuleGlobal.h"
+#include "lang/QtTranslations.h"
 #include "ui/Application.h"
 #include "ui/ComponentSuite.h"
 #include "ui/Form.h"
@@ -129,6 +130,7 @@ void LibraryStartup()
         ui::Application& app = LibraryApplication();
         for (const GlobalObject& g : kGlobalObjects)
             g.create(app);
+        applyWorkstationFormats();
         setShortDateFormat(QStringLiteral("dd/mm/yyyy"));
     } catch (const std::exception& e) {
         // Nothing half-made stays reachable; the next hand-over tries again.
@@ -159,6 +161,7 @@ void DBSync(db::Connection* Handle)
     if (!ok)
         language = 1;
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(language);
+    lang::QtTranslations::setLanguage(DataModule_Library->siLangDispatcher_Main.activeLanguage());
 }
 
 void LibExit()

@@ -1,10 +1,13 @@
 #include "FiltroSql.h"
 
+#include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "data/Field.h"
 #include "data/SqlText.h"
 
 namespace vorne::lookup {
+
+const char* const kDataInvalida = "Data Inválida!\n\rEstilo válido : DD/MM/AAAA";
 
 namespace {
 
@@ -85,7 +88,7 @@ QString comandoTesteFiltro(const QString& sqlBase, const QString& condicao, cons
     return withOrder(sql, ordem);
 }
 
-std::optional<QString> literalFiltro(const data::Field* field, const QString& valor)
+QString literalFiltro(const data::Field* field, const QString& valor)
 {
     if (field && field->isString())
         return data::quoteString(valor);
@@ -94,12 +97,21 @@ std::optional<QString> literalFiltro(const data::Field* field, const QString& va
         QDate data;
         if (tryStrToDateTime(valor, lido))
             data = lido.date();
-        else // day and month may be typed with one digit, as people write them
-            data = QDate::fromString(valor.trimmed(), QStringLiteral("d/M/yyyy"));
+        else
+            tryStrToDate(valor, data);
         if (!data.isValid())
-            return std::nullopt;
+            throw Exception(QString::fromUtf8(kDataInvalida));
         return QStringLiteral("TO_DATE(") + data::quoteString(data.toString(QStringLiteral("dd/MM/yyyy")))
                + QStringLiteral(", 'DD-MM-YYYY')");
+    }
+    if (field && field->isNumeric()) {
+        // "1,5" typed on a Brazilian workstation is the SQL number 1.5, never the list "1,5".
+        if (valor.trimmed().isEmpty()) // an empty bound is left for the database's test to judge
+            return valor;
+        double numero = 0;
+        if (!tryStrToFloat(valor, numero))
+            throw Exception(invalidNumberMessage(valor));
+        return sqlNumber(numero);
     }
     return valor;
 }

@@ -4,7 +4,6 @@
 // on its own goes through quoteIdentifier / quoteString.
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace vorne::data {
 class Field;
@@ -25,9 +24,14 @@ QString ordemFiltro(const QStringList& itens);
 QString comandoFiltro(const QString& sqlBase, const QString& condicao, const QString& ordem);
 QString comandoTesteFiltro(const QString& sqlBase, const QString& condicao, const QString& ordem);
 
+// The message for a date the builder cannot read.
+extern const char* const kDataInvalida;
+
 // A typed value as an SQL literal for a column of `field`'s class: strings quoted, dates as
-// TO_DATE('dd/mm/yyyy', 'DD-MM-YYYY') (nothing when not a valid date in the short date format),
-// anything else as typed. Without a field the value is written as typed.
-std::optional<QString> literalFiltro(const data::Field* field, const QString& valor);
+// TO_DATE('dd/mm/yyyy', 'DD-MM-YYYY') (two-digit years and one-digit days and months accepted),
+// numbers read with the workstation's separators and written as SQL numbers, anything else as
+// typed. Without a field the value is written as typed. A value that is not a date or a number
+// for such a column throws vorne::Exception with the message to show.
+QString literalFiltro(const data::Field* field, const QString& valor);
 
 } // namespace vorne::lookup

@@ -235,13 +235,13 @@ QString TF_FiltroGlobal::campoSelecionado() const
 QString TF_FiltroGlobal::literal(const QString& campo, const QString& valor)
 {
     const data::Field* field = MTable ? MTable->findField(campo) : nullptr;
-    std::optional<QString> sql = lookup::literalFiltro(field, valor);
-    if (!sql) {
-        application().dialogs().messageBox(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"),
-                                           MessageIcon::Error, MessageButtons::Ok);
+    try {
+        return lookup::literalFiltro(field, valor);
+    } catch (const Exception& recusado) {
+        application().dialogs().messageBox(recusado.message(), MessageIcon::Error, MessageButtons::Ok);
         abortSilently();
     }
-    return *sql;
+    return {};
 }
 
 QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operador)

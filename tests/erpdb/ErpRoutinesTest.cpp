@@ -52,6 +52,17 @@ TEST(ErpRoutines, ErrorWordingFromMessagePatterns)
         {"ORA-01979: missing or invalid password for role 'VORNE_USER'",
          "Senha inválida para o papel de acesso ao banco de dados. Verifique a configuração da instalação."},
         {"no such table: VORNE_VEN.NADA", "Tabela ou visão inexistente: VORNE_VEN.NADA."},
+        // System and engine states a clerk can meet, each with what to do.
+        {"database is locked", "O registro está em uso por outro usuário. Tente novamente em instantes."},
+        {"attempt to write a readonly database",
+         "O banco de dados está somente para leitura: nada foi gravado. Verifique as permissões do arquivo do banco ou avise o suporte."},
+        {"database or disk is full", "Não há espaço livre no disco: nada foi gravado. Libere espaço no disco e tente novamente."},
+        {"unable to open database file",
+         "Arquivo não encontrado ou inacessível. Verifique se o caminho está certo e se o arquivo existe."},
+        {"Não foi possível gravar /tmp/x.pdf: Permission denied",
+         "Permissão negada: este usuário não tem acesso ao arquivo ou objeto. Peça o acesso ao administrador do sistema."},
+        {"server closed the connection unexpectedly",
+         "A conexão com o servidor do banco de dados foi perdida. Verifique a rede e entre novamente no sistema; o que não foi gravado precisa ser refeito."},
         {"ORA-20999: ", "ORA-20999: "},                          // nothing to say: the raw text
         {"Erro de rede inesperado", "Erro de rede inesperado"},  // no pattern: the raw text
     };
@@ -80,6 +91,18 @@ TEST(ErpRoutines, EngineErrorsGetTheirWording)
          "Operação não permitida: o registro está relacionado a outros registros."},
         {"INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA) VALUES (9)", "O campo NOME é de preenchimento obrigatório."},
         {"SELECT VORNE_VEN.SQ_NAO_EXISTE.NEXTVAL FROM DUAL", "A sequência VORNE_VEN.SQ_NAO_EXISTE não existe."},
+        // What a clerk meets through the filter builder's free criterion.
+        {"SELECT 1 X FROM DUAL WHERE 1 = 1 'PIX'",
+         "Erro de sintaxe no comando, perto de 'PIX'. Confira o critério digitado (textos entre apóstrofos, datas com "
+         "TO_DATE); se o erro continuar, avise o suporte."},
+        {"SELECT * FROM (SELECT 1 X FROM DUAL) X WHERE (X = 1,5)",
+         "Comando inválido: há uma lista de valores onde se espera um só (um número digitado com vírgula num critério "
+         "SQL, por exemplo). Confira o critério digitado."},
+        {"SELECT NADA FROM DUAL",
+         "O campo NADA não existe nesta consulta. Confira o nome no critério digitado; se o erro continuar, avise o suporte."},
+        {"SELECT 1 X FROM DUAL WHERE NOME = 'abc",
+         "Erro de sintaxe no comando. Confira o critério digitado (textos entre apóstrofos, datas com TO_DATE); se o erro "
+         "continuar, avise o suporte."},
     };
     for (const auto& c : cases) {
         const QString raw = errorOf(*connection, QString::fromUtf8(c.statement));

@@ -16,6 +16,14 @@
 #include "ui/ScriptedDialogs.h"
 #include "ui/ScriptedUser.h"
 #include "ui/SpeedButton.h"
+#include "HostMainWindow.h"
+#include "lang/GridLocalizer.h"
+#include "lang/QtTranslations.h"
+#include "lang/WindowTranslator.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QTranslator>
 
 using namespace vorne;
 using namespace vorne::host;
@@ -149,6 +157,7 @@ TEST_F(FreightScreen, ExportErrorReachesTheUserAndTheListIsRefreshed)
     const QStringList messages = user.dialogs().messages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains(QStringLiteral("sem-pasta/ctrc.txt"))) << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().endsWith(QStringLiteral(": arquivo ou pasta inexistente"))) << "the system's reason in Portuguese";
     EXPECT_FALSE(screen->Impressora().isJobOpen());
     EXPECT_TRUE(screen->DBGrid1SelectedRows().isEmpty());
     EXPECT_EQ(listed().size(), 17);
@@ -176,4 +185,49 @@ TEST_F(FreightScreen, SituationBoxesRefreshTheList)
         EXPECT_EQ(seen, QSet<QString>(c.situations.begin(), c.situations.end()))
             << c.pendentes << c.impressos << c.cancelados;
     }
+}
+
+// The host's menus in the three languages: the catalogues translate every menu text, and a
+// language change re-translates the open main window.
+TEST_F(FreightScreen, HostMenusFollowTheLanguage)
+{
+    HostMainWindow window(host->session, host->plugin, application);
+    const QStringList texts = lang::WindowTranslator::sourceTexts(window.menuBar());
+    ASSERT_GT(texts.size(), 10);
+    for (const char* language : {"es", "en"}) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/vorne/translations/vorne_") + QLatin1String(language)));
+        QStringList missing;
+        for (const QString& text : texts)
+            if (catalogue.translate(lang::kTranslationContext, text.toUtf8().constData()).isEmpty())
+                missing << text;
+        EXPECT_TRUE(missing.isEmpty()) << language << " lacks:\n" << missing.join(u'\n').toStdString();
+    }
+    const auto menuTitles = [&] {
+        QStringList titles;
+        for (QAction* action : window.menuBar()->actions())
+            titles << action->text();
+        return titles;
+    };
+    const struct {
+        int language;
+        QStringList titles;
+    } cases[] = {
+        {2, {"&Sistema", "&Registros", "&Fletes"}},
+        {3, {"&System", "&Records", "&Freight"}},
+        {1, {"&Sistema", "&Cadastros", "&Fretes"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(lang::QtTranslations::setLanguage(c.language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(menuTitles(), c.titles) << c.language;
+    }
+}
+
+// The grid texts installed beside the host reach the plug-in's grids: an empty grid speaks
+// Portuguese.
+TEST_F(FreightScreen, EmptyGridsSpeakPortuguese)
+{
+    EXPECT_EQ(lang::GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"), QStringLiteral("<No data to display>")),
+              QStringLiteral("<Nenhum registro para exibir>"));
 }

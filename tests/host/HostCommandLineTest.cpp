@@ -119,6 +119,24 @@ TEST_F(HostCommandLine, PrintToTextPutsEachBillOnItsForm)
     }
 }
 
+// A default Debian workstation (C.UTF-8, as runHost sets) names no locale: both forms print every
+// amount with the Brazilian decimal comma, never "85.00" beside a fixed "0,00".
+TEST_F(HostCommandLine, BothFormsPrintAmountsWithTheDecimalCommaOnACLocale)
+{
+    const QRegularExpression pointAmount(QStringLiteral("(?<![\\d.,])\\d+\\.\\d{2}(?![\\d,])"));
+    const QRegularExpression commaAmount(QStringLiteral("\\d,\\d{2}(?!\\d)"));
+    for (const char* layout : {"quelmar", "ostrevin"}) {
+        const QString file = outFile(QStringLiteral("c-%1.txt").arg(QLatin1String(layout)));
+        const HostRun r = runHost({QStringLiteral("--print"), QLatin1String(layout), QStringLiteral("--bills"),
+                                   QStringLiteral("1001,1004"), QStringLiteral("--out"), file, erp.path()});
+        ASSERT_EQ(r.exitCode, 0) << layout << ": " << r.err.toStdString();
+        const QString text = readAll(file);
+        EXPECT_TRUE(text.contains(commaAmount)) << layout;
+        const QRegularExpressionMatch wrong = pointAmount.match(text);
+        EXPECT_FALSE(wrong.hasMatch()) << layout << ": " << wrong.captured().toStdString();
+    }
+}
+
 TEST_F(HostCommandLine, PrintToPdfGivesOneFormSizedPagePerBill)
 {
     const QString file = outFile(QStringLiteral("ctrc.pdf"));

@@ -4,6 +4,7 @@
 #include "TF_FiltroGlobal.h"
 
 #include "core/Exception.h"
+#include "core/FormatSettings.h"
 #include "ui/PageControl.h"
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
@@ -182,6 +183,44 @@ TEST_F(FiltroGlobal, InvalidDateShowsTheStyleAndAppendsNothing)
     EXPECT_EQ(dialogs().messages(), QStringList({kInvalidDate, kInvalidDate}));
     EXPECT_EQ(dialogs().shown().back().icon, ui::MessageIcon::Error);
     EXPECT_EQ(memo(), QStringLiteral("X"));
+}
+
+// Numbers are read with the workstation's separators and written as SQL numbers; dates take
+// two-digit years; what is not a number or a date is refused with a message and nothing appended.
+TEST_F(FiltroGlobal, TypedNumbersAndDatesFollowTheWorkstationFormats)
+{
+    const FormatSettings saved = formatSettings();
+    formatSettings().decimalSeparator = u',';
+    formatSettings().thousandSeparator = u'.';
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* appended; // nullptr: refused
+    } cases[] = {
+        {"CODE", "1,5", " \"CODE\" = 1.5"},
+        {"CODE", "1.234,5", " \"CODE\" = 1234.5"},
+        {"CODE", "-7", " \"CODE\" = -7"},
+        {"CODE", "1.2.3", nullptr},
+        {"CODE", "12a", nullptr},
+        {"CODE", "1,5) OR (1=1", nullptr},
+        {"BORN", "31/12/24", " \"BORN\" = TO_DATE('31/12/2024', 'DD-MM-YYYY')"},
+        {"BORN", "5/1/99", " \"BORN\" = TO_DATE('05/01/1999', 'DD-MM-YYYY')"},
+    };
+    for (const auto& c : cases) {
+        prepare(QString::fromLatin1(c.field));
+        dialog->MemoWhere->setText(QStringLiteral("X"));
+        const qsizetype before = dialogs().messages().size();
+        dialogs().answerInput(QString::fromUtf8(c.typed));
+        click("SpeedButton3");
+        EXPECT_EQ(memo(), QStringLiteral("X") + QString::fromUtf8(c.appended ? c.appended : "")) << c.typed;
+        const QStringList shown = dialogs().messages().mid(before);
+        if (c.appended) {
+            EXPECT_TRUE(shown.isEmpty()) << c.typed;
+        } else {
+            EXPECT_EQ(shown, QStringList(invalidNumberMessage(QString::fromUtf8(c.typed)))) << c.typed;
+        }
+    }
+    formatSettings() = saved;
 }
 
 TEST_F(FiltroGlobal, NoFieldSelected)

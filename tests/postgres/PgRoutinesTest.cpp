@@ -25,6 +25,15 @@ TEST(PgRoutines, ServerErrorsGetTheirWording)
         {"INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA) VALUES (9)", "O campo nome é de preenchimento obrigatório."},
         {"SELECT * FROM VORNE_VEN.NADA", "Tabela ou visão inexistente: vorne_ven.nada."},
         {"SELECT VORNE_VEN.SQ_NADA.NEXTVAL FROM DUAL", "A sequência VORNE_VEN.SQ_NADA não existe."},
+        {"SELECT 1 X FROM DUAL WHERE 1 = 1 'PIX'",
+         "Erro de sintaxe no comando, perto de 'PIX'. Confira o critério digitado (textos entre apóstrofos, datas com "
+         "TO_DATE); se o erro continuar, avise o suporte."},
+        {"SELECT * FROM (SELECT 1 X FROM DUAL) X WHERE (X = 1,5)",
+         "Comando inválido: há uma lista de valores onde se espera um só (um número digitado com vírgula num critério "
+         "SQL, por exemplo). Confira o critério digitado."},
+        {"SELECT NADA FROM DUAL",
+         "O campo nada não existe nesta consulta. Confira o nome no critério digitado; se o erro continuar, avise o suporte."},
+        {"SELECT CAST('1,5' AS NUMERIC) X FROM DUAL", "O valor \"1,5\" não é do tipo do campo. Confira o valor digitado."},
         {"BEGIN VORNE.PKG_VORNE.SET_EMPRESA(1); VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.REGISTRA_INCONSISTENCIA(1, SYSDATE, 1, 'NF', '1', 'x'); "
          "VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.VERIFICA_INCONSISTENCIA; END;",
          "CTB_ONLINE - A contabilização online recusou a operação: 1 inconsistência(s) contábil(eis)."},

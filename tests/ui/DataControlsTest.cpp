@@ -8,9 +8,12 @@
 #include "ui/ScriptedDialogs.h"
 #include "ui/ScriptedUser.h"
 
+#include "core/FormatSettings.h"
 #include "data/Field.h"
 
 #include <QLocale>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -122,9 +125,73 @@ TEST(DataControls, TypedTextReachesTheFieldBeforeTheExitHandler)
     EXPECT_EQ(form.focusWidget(), form.DBEdit2) << "a refused value keeps the focus";
     EXPECT_EQ(user.dialogs().messages().size(), 1u);
 
-    user.type(form.DBEdit2, QStringLiteral("12") + QLocale().decimalPoint() + QStringLiteral("5"));
+    user.type(form.DBEdit2, QStringLiteral("12") + QString(formatSettings().decimalSeparator) + QStringLiteral("5"));
     db.query.post(); // the post takes the pending text
     EXPECT_DOUBLE_EQ(db.query.fieldByName(QStringLiteral("PERC"))->asFloat(), 12.5);
+}
+
+// A typed number is read by the separators in force; anything else is refused at the edit with the
+// typed text kept, and never stored as another number.
+TEST(DataControls, TypedNumbersFollowTheSeparatorsInForce)
+{
+    const FormatSettings saved = formatSettings();
+    const struct {
+        QChar decimal, thousands;
+        const char* typed;
+        bool accepted;
+        double stored;
+    } cases[] = {
+        {',', '.', "50,5", true, 50.5},  {',', '.', "1.234,5", true, 1234.5}, {',', '.', "1.2.3", false, 0},
+        {',', '.', "12a", false, 0},     {',', '.', "50.5", false, 0},       {'.', ',', "50,5", false, 0},
+        {'.', ',', "50.5", true, 50.5},
+    };
+    for (const auto& c : cases) {
+        formatSettings().decimalSeparator = c.decimal;
+        formatSettings().thousandSeparator = c.thousands;
+        test::DataFixture db;
+        Application app;
+        ScriptedUser user(app);
+        DataForm form(app, db.source);
+        form.show();
+        const double before = db.query.fieldByName(QStringLiteral("PERC"))->asFloat();
+        user.type(form.DBEdit2, QString::fromLatin1(c.typed));
+        user.focus(form.DBEdit1);
+        if (c.accepted) {
+            EXPECT_TRUE(user.dialogs().messages().isEmpty()) << c.typed;
+            EXPECT_DOUBLE_EQ(db.query.fieldByName(QStringLiteral("PERC"))->asFloat(), c.stored) << c.typed;
+            continue;
+        }
+        EXPECT_EQ(user.dialogs().messages(), QStringList(invalidNumberMessage(QString::fromLatin1(c.typed)))) << c.typed;
+        EXPECT_EQ(form.focusWidget(), form.DBEdit2) << c.typed;
+        EXPECT_EQ(form.DBEdit2->text(), QString::fromLatin1(c.typed)) << "the typed text stays to be mended";
+        EXPECT_THROW(db.query.post(), std::exception) << "a post does not store it either";
+        EXPECT_DOUBLE_EQ(db.query.fieldByName(QStringLiteral("PERC"))->asFloat(), before) << c.typed;
+    }
+    formatSettings() = saved;
+}
+
+// The keypad's decimal key types the separator in force, whatever the layout sends.
+TEST(DataControls, KeypadDecimalKeyTypesTheSeparatorInForce)
+{
+    const FormatSettings saved = formatSettings();
+    test::DataFixture db;
+    Application app;
+    DataForm form(app, db.source);
+    form.show();
+    for (QChar separator : {QChar(','), QChar('.')}) {
+        formatSettings().decimalSeparator = separator;
+        form.DBEdit2->setFocus();
+        form.DBEdit2->clear();
+        const auto press = [&](int key, const char* text) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::KeypadModifier, QString::fromLatin1(text));
+            QCoreApplication::sendEvent(form.DBEdit2, &event);
+        };
+        press(Qt::Key_2, "2");
+        press(Qt::Key_Period, "."); // what most layouts send for the keypad's decimal key
+        press(Qt::Key_5, "5");
+        EXPECT_EQ(form.DBEdit2->text(), QStringLiteral("2") + separator + QStringLiteral("5"));
+    }
+    formatSettings() = saved;
 }
 
 TEST(DataControls, UserChoicesWriteTheirValues)
@@ -151,7 +218,11 @@ TEST(DataControls, UserChoicesWriteTheirValues)
     EXPECT_EQ(db.query.fieldByName(QStringLiteral("DATA"))->asDateTime().date(), QDate(2024, 12, 31));
     user.type(form.Date, QStringLiteral("31022024"));
     user.focus(form.DBEdit1);
-    EXPECT_EQ(user.dialogs().messages(), QStringList{QStringLiteral("'31/02/2024' não é uma data válida")});
+    EXPECT_EQ(user.dialogs().messages(),
+              QStringList{QStringLiteral("\"31/02/2024\" não é uma data válida. Digite dia, mês e ano, como em 31/12/2024.")});
+    user.type(form.Date, QStringLiteral("010224"));
+    user.focus(form.DBEdit1);
+    EXPECT_EQ(db.query.fieldByName(QStringLiteral("DATA"))->asDateTime().date(), QDate(2024, 2, 1)) << "a two-digit year";
 
     form.Radio->setItemVisible(2, false);
     EXPECT_FALSE(form.Radio->itemVisible(2));

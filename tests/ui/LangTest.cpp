@@ -1,12 +1,16 @@
 #include "core/Exception.h"
 #include "lang/GridLocalizer.h"
 #include "lang/LanguageDispatcher.h"
+#include "lang/QtTranslations.h"
 #include "lang/Translation.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
 
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -116,4 +120,30 @@ TEST(Lang, GridLocalizerReadsItsIniAndSelectsByIndex)
     localizer.setActive(false);
 
     EXPECT_THROW(localizer.loadFromFile(dir.filePath(QStringLiteral("absent.ini"))), vorne::Exception);
+}
+
+// Qt's own texts follow the session's language: the buttons of every question and the key names
+// the menus show.
+TEST(Lang, QtTextsFollowTheSessionLanguage)
+{
+    const struct {
+        int language;
+        const char* yes;
+        const char* no;
+        const char* cancel;
+    } cases[] = {
+        {1, "&Sim", "&Não", "Cancelar"}, {2, "&Sí", "&No", "Cancelar"}, {3, "&Yes", "&No", "Cancel"},
+        {7, "&Sim", "&Não", "Cancelar"}, // an unknown number is Portuguese
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(lang::QtTranslations::setLanguage(c.language)) << "Qt's catalogues (qt6-translations-l10n)";
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmação"), QStringLiteral("Grava?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes)) << c.language;
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no)) << c.language;
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel)) << c.language;
+        EXPECT_EQ(QKeySequence(Qt::ALT | Qt::Key_Return).toString(QKeySequence::NativeText), QStringLiteral("Alt+Enter"));
+    }
+    lang::QtTranslations::setLanguage(1);
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Delete).toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Del"));
 }

@@ -14,7 +14,7 @@ namespace {
 FormatSettings makeDefault()
 {
     FormatSettings s;
-    QLocale locale = QLocale::system();
+    const QLocale locale = workstationLocale();
     s.decimalSeparator = locale.decimalPoint().isEmpty() ? QChar('.') : locale.decimalPoint().at(0);
     s.thousandSeparator = locale.groupSeparator().isEmpty() ? QChar(',') : locale.groupSeparator().at(0);
     if (s.thousandSeparator == s.decimalSeparator)
@@ -29,6 +29,20 @@ FormatSettings& formatSettings()
 {
     static FormatSettings settings = makeDefault();
     return settings;
+}
+
+QLocale workstationLocale()
+{
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    return system;
+}
+
+void applyWorkstationFormats()
+{
+    formatSettings() = makeDefault();
+    QLocale::setDefault(workstationLocale());
 }
 
 void resetFormatSettingsFromLocale()
@@ -271,18 +285,83 @@ QString formatFloat(const QString& picture, double value)
     return text;
 }
 
+namespace {
+
+// Digits, optionally grouped by three with the thousands separator, optionally a decimal part.
+bool isNumberText(QStringView t, QChar decimal, QChar thousands, bool wholeNumber)
+{
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        ++i;
+    qsizetype digits = 0, group = 0;
+    bool grouped = false;
+    for (; i < t.size() && t[i] != decimal; ++i) {
+        if (t[i] == thousands) {
+            if (group == 0 || (grouped && group != 3) || (!grouped && group > 3))
+                return false;
+            grouped = true;
+            group = 0;
+        } else if (t[i].isDigit() && t[i].unicode() < 128) {
+            ++digits;
+            ++group;
+        } else {
+            return false;
+        }
+    }
+    if (grouped && group != 3)
+        return false;
+    if (i < t.size()) { // the decimal separator
+        if (wholeNumber)
+            return false;
+        for (++i; i < t.size(); ++i, ++digits)
+            if (!t[i].isDigit() || t[i].unicode() >= 128)
+                return false;
+    }
+    return digits > 0;
+}
+
+} // namespace
+
 bool tryStrToFloat(const QString& text, double& value)
 {
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
+    const QString t = text.trimmed();
     const QChar dec = formatSettings().decimalSeparator;
     const QChar thou = formatSettings().thousandSeparator;
-    t.remove(thou);
-    t.replace(dec, '.');
+    if (!isNumberText(t, dec, thou, false))
+        return false;
+    QString plain = t;
+    plain.remove(thou).replace(dec, u'.');
     bool ok = false;
-    value = t.toDouble(&ok);
+    const double d = plain.toDouble(&ok);
+    if (ok)
+        value = d;
     return ok;
+}
+
+bool tryStrToInt(const QString& text, qint64& value)
+{
+    const QString t = text.trimmed();
+    if (!isNumberText(t, formatSettings().decimalSeparator, formatSettings().thousandSeparator, true))
+        return false;
+    bool ok = false;
+    const qint64 i = QString(t).remove(formatSettings().thousandSeparator).toLongLong(&ok);
+    if (ok)
+        value = i;
+    return ok;
+}
+
+QString invalidNumberMessage(const QString& text, bool wholeNumber)
+{
+    if (wholeNumber)
+        return QStringLiteral("\"%1\" não é um número inteiro válido. Digite só algarismos, como em %2.")
+            .arg(text.trimmed(), formatFloat(QStringLiteral("#,##0"), 1234));
+    return QStringLiteral("\"%1\" não é um número válido. Digite o número com \"%2\" antes dos decimais, como em %3.")
+        .arg(text.trimmed(), QString(formatSettings().decimalSeparator), formatFloat(QStringLiteral("#,##0.00"), 1234.5));
+}
+
+QString sqlNumber(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString dateToStr(const QDate& date)
@@ -312,6 +391,38 @@ bool tryStrToDateTime(const QString& text, QDateTime& value)
         }
     }
     return false;
+}
+
+bool tryStrToDate(const QString& text, QDate& value)
+{
+    const QStringList parts = text.trimmed().split(u'/');
+    if (parts.size() != 3)
+        return false;
+    int numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const QString& part = parts[i];
+        const bool sizeOk = i < 2 ? (part.size() == 1 || part.size() == 2) : (part.size() == 2 || part.size() == 4);
+        bool ok = sizeOk;
+        for (QChar c : part)
+            ok = ok && c.isDigit() && c.unicode() < 128;
+        if (!ok)
+            return false;
+        numbers[i] = part.toInt();
+    }
+    int year = numbers[2];
+    if (parts[2].size() == 2) {
+        const int thisYear = QDate::currentDate().year();
+        year += thisYear - thisYear % 100;
+        if (year > thisYear + 50)
+            year -= 100;
+        else if (year <= thisYear - 50)
+            year += 100;
+    }
+    const QDate date(year, numbers[1], numbers[0]);
+    if (!date.isValid())
+        return false;
+    value = date;
+    return true;
 }
 
 } // namespace vorne

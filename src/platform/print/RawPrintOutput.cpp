@@ -1,6 +1,7 @@
 #include "print/RawPrintOutput.h"
 
 #include "core/Exception.h"
+#include "core/SystemErrorText.h"
 
 #include <QFile>
 #include <QProcess>
@@ -13,7 +14,7 @@ void RawPrintOutput::toFile(const QString& fileName, const QByteArray& bytes)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw Exception(QStringLiteral("Não foi possível gravar o arquivo de impressão \"%1\": %2")
-                            .arg(fileName, file.errorString()));
+                            .arg(fileName, systemErrorText(file.errorString())));
 }
 
 void RawPrintOutput::toDevice(const QString& device, const QByteArray& bytes)
@@ -23,7 +24,7 @@ void RawPrintOutput::toDevice(const QString& device, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly) || file.write(bytes) != bytes.size()
         || !file.flush())
         throw Exception(QStringLiteral("Não foi possível enviar a impressão ao dispositivo \"%1\": %2")
-                            .arg(device, file.errorString()));
+                            .arg(device, systemErrorText(file.errorString())));
 }
 
 void RawPrintOutput::toQueue(const QString& spoolProgram, const QString& queue, const QByteArray& bytes)
@@ -38,7 +39,7 @@ void RawPrintOutput::toQueue(const QString& spoolProgram, const QString& queue, 
                             .arg(queue.isEmpty() ? QStringLiteral("padrão") : queue, reason));
     };
     if (!spooler.waitForStarted())
-        fail(spooler.errorString());
+        fail(systemErrorText(spooler.errorString()));
     spooler.write(bytes);
     spooler.closeWriteChannel();
     if (!spooler.waitForFinished(120000)) {

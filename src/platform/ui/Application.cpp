@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "KeypadDecimal.h"
 #include "QtDialogs.h"
 #include "ScriptedUser.h"
 
@@ -12,7 +13,10 @@
 
 namespace vorne::ui {
 
-Application::Application() : m_dialogs(std::make_unique<QtDialogs>()) {}
+Application::Application() : m_dialogs(std::make_unique<QtDialogs>())
+{
+    installKeypadDecimalSeparator();
+}
 
 Application::~Application()
 {

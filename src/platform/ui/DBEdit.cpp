@@ -4,6 +4,7 @@
 #include "FieldLink.h"
 
 #include "core/Exception.h"
+#include "core/FormatSettings.h"
 #include "data/DataSet.h"
 #include "data/Field.h"
 
@@ -68,10 +69,27 @@ QString DBEdit::textOfField(const data::Field& field) const
 
 void DBEdit::writeText(data::Field& field, const QString& text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || (text.trimmed().isEmpty() && field.isNumeric())) {
         field.clear();
-    else
-        field.setAsString(text);
+        return;
+    }
+    // Numbers are read by the workstation's separators only: a text that is not a number in them
+    // is refused, never taken for another number.
+    if (field.isNumeric()) {
+        if (!field.isInteger()) {
+            double value = 0;
+            if (!tryStrToFloat(text, value))
+                throw vorne::Exception(invalidNumberMessage(text));
+            field.setAsFloat(value);
+        } else {
+            qint64 value = 0;
+            if (!tryStrToInt(text, value))
+                throw vorne::Exception(invalidNumberMessage(text, true));
+            field.setAsInteger(value);
+        }
+        return;
+    }
+    field.setAsString(text);
 }
 
 void DBEdit::reload()
@@ -91,7 +109,14 @@ void DBEdit::updateRecord()
     if (!f || !m_link->editing())
         return;
     const QString typed = text();
-    writeText(*f, typed);
+    try {
+        writeText(*f, typed);
+    } catch (...) {
+        // The user corrects the typed text where it is, whoever asked for the write.
+        setFocus();
+        selectAll();
+        throw;
+    }
     m_modified = false;
 }
 
@@ -188,9 +213,11 @@ void DBDateEdit::writeText(data::Field& field, const QString& text)
         field.clear();
         return;
     }
-    const QDate date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
-    if (!date.isValid())
-        throw vorne::Exception(QStringLiteral("'%1' não é uma data válida").arg(text));
+    QDate date;
+    const QString typed = QString(text).remove(QLatin1Char('_')).remove(QLatin1Char(' '));
+    if (!tryStrToDate(typed, date))
+        throw vorne::Exception(
+            QStringLiteral("\"%1\" não é uma data válida. Digite dia, mês e ano, como em 31/12/2024.").arg(typed));
     field.setAsDateTime(date.startOfDay());
 }
 

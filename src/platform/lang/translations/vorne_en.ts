@@ -1,0 +1,511 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>VORNE</name>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastros</source>
+        <translation>&amp;Records</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Conhecimentos de frete (CTRC)...</source>
+        <translation>&amp;Freight bills (CTRC)...</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>&amp;Fretes</source>
+        <translation>&amp;Freight</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Sistema</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>A Vista      </source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Open Parenthesis</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Ad&amp;d</translation>
+    </message>
+    <message>
+        <source>Adic&amp;iona</source>
+        <translation>Ad&amp;d</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Edits the current record</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Available fields</translation>
+    </message>
+    <message>
+        <source>Cheque-Pré</source>
+        <translation>Post-dated Cheque</translation>
+    </message>
+    <message>
+        <source>Condição</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Condição Pagto</source>
+        <translation>Payment Condition</translation>
+    </message>
+    <message>
+        <source>Condições Pagamento</source>
+        <translation>Payment Conditions</translation>
+    </message>
+    <message>
+        <source>Condições de pagamento</source>
+        <translation>Payment conditions</translation>
+    </message>
+    <message>
+        <source>Condições de pagamento (janela não modal)</source>
+        <translation>Payment conditions (non-modal window)</translation>
+    </message>
+    <message>
+        <source>Configurar &amp;impressão...</source>
+        <translation>&amp;Print settings...</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Carreteiro</source>
+        <translation>Carrier Current Account</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Cooperado</source>
+        <translation>Member Current Account</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Representante</source>
+        <translation>Agent Current Account</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Cooperativa</source>
+        <translation>Cooperative</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical details</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Creates a new record</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Data de Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Detalhe Grupos Permitidos</source>
+        <translation>Allowed Groups Details</translation>
+    </message>
+    <message>
+        <source>Detalhes Condição Pagamento</source>
+        <translation>Payment Condition Details</translation>
+    </message>
+    <message>
+        <source>Detalhes Parcela</source>
+        <translation>Installment Details</translation>
+    </message>
+    <message>
+        <source>Dia Fixo Conforme Período Faturamento</source>
+        <translation>Fixed Day by Billing Period</translation>
+    </message>
+    <message>
+        <source>Dia Vencimento</source>
+        <translation>Due Day</translation>
+    </message>
+    <message>
+        <source>Dia da Semana</source>
+        <translation>Day of the Week</translation>
+    </message>
+    <message>
+        <source>Dia do Mês</source>
+        <translation>Day of the Month</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Not equal</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entity</translation>
+    </message>
+    <message>
+        <source>Entidades Permitidas</source>
+        <translation>Allowed Entities</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Charge Kind</translation>
+    </message>
+    <message>
+        <source>Espécies de Cobrança Permitidas</source>
+        <translation>Allowed Charge Kinds</translation>
+    </message>
+    <message>
+        <source>Espécies de cobrança (exemplo do framework)</source>
+        <translation>Charge kinds (framework sample)</translation>
+    </message>
+    <message>
+        <source>Exc&amp;lui</source>
+        <translation>Dele&amp;te</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Deletes the current record</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Close Parenthesis</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <source>Folha Pgto</source>
+        <translation>Payroll</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Saves and closes the screen</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Saves and inserts a new record</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Grupos Permitidos</source>
+        <translation>Allowed Groups</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the checking report</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Limite Dias</source>
+        <translation>Day Limit</translation>
+    </message>
+    <message>
+        <source>Limite de dias</source>
+        <translation>Day limit</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odify</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Greater</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Greater or Equal</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Less or Equal</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fica</source>
+        <translation>Modi&amp;fy</translation>
+    </message>
+    <message>
+        <source>Mês Atual</source>
+        <translation>Current Month</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>Parcela</source>
+        <translation>Installment</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Installments</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Permite vencimento programado</source>
+        <translation>Allows scheduled due date</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Período Faturamento</source>
+        <translation>Billing Period</translation>
+    </message>
+    <message>
+        <source>Pesquisa espécie de cobrança (F3)</source>
+        <translation>Search charge kind (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisa família (F3)</source>
+        <translation>Search family (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisa grupo da família (F3)</source>
+        <translation>Search group of the family (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisa tipo de entidade (F3)</source>
+        <translation>Search entity type (F3)</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Próximo Mês</source>
+        <translation>Next Month</translation>
+    </message>
+    <message>
+        <source>Página de alinhamento — formulário Ostrevin</source>
+        <translation>Alignment page — Ostrevin form</translation>
+    </message>
+    <message>
+        <source>Página de alinhamento — formulário Quelmar</source>
+        <translation>Alignment page — Quelmar form</translation>
+    </message>
+    <message>
+        <source>Quantidade Dias</source>
+        <translation>Number of Days</translation>
+    </message>
+    <message>
+        <source>Quarta-Feira</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta-Feira</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sai&amp;r</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Se nenhuma for informada todas as Espécies de Cobrança ficam permitidas, respeitando as preferências do Cliente e Agente de Vendas</source>
+        <translation>If none is given, every Charge Kind is allowed, following the preferences of the Customer and the Sales Agent</translation>
+    </message>
+    <message>
+        <source>Segunda-Feira</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Sem Pagamento</source>
+        <translation>No Payment</translation>
+    </message>
+    <message>
+        <source>Sexta-Feira</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Terça-Feira</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Tipo de Pagamento</source>
+        <translation>Payment Type</translation>
+    </message>
+    <message>
+        <source>Total Percentual:</source>
+        <translation>Total Percentage:</translation>
+    </message>
+    <message>
+        <source>Título         </source>
+        <translation>Bill</translation>
+    </message>
+    <message>
+        <source>VORNE ERP — host de referência</source>
+        <translation>VORNE ERP — reference host</translation>
+    </message>
+    <message>
+        <source>Variável</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>À Prazo</source>
+        <translation>On Credit</translation>
+    </message>
+    <message>
+        <source>À Vista</source>
+        <translation>Cash</translation>
+    </message>
+</context>
+</TS>

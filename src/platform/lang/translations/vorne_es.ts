@@ -1,0 +1,511 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>VORNE</name>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Modificar</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastros</source>
+        <translation>&amp;Registros</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Conhecimentos de frete (CTRC)...</source>
+        <translation>&amp;Conocimientos de flete (CTRC)...</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;Fretes</source>
+        <translation>&amp;Fletes</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Grabar</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modificar</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Sistema</source>
+        <translation>&amp;Sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <source>A Vista      </source>
+        <translation>Al Contado</translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;gregar</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Abre Paréntesis</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Agre&amp;gar</translation>
+    </message>
+    <message>
+        <source>Adic&amp;iona</source>
+        <translation>Agre&amp;gar</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Modifica el registro actual</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Campos disponibles</translation>
+    </message>
+    <message>
+        <source>Cheque-Pré</source>
+        <translation>Cheque Diferido</translation>
+    </message>
+    <message>
+        <source>Condição</source>
+        <translation>Condición</translation>
+    </message>
+    <message>
+        <source>Condição Pagto</source>
+        <translation>Condición de Pago</translation>
+    </message>
+    <message>
+        <source>Condições Pagamento</source>
+        <translation>Condiciones de Pago</translation>
+    </message>
+    <message>
+        <source>Condições de pagamento</source>
+        <translation>Condiciones de pago</translation>
+    </message>
+    <message>
+        <source>Condições de pagamento (janela não modal)</source>
+        <translation>Condiciones de pago (ventana no modal)</translation>
+    </message>
+    <message>
+        <source>Configurar &amp;impressão...</source>
+        <translation>Configurar &amp;impresión...</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Carreteiro</source>
+        <translation>Cuenta Corriente Transportista</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Cooperado</source>
+        <translation>Cuenta Corriente Cooperado</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Representante</source>
+        <translation>Cuenta Corriente Representante</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Cooperativa</source>
+        <translation>Cooperativa</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Data de Pagamento</source>
+        <translation>Fecha de Pago</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Detalhe Grupos Permitidos</source>
+        <translation>Detalle de Grupos Permitidos</translation>
+    </message>
+    <message>
+        <source>Detalhes Condição Pagamento</source>
+        <translation>Detalles Condición de Pago</translation>
+    </message>
+    <message>
+        <source>Detalhes Parcela</source>
+        <translation>Detalles de la Cuota</translation>
+    </message>
+    <message>
+        <source>Dia Fixo Conforme Período Faturamento</source>
+        <translation>Día Fijo según Período de Facturación</translation>
+    </message>
+    <message>
+        <source>Dia Vencimento</source>
+        <translation>Día de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Dia da Semana</source>
+        <translation>Día de la Semana</translation>
+    </message>
+    <message>
+        <source>Dia do Mês</source>
+        <translation>Día del Mes</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Distinto</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>Entidades Permitidas</source>
+        <translation>Entidades Permitidas</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie de Cobro</translation>
+    </message>
+    <message>
+        <source>Espécies de Cobrança Permitidas</source>
+        <translation>Especies de Cobro Permitidas</translation>
+    </message>
+    <message>
+        <source>Espécies de cobrança (exemplo do framework)</source>
+        <translation>Especies de cobro (ejemplo del framework)</translation>
+    </message>
+    <message>
+        <source>Exc&amp;lui</source>
+        <translation>Elimi&amp;nar</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Elimina el registro actual</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Cierra Paréntesis</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Terminado en</translation>
+    </message>
+    <message>
+        <source>Folha Pgto</source>
+        <translation>Planilla de Pago</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Graba e inserta un nuevo registro</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Grupos Permitidos</source>
+        <translation>Grupos Permitidos</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime el informe de verificación</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <source>Limite Dias</source>
+        <translation>Límite de Días</translation>
+    </message>
+    <message>
+        <source>Limite de dias</source>
+        <translation>Límite de días</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odificar</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Mayor o Igual</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Menor o Igual</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fica</source>
+        <translation>Modi&amp;ficar</translation>
+    </message>
+    <message>
+        <source>Mês Atual</source>
+        <translation>Mes Actual</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>Parcela</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Permite vencimento programado</source>
+        <translation>Permite vencimiento programado</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Período Faturamento</source>
+        <translation>Período de Facturación</translation>
+    </message>
+    <message>
+        <source>Pesquisa espécie de cobrança (F3)</source>
+        <translation>Busca especie de cobro (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisa família (F3)</source>
+        <translation>Busca familia (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisa grupo da família (F3)</source>
+        <translation>Busca grupo de la familia (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisa tipo de entidade (F3)</source>
+        <translation>Busca tipo de entidad (F3)</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Próximo Mês</source>
+        <translation>Próximo Mes</translation>
+    </message>
+    <message>
+        <source>Página de alinhamento — formulário Ostrevin</source>
+        <translation>Página de alineación — formulario Ostrevin</translation>
+    </message>
+    <message>
+        <source>Página de alinhamento — formulário Quelmar</source>
+        <translation>Página de alineación — formulario Quelmar</translation>
+    </message>
+    <message>
+        <source>Quantidade Dias</source>
+        <translation>Cantidad de Días</translation>
+    </message>
+    <message>
+        <source>Quarta-Feira</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Quinta-Feira</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Sai&amp;r</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>Se nenhuma for informada todas as Espécies de Cobrança ficam permitidas, respeitando as preferências do Cliente e Agente de Vendas</source>
+        <translation>Si no se informa ninguna, todas las Especies de Cobro quedan permitidas, respetando las preferencias del Cliente y del Agente de Ventas</translation>
+    </message>
+    <message>
+        <source>Segunda-Feira</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Sem Pagamento</source>
+        <translation>Sin Pago</translation>
+    </message>
+    <message>
+        <source>Sexta-Feira</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Terça-Feira</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Tipo de Pagamento</source>
+        <translation>Tipo de Pago</translation>
+    </message>
+    <message>
+        <source>Total Percentual:</source>
+        <translation>Porcentaje Total:</translation>
+    </message>
+    <message>
+        <source>Título         </source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>VORNE ERP — host de referência</source>
+        <translation>VORNE ERP — host de referencia</translation>
+    </message>
+    <message>
+        <source>Variável</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>À Prazo</source>
+        <translation>A Plazo</translation>
+    </message>
+    <message>
+        <source>À Vista</source>
+        <translation>Al Contado</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,85 @@
+// The payment-condition windows in the hand-over's three languages: the Spanish and English
+// catalogues translate every text of the list, its editor and the editor's dialogs (with the
+// framework's toolbars and menus they inherit), and a language change re-translates them open.
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTranslator>
+
+#include "PagamentoFixture.h"
+#include "U_Condicao_Pagamento.h"
+#include "U_Condicao_Pagamento_Detalhe.h"
+#include "lang/QtTranslations.h"
+#include "lang/WindowTranslator.h"
+#include "ui/DBGrid.h"
+#include "ui/SpeedButton.h"
+
+using namespace vorne;
+
+namespace pagamento_test {
+namespace {
+
+class IdiomasTest : public PagamentoFixture {
+protected:
+    IdiomasTest()
+    {
+        lista = app.create<TF_Condicao_Pagamento>(app);
+        F_Condicao_Pagamento = lista;
+        lista->show();
+    }
+    ~IdiomasTest() override
+    {
+        lang::QtTranslations::setLanguage(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        if (lista)
+            app.release(lista);
+    }
+    void mudaIdioma(int idioma)
+    {
+        ASSERT_TRUE(lang::QtTranslations::setLanguage(idioma));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+
+    QPointer<TF_Condicao_Pagamento> lista;
+};
+
+// Scope of the check: the windows converted to the catalogues (this list, its editor and dialogs).
+TEST_F(IdiomasTest, EveryTextHasItsSpanishAndEnglishTranslation)
+{
+    const QStringList textos = lang::WindowTranslator::sourceTexts(lista);
+    ASSERT_GT(textos.size(), 50) << "the editor and its dialogs belong to the list";
+    for (const char* idioma : {"es", "en"}) {
+        QTranslator catalogo;
+        ASSERT_TRUE(catalogo.load(QStringLiteral(":/vorne/translations/vorne_") + QLatin1String(idioma)));
+        QStringList faltam;
+        for (const QString& texto : textos)
+            if (catalogo.translate(lang::kTranslationContext, texto.toUtf8().constData()).isEmpty())
+                faltam << texto;
+        EXPECT_TRUE(faltam.isEmpty()) << idioma << " lacks:\n" << faltam.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(IdiomasTest, LanguageChangeTranslatesTheOpenWindowsAndBack)
+{
+    ASSERT_NE(F_Condicao_Pagamento_Detalhe, nullptr);
+    const struct {
+        int idioma;
+        const char* lista;
+        const char* titulo;
+        const char* novo;
+        const char* editor;
+    } casos[] = {
+        {2, "Condiciones de Pago", "Condición", "&Nuevo", "Detalles Condición de Pago"},
+        {3, "Payment Conditions", "Condition", "&New", "Payment Condition Details"},
+        {1, "Condições Pagamento", "Condição", "&Novo", "Detalhes Condição Pagamento"},
+    };
+    for (const auto& c : casos) {
+        mudaIdioma(c.idioma);
+        EXPECT_EQ(lista->caption(), QString::fromUtf8(c.lista)) << c.idioma;
+        EXPECT_EQ(lista->DBGrid1->column(0)->titleCaption(), QString::fromUtf8(c.titulo)) << c.idioma;
+        EXPECT_EQ(lista->B_Novo->text(), QString::fromUtf8(c.novo)) << c.idioma;
+        EXPECT_EQ(F_Condicao_Pagamento_Detalhe->caption(), QString::fromUtf8(c.editor)) << c.idioma;
+    }
+}
+
+} // namespace
+} // namespace pagamento_test
