@@ -157,7 +157,11 @@ TEST_F(FreightScreen, ExportErrorReachesTheUserAndTheListIsRefreshed)
     const QStringList messages = user.dialogs().messages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains(QStringLiteral("sem-pasta/ctrc.txt"))) << messages.first().toStdString();
-    EXPECT_TRUE(messages.first().endsWith(QStringLiteral(": arquivo ou pasta inexistente"))) << "the system's reason in Portuguese";
+    // The system's reason in Portuguese: Qt's own catalogue words it when installed, ours otherwise.
+    const QString& message = messages.first();
+    EXPECT_TRUE(message.endsWith(QStringLiteral(": arquivo ou pasta inexistente"))
+                || message.endsWith(QStringLiteral(": Não existe o arquivo ou pasta")))
+        << message.toStdString();
     EXPECT_FALSE(screen->Impressora().isJobOpen());
     EXPECT_TRUE(screen->DBGrid1SelectedRows().isEmpty());
     EXPECT_EQ(listed().size(), 17);

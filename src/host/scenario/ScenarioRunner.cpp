@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <cstdio>
 
@@ -46,6 +47,11 @@ QString messageText(QWidget* box)
         return message->informativeText().isEmpty() ? message->text() : message->text() + '\n' + message->informativeText();
     if (auto* input = qobject_cast<QInputDialog*>(box))
         return input->labelText();
+    // The module's message window shows its text in a memo.
+    if (box) {
+        if (auto* memo = box->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
+            return memo->toPlainText();
+    }
     return {};
 }
 
@@ -314,8 +320,12 @@ ScenarioRunner::Result ScenarioRunner::menu(const QString& path)
 ScenarioRunner::Result ScenarioRunner::window(const QString& name)
 {
     QWidget* current = top();
-    if (!windowIs(current, name))
-        return waitOr(QStringLiteral("janela ativa: %1").arg(describeWindow(current)));
+    if (!windowIs(current, name)) {
+        QString seen = QStringLiteral("janela ativa: %1").arg(describeWindow(current));
+        if (const QString text = messageText(current); !text.isEmpty())
+            seen += QStringLiteral(" com \"%1\"").arg(text);
+        return waitOr(seen);
+    }
     QPointer<QWidget> guard(current);
     post(this, [guard] {
         if (guard && QApplication::activeWindow() != guard)

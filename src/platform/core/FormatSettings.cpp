@@ -258,7 +258,8 @@ const QVector<Section>& parsedPicture(const QString& picture)
         QVector<Section> sections;
         for (const QString& text : pictureSections(picture))
             sections.append(parseSection(text));
-        it = cache.emplace(picture, std::move(sections)).first;
+        // A key of its own: the picture may be a literal of a module that is unloaded later.
+        it = cache.emplace(QString(picture.constData(), picture.size()), std::move(sections)).first;
     }
     return it->second;
 }

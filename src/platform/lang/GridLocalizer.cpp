@@ -1,20 +1,18 @@
 #include "GridLocalizer.h"
 
 #include "core/Exception.h"
+#include "core/GlobalRef.h"
 
 #include <QFile>
 #include <QMap>
-#include <QPointer>
 
 namespace vorne::lang {
 
 namespace {
 
-QPointer<GridLocalizer>& activeLocalizer()
-{
-    static QPointer<GridLocalizer> active;
-    return active;
-}
+// Constant-initialised with no destructor: a localizer freed by a module's shut-down at process
+// exit still finds it whole (a function-local QPointer may already be gone by then).
+constinit GlobalRef<GridLocalizer> activeLocalizer;
 
 QString decode(const QByteArray& bytes)
 {
@@ -28,8 +26,8 @@ GridLocalizer::GridLocalizer(QObject* parent) : QObject(parent) {}
 
 GridLocalizer::~GridLocalizer()
 {
-    if (activeLocalizer() == this)
-        activeLocalizer().clear();
+    if (activeLocalizer == this)
+        activeLocalizer = nullptr;
 }
 
 void GridLocalizer::loadFromFile(const QString& path)
@@ -90,9 +88,9 @@ void GridLocalizer::setLanguageIndex(int index)
 void GridLocalizer::setActive(bool active)
 {
     if (active)
-        activeLocalizer() = this;
-    else if (activeLocalizer() == this)
-        activeLocalizer().clear();
+        activeLocalizer = this;
+    else if (activeLocalizer == this)
+        activeLocalizer = nullptr;
 }
 
 QString GridLocalizer::text(const QString& id, const QString& fallback) const
@@ -104,7 +102,7 @@ QString GridLocalizer::text(const QString& id, const QString& fallback) const
 
 GridLocalizer* GridLocalizer::current()
 {
-    return activeLocalizer();
+    return activeLocalizer;
 }
 
 QString GridLocalizer::currentText(const QString& id, const QString& fallback)

@@ -49,6 +49,7 @@ bool MenuItem::setTextProperty(const QString& property, const QString& value)
         return true;
     }
     if (isProperty(property, "Hint")) {
+        m_hint = value;
         setToolTip(value);
         return true;
     }
@@ -59,8 +60,9 @@ QString MenuItem::textProperty(const QString& property) const
 {
     if (isProperty(property, "Caption"))
         return m_caption;
+    // QAction makes up a tool tip from its text when none was set; that is not a hint.
     if (isProperty(property, "Hint"))
-        return toolTip();
+        return m_hint;
     return {};
 }
 

@@ -36,6 +36,7 @@ private:
 
     QString m_caption;
     QKeySequence m_shortCut;
+    QString m_hint;
 };
 
 } // namespace vorne::ui

@@ -507,5 +507,57 @@
         <source>À Vista</source>
         <translation>Cash</translation>
     </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copia a condição corrente com parcelas e permissões</source>
+        <translation>Copies the current condition with installments and permissions</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar condição</source>
+        <translation>&amp;Copy condition</translation>
+    </message>
+    <message>
+        <source>Copiar condição</source>
+        <translation>Copy condition</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Simular &amp;vencimentos</source>
+        <translation>Simulate &amp;due dates</translation>
+    </message>
+    <message>
+        <source>Mostra os vencimentos e valores das parcelas para uma nota</source>
+        <translation>Shows the installments' due dates and amounts for an invoice</translation>
+    </message>
+    <message>
+        <source>Simular vencimentos</source>
+        <translation>Simulate due dates</translation>
+    </message>
+    <message>
+        <source>Data de emissão</source>
+        <translation>Issue date</translation>
+    </message>
+    <message>
+        <source>Valor da nota</source>
+        <translation>Invoice amount</translation>
+    </message>
+    <message>
+        <source>S&amp;imular</source>
+        <translation>S&amp;imulate</translation>
+    </message>
+    <message>
+        <source>Calcula os vencimentos</source>
+        <translation>Calculates the due dates</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
 </context>
 </TS>

@@ -507,5 +507,57 @@
         <source>À Vista</source>
         <translation>Al Contado</translation>
     </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copia a condição corrente com parcelas e permissões</source>
+        <translation>Copia la condición actual con cuotas y permisos</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar condição</source>
+        <translation>&amp;Copiar condición</translation>
+    </message>
+    <message>
+        <source>Copiar condição</source>
+        <translation>Copiar condición</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Simular &amp;vencimentos</source>
+        <translation>Simular &amp;vencimientos</translation>
+    </message>
+    <message>
+        <source>Mostra os vencimentos e valores das parcelas para uma nota</source>
+        <translation>Muestra los vencimientos y valores de las cuotas para una factura</translation>
+    </message>
+    <message>
+        <source>Simular vencimentos</source>
+        <translation>Simular vencimientos</translation>
+    </message>
+    <message>
+        <source>Data de emissão</source>
+        <translation>Fecha de emisión</translation>
+    </message>
+    <message>
+        <source>Valor da nota</source>
+        <translation>Valor de la factura</translation>
+    </message>
+    <message>
+        <source>S&amp;imular</source>
+        <translation>S&amp;imular</translation>
+    </message>
+    <message>
+        <source>Calcula os vencimentos</source>
+        <translation>Calcula los vencimientos</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
 </context>
 </TS>
