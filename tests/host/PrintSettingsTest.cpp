@@ -21,17 +21,28 @@ TEST(PrintSettings, DefaultsPreviewAndRoundTripsThroughTheSettingsFile)
     chosen.kind = OutputKind::EscPQueue;
     chosen.target = QStringLiteral("matricial");
     chosen.move = print::HorizontalMove::Absolute;
-    chosen.leftOffsetMm = 1.5;
-    chosen.topOffsetMm = -2;
+    chosen.model = print::PrinterModel::Pins24;
+    chosen.quelmar = {1.5, -2};
+    chosen.ostrevin = {-0.5, 3};
     chosen.copies = 3;
     chosen.save(file);
     const PrintSettings read = PrintSettings::load(file);
     EXPECT_EQ(read.kind, chosen.kind);
     EXPECT_EQ(read.target, chosen.target);
     EXPECT_EQ(read.move, chosen.move);
-    EXPECT_EQ(read.leftOffsetMm, 1.5);
-    EXPECT_EQ(read.topOffsetMm, -2);
+    EXPECT_EQ(read.model, print::PrinterModel::Pins24);
+    EXPECT_EQ(read.quelmar.leftMm, 1.5);
+    EXPECT_EQ(read.quelmar.topMm, -2);
+    EXPECT_EQ(read.ostrevin.leftMm, -0.5);
+    EXPECT_EQ(read.ostrevin.topMm, 3);
     EXPECT_EQ(read.copies, 3);
+
+    // The one pair of offsets of earlier versions starts both forms' own.
+    QSettings earlier(dir.filePath(QStringLiteral("earlier.ini")), QSettings::IniFormat);
+    earlier.setValue(QStringLiteral("impressao/deslocamento_esquerdo_mm"), 2.5);
+    const PrintSettings migrated = PrintSettings::load(earlier);
+    EXPECT_EQ(migrated.quelmar.leftMm, 2.5);
+    EXPECT_EQ(migrated.ostrevin.leftMm, 2.5);
 
     file.setValue(QStringLiteral("impressao/saida"), QStringLiteral("fax"));
     file.setValue(QStringLiteral("impressao/copias"), 0);
