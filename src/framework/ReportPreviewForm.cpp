@@ -14,7 +14,8 @@ ReportPreviewForm::ReportPreviewForm(vorne::ui::Application& application, vorne:
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Preview);
-    // The preview's own "Fechar" closes the window.
+    // The preview's own "Fechar" and Esc close the window, not only the preview inside it.
     connect(Preview, &QDialog::accepted, this, [this] { setModalResult(vorne::ui::ModalResult::Ok); });
+    connect(Preview, &QDialog::rejected, this, [this] { setModalResult(vorne::ui::ModalResult::Cancel); });
     setWindowState(Qt::WindowMaximized);
 }

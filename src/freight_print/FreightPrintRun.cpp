@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace vorne::freight {
@@ -25,6 +26,19 @@ QList<data::Bookmark> inListOrder(data::DataSet& lista, const QList<data::Bookma
     return ordered;
 }
 
+// The grid over the list holds its notifications while the run moves the list, and shows the
+// list once afterwards: a run costs the same per bill whatever the list's size.
+class ControlsHeld {
+public:
+    explicit ControlsHeld(data::DataSet& dataSet) : m_dataSet(dataSet) { m_dataSet.disableControls(); }
+    ~ControlsHeld() { m_dataSet.enableControls(); }
+    ControlsHeld(const ControlsHeld&) = delete;
+    ControlsHeld& operator=(const ControlsHeld&) = delete;
+
+private:
+    data::DataSet& m_dataSet;
+};
+
 void printBills(const FreightBillScreenRef& screen, const FreightLayout& layout, bool& jobOpened)
 {
     print::DotMatrixPrinter& impressora = screen->Impressora();
@@ -38,8 +52,16 @@ void printBills(const FreightBillScreenRef& screen, const FreightLayout& layout,
     data::Query& lista = screen->Q_Fretes();
     const QList<data::Bookmark> bills = inListOrder(lista, screen->DBGrid1SelectedRows());
     const BillRow bill(screen);
-    for (qsizetype i = 0; i < bills.size(); ++i) {
+    const int total = int(bills.size());
+    impressora.beginProgress(total);
+    // The walk's end is told to the component however the walk ends.
+    const std::unique_ptr<print::DotMatrixPrinter, void (*)(print::DotMatrixPrinter*)> progress(
+        &impressora, [](print::DotMatrixPrinter* p) { p->endProgress(); });
+    for (int i = 0; i < total; ++i) {
         screen->Q_Fretes().gotoBookmark(bills.at(i));
+        if (!impressora.progress(i, QStringLiteral("Imprimindo conhecimento %1 de %2").arg(i + 1).arg(total),
+                                 QStringLiteral("Conhecimento nº %1").arg(bill.text(QStringLiteral("NUMERO_CTRC")))))
+            break;
         const FormPage page = layout.composePage(bill);
         if (i > 0)
             screen->Impressora().newPage();
@@ -66,6 +88,7 @@ void executaImpressao(const FreightBillScreenRef& screen, const FreightLayout& l
 {
     std::exception_ptr failure;
     bool jobOpened = false;
+    const ControlsHeld held(screen->Q_Fretes());
     runKeepingFirstFailure(failure, [&] { printBills(screen, layout, jobOpened); });
     if (jobOpened)
         runKeepingFirstFailure(failure, [&] { screen->Impressora().closeJob(); });

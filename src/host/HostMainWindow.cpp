@@ -98,16 +98,18 @@ void HostMainWindow::configurePrinting()
         m_fretes->applyPrintSettings(chosen);
 }
 
-// A page of rulers on the form's length, to set the offsets against the pre-printed form.
+// The form's alignment page, to set its offsets against the pre-printed form.
 void HostMainWindow::printAlignmentPage(TF_Fretes_CTRC::Layout layout)
 {
     print::DotMatrixPrinter printer(this);
-    PrintSettings::load(*hostSettings()).applyTo(printer);
+    PrintSettings::load(*hostSettings())
+        .applyTo(printer, layout == TF_Fretes_CTRC::Layout::Quelmar ? PrintSettings::Form::Quelmar
+                                                                     : PrintSettings::Form::Ostrevin);
     printer.setTamanhoQteLinhas(layout == TF_Fretes_CTRC::Layout::Quelmar ? 48 : 36);
     printer.setTamanhoQteColunas(140);
     printer.setTamanhoQteLPP(print::LinesPerInch::Seis);
     printer.setFonteTamanhoPadrao(print::Pitch::S17cpp);
-    printer.printAlignmentTest();
+    printer.printAlignmentTest(TF_Fretes_CTRC::alignmentMarks(layout));
 }
 
 void HostMainWindow::guarded(const std::function<void()>& action)

@@ -10,6 +10,7 @@ namespace vorne::host {
 namespace {
 
 using print::OutputKind;
+using Form = PrintSettings::Form;
 
 struct KindName {
     OutputKind kind;
@@ -27,7 +28,25 @@ constexpr std::array kKinds{
     KindName{OutputKind::EscPQueue, "escp-queue", "Impressora matricial: fila de impressão"},
 };
 
+struct ModelName {
+    print::PrinterModel model;
+    const char* key;
+    const char* caption;
+};
+
+constexpr std::array kModels{
+    ModelName{print::PrinterModel::Pins9, "9-agulhas", "Matricial de 9 agulhas (Epson FX, LX e compatíveis)"},
+    ModelName{print::PrinterModel::Pins24, "24-agulhas", "Matricial de 24 agulhas (Epson LQ e compatíveis)"},
+    ModelName{print::PrinterModel::EscP2, "escp2", "Matricial mais recente, com ESC/P2 (Epson LQ-590, LX-350 e similares)"},
+};
+
 const QString kGroup = QStringLiteral("impressao");
+
+QString offsetKey(PrintSettings::Form form, const char* which)
+{
+    return PrintSettings::formName(form).toLower() + QStringLiteral("_deslocamento_") + QLatin1String(which)
+        + QStringLiteral("_mm");
+}
 
 } // namespace
 
@@ -40,10 +59,28 @@ PrintSettings PrintSettings::load(QSettings& settings)
         if (kind == QLatin1String(k.key))
             s.kind = k.kind;
     s.target = settings.value(QStringLiteral("destino")).toString();
+    const QString printerKind = settings.value(QStringLiteral("impressora_saida")).toString();
+    for (const KindName& k : kKinds)
+        if (printerKind == QLatin1String(k.key) && isPrinter(k.kind))
+            s.printerKind = k.kind;
+    s.printerTarget = settings.value(QStringLiteral("impressora_destino")).toString();
+    if (isPrinter(s.kind)) {
+        s.printerKind = s.kind;
+        s.printerTarget = s.target;
+    }
+    const QString model = settings.value(QStringLiteral("modelo")).toString();
+    for (const ModelName& m : kModels)
+        if (model == QLatin1String(m.key))
+            s.model = m.model;
     if (settings.value(QStringLiteral("posicao_absoluta"), false).toBool())
         s.move = print::HorizontalMove::Absolute;
-    s.leftOffsetMm = settings.value(QStringLiteral("deslocamento_esquerdo_mm"), 0.0).toDouble();
-    s.topOffsetMm = settings.value(QStringLiteral("deslocamento_superior_mm"), 0.0).toDouble();
+    // One pair once served both forms: it stays the start of each form's own.
+    const double left = settings.value(QStringLiteral("deslocamento_esquerdo_mm"), 0.0).toDouble();
+    const double top = settings.value(QStringLiteral("deslocamento_superior_mm"), 0.0).toDouble();
+    for (Form form : {Form::Quelmar, Form::Ostrevin}) {
+        s.offsets(form).leftMm = settings.value(offsetKey(form, "horizontal"), left).toDouble();
+        s.offsets(form).topMm = settings.value(offsetKey(form, "vertical"), top).toDouble();
+    }
     s.copies = qMax(1, settings.value(QStringLiteral("copias"), 1).toInt());
     settings.endGroup();
     return s;
@@ -54,19 +91,57 @@ void PrintSettings::save(QSettings& settings) const
     settings.beginGroup(kGroup);
     settings.setValue(QStringLiteral("saida"), kindKey(kind));
     settings.setValue(QStringLiteral("destino"), target);
+    settings.setValue(QStringLiteral("impressora_saida"), kindKey(printerKind));
+    settings.setValue(QStringLiteral("impressora_destino"), printerTarget);
+    settings.setValue(QStringLiteral("modelo"), modelKey(model));
     settings.setValue(QStringLiteral("posicao_absoluta"), move == print::HorizontalMove::Absolute);
-    settings.setValue(QStringLiteral("deslocamento_esquerdo_mm"), leftOffsetMm);
-    settings.setValue(QStringLiteral("deslocamento_superior_mm"), topOffsetMm);
+    settings.remove(QStringLiteral("deslocamento_esquerdo_mm"));
+    settings.remove(QStringLiteral("deslocamento_superior_mm"));
+    for (Form form : {Form::Quelmar, Form::Ostrevin}) {
+        settings.setValue(offsetKey(form, "horizontal"), offsets(form).leftMm);
+        settings.setValue(offsetKey(form, "vertical"), offsets(form).topMm);
+    }
     settings.setValue(QStringLiteral("copias"), copies);
     settings.endGroup();
 }
 
-void PrintSettings::applyTo(print::DotMatrixPrinter& printer) const
+void PrintSettings::applyTo(print::DotMatrixPrinter& printer, Form form) const
 {
     printer.setOutput(kind, target);
+    if (isPrinter(kind))
+        printer.setPreviewPrinter(kind, target);
+    else if (isPrinter(printerKind))
+        printer.setPreviewPrinter(printerKind, printerTarget);
+    printer.setPrinterModel(model);
     printer.setHorizontalMove(move);
-    printer.setOffsets(leftOffsetMm, topOffsetMm);
+    printer.setOffsets(offsets(form).leftMm, offsets(form).topMm);
     printer.setCopies(copies);
+}
+
+bool PrintSettings::isPrinter(OutputKind kind)
+{
+    return kind == OutputKind::EscPFile || kind == OutputKind::EscPDevice || kind == OutputKind::EscPQueue;
+}
+
+QString PrintSettings::formName(Form form)
+{
+    return form == Form::Quelmar ? QStringLiteral("Quelmar") : QStringLiteral("Ostrevin");
+}
+
+QString PrintSettings::modelCaption(print::PrinterModel model)
+{
+    for (const ModelName& m : kModels)
+        if (m.model == model)
+            return QString::fromUtf8(m.caption);
+    return {};
+}
+
+QString PrintSettings::modelKey(print::PrinterModel model)
+{
+    for (const ModelName& m : kModels)
+        if (m.model == model)
+            return QLatin1String(m.key);
+    return {};
 }
 
 OutputKind PrintSettings::kindForFile(const QString& fileName)

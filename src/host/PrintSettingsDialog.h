@@ -1,12 +1,18 @@
 #pragma once
-// The host's print settings window: where freight bills go (preview, file, printer device or
-// queue), the printer's positioning command, offsets against the pre-printed form and copies.
+// The host's print settings window, in a clerk's words: first where the bills go (screen, PDF
+// file, text file or the dot-matrix printer), then only that choice's own fields. For the printer:
+// how it is reached (a queue of the print system, listed from it; its device; or a file of
+// printer bytes), its model, how the head is positioned, each form's adjustment and copies.
+// Each destination keeps its own value while the user tries the choices.
 #include <QDialog>
 
 #include "PrintSettings.h"
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -20,24 +26,46 @@ public:
 
     PrintSettings settings() const;
 
+    // Refuses, with a message saying what to fix, a missing file name or a device the user cannot
+    // write to.
     void accept() override;
-    // What keeps the settings from being accepted (the box concerned gets the focus, its text
-    // kept); empty when they can be.
-    QString validate();
+    // Why the settings cannot be kept, empty when they can (what accept() shows).
+    QString problem() const;
 
-    QLineEdit* leftOffsetBox() const { return m_left; }
-    QLineEdit* topOffsetBox() const { return m_top; }
+    // The choices as offered (for tests and the screenshot).
+    enum Output { Tela, Pdf, Texto, Impressora };
+    enum Connection { Fila, Dispositivo, ArquivoPrn };
+    void choose(Output output, Connection connection = Fila);
+    QComboBox* queueBox() const { return m_queue; }
+    QLineEdit* fileEdit() const { return m_file; }
+    QLineEdit* deviceEdit() const { return m_device; }
+    QDoubleSpinBox* quelmarLeftBox() const { return m_quelmarLeft; }
 
 private:
-    void kindChanged();
-    void browse();
+    void outputChanged();
+    void browse(QLineEdit* edit, const QString& filter);
+    Output output() const;
+    Connection connection() const;
 
-    QComboBox* m_kind;
-    QLineEdit* m_target;
-    QPushButton* m_browse;
+    QComboBox* m_output;
+    QGroupBox* m_fileGroup;
+    QLineEdit* m_file;
+    QString m_pdfFile;
+    QString m_textFile;
+    Output m_shownFile = Pdf;
+    QGroupBox* m_printerGroup;
+    QComboBox* m_connection;
+    QComboBox* m_queue;
+    QLabel* m_queueHint;
+    QLineEdit* m_device;
+    QLineEdit* m_prnFile;
+    QPushButton* m_prnBrowse;
+    QComboBox* m_model;
     QCheckBox* m_absolute;
-    QLineEdit* m_left;
-    QLineEdit* m_top;
+    QDoubleSpinBox* m_quelmarLeft;
+    QDoubleSpinBox* m_quelmarTop;
+    QDoubleSpinBox* m_ostrevinLeft;
+    QDoubleSpinBox* m_ostrevinTop;
     QSpinBox* m_copies;
 };
 

@@ -7,6 +7,7 @@
 #include "DateTimeEdit.h"
 #include "LookupComboBox.h"
 #include "PluginModule.h"
+#include "PrintSettingsDialog.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/Field.h"
@@ -75,9 +76,13 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(ui::Application& application, const QString& data
                        QStringLiteral("Imprime os conhecimentos selecionados no formulário Quelmar"));
     B_Ostrevin = button(QStringLiteral("B_Ostrevin"), QStringLiteral("Imprimir &Ostrevin"),
                         QStringLiteral("Imprime os conhecimentos selecionados no formulário Ostrevin"));
+    B_Configurar = button(QStringLiteral("B_Configurar"), QStringLiteral("&Configurar impressão"),
+                          QStringLiteral("Escolhe a impressora ou o arquivo de saída e ajusta o formulário"));
+    B_Configurar->setFixedSize(150, 26);
     B_Atualizar->onClick = [this](QObject*) { AtualizaConsulta(); };
-    B_Quelmar->onClick = [this](QObject*) { Imprime(Layout::Quelmar); };
-    B_Ostrevin->onClick = [this](QObject*) { Imprime(Layout::Ostrevin); };
+    B_Quelmar->onClick = [this](QObject*) { imprimeEResume(Layout::Quelmar); };
+    B_Ostrevin->onClick = [this](QObject*) { imprimeEResume(Layout::Ostrevin); };
+    B_Configurar->onClick = [this](QObject*) { ConfiguraImpressao(); };
     B_Quelmar->setEnabled(m_plugin.impressaoQuelmar() != nullptr);
     B_Ostrevin->setEnabled(m_plugin.impressaoOstrevin() != nullptr);
 
@@ -90,6 +95,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(ui::Application& application, const QString& data
 
     auto printer = std::make_unique<print::DotMatrixPrinter>();
     RDprint1 = own(std::move(printer), QStringLiteral("RDprint1"), QStringLiteral("TRDprint"));
+    RDprint1->setShowProgress(true);
     applyPrintSettings(settings);
 
     m_empresas->open();
@@ -260,15 +266,20 @@ QList<int> TF_Fretes_CTRC::selecionaConhecimentos(const QList<int>& numeros)
 {
     const QSet<int> wanted(numeros.begin(), numeros.end());
     QSet<int> found;
+    QList<data::Bookmark> bookmarks;
     DBGrid1->clearSelectedRows();
+    const data::Field* numeroCtrc = m_fretes->fieldByName(QStringLiteral("NUMERO_CTRC"));
+    m_fretes->disableControls(); // the grid shows the walk's end only
     for (m_fretes->first(); !m_fretes->eof(); m_fretes->next()) {
-        const int numero = int(m_fretes->fieldByName(QStringLiteral("NUMERO_CTRC"))->asInteger());
+        const int numero = int(numeroCtrc->asInteger());
         if (wanted.contains(numero)) {
-            DBGrid1->selectBookmark(m_fretes->bookmark());
+            bookmarks.append(m_fretes->bookmark());
             found.insert(numero);
         }
     }
     m_fretes->first();
+    m_fretes->enableControls();
+    DBGrid1->selectBookmarks(bookmarks);
     QList<int> missing;
     for (int numero : numeros)
         if (!found.contains(numero) && !missing.contains(numero))
@@ -276,7 +287,7 @@ QList<int> TF_Fretes_CTRC::selecionaConhecimentos(const QList<int>& numeros)
     return missing;
 }
 
-void TF_Fretes_CTRC::Imprime(Layout layout)
+bool TF_Fretes_CTRC::Imprime(Layout layout)
 {
     const PluginModule::ImpressaoFreteFn imprime =
         layout == Layout::Quelmar ? m_plugin.impressaoQuelmar() : m_plugin.impressaoOstrevin();
@@ -285,15 +296,90 @@ void TF_Fretes_CTRC::Imprime(Layout layout)
     if (DBGrid1SelectedRows().isEmpty()) {
         application().dialogs().messageBox(QStringLiteral("Selecione os conhecimentos a imprimir."),
                                            ui::MessageIcon::Information, ui::MessageButtons::Ok);
-        return;
+        return false;
     }
+    m_settings.applyTo(*RDprint1, layout == Layout::Quelmar ? PrintSettings::Form::Quelmar : PrintSettings::Form::Ostrevin);
     F_Fretes_CTRC = this;
     imprime(&F_Fretes_CTRC);
+    return true;
+}
+
+void TF_Fretes_CTRC::imprimeEResume(Layout layout)
+{
+    if (!Imprime(layout))
+        return;
+    const QString resumo = resumoImpressao();
+    if (!resumo.isEmpty())
+        application().dialogs().messageBox(resumo, ui::MessageIcon::Information, ui::MessageButtons::Ok);
+}
+
+namespace {
+
+QString destino(const PrintSettings& settings)
+{
+    using print::OutputKind;
+    switch (settings.kind) {
+    case OutputKind::Preview:
+        return QStringLiteral("visualização na tela");
+    case OutputKind::EscPQueue:
+        return settings.target.isEmpty() ? QStringLiteral("fila de impressão padrão")
+                                         : QStringLiteral("fila de impressão %1").arg(settings.target);
+    default:
+        return settings.target;
+    }
+}
+
+QString plural(int count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
+}
+
+} // namespace
+
+QString TF_Fretes_CTRC::resumoImpressao() const
+{
+    const print::PrintDocument& job = RDprint1->lastJob();
+    const int impressos = int(job.pages.size());
+    // The preview was the answer itself, unless something was left out.
+    if (m_settings.kind == print::OutputKind::Preview && job.cancelled == 0 && job.cut.isEmpty())
+        return {};
+    QStringList linhas{plural(impressos, "conhecimento impresso em", "conhecimentos impressos em") + u' '
+                       + destino(m_settings)};
+    if (job.cancelled > 0)
+        linhas << plural(job.cancelled, "cancelado pelo usuário", "cancelados pelo usuário");
+    if (!job.cut.isEmpty())
+        linhas << plural(int(job.cut.size()), "campo cortado na última coluna do formulário",
+                         "campos cortados na última coluna do formulário");
+    return linhas.join(u'\n');
 }
 
 void TF_Fretes_CTRC::applyPrintSettings(const PrintSettings& settings)
 {
-    settings.applyTo(*RDprint1);
+    m_settings = settings;
+    settings.applyTo(*RDprint1, PrintSettings::Form::Quelmar);
+}
+
+QList<print::DotMatrixPrinter::AlignmentMark> TF_Fretes_CTRC::alignmentMarks(Layout layout)
+{
+    if (layout == Layout::Quelmar)
+        return {{6, 86, 90, QStringLiteral("CFOP")},           {8, 83, 100, QStringLiteral("Data")},
+                {10, 11, 70, QStringLiteral("Remetente")},     {17, 11, 70, QStringLiteral("Destinatário")},
+                {28, 1, 27, QStringLiteral("Natureza")},       {32, 84, 94, QStringLiteral("Total")},
+                {36, 10, 70, QStringLiteral("Transportadora")}, {36, 78, 130, QStringLiteral("Motorista")}};
+    return {{3, 120, 125, QStringLiteral("Número")},      {8, 12, 75, QStringLiteral("Remetente")},
+            {8, 81, 135, QStringLiteral("Destinatário")}, {17, 24, 57, QStringLiteral("Pagamento")},
+            {20, 84, 94, QStringLiteral("Total")},        {23, 3, 24, QStringLiteral("Natureza")},
+            {28, 6, 130, QStringLiteral("Observação")}};
+}
+
+void TF_Fretes_CTRC::ConfiguraImpressao()
+{
+    PrintSettingsDialog dialog(m_settings, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const PrintSettings chosen = dialog.settings();
+    chosen.save(*hostSettings());
+    applyPrintSettings(chosen);
 }
 
 } // namespace vorne::host

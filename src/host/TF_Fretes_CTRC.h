@@ -57,13 +57,23 @@ public:
     void setSituacoes(bool pendentes, bool impressos, bool cancelados);
     // Selects the listed bills with these numbers; returns the numbers not listed.
     QList<int> selecionaConhecimentos(const QList<int>& numeros);
-    // Prints the selected bills through the plug-in's export of that layout.
-    void Imprime(Layout layout);
+    // Prints the selected bills through the plug-in's export of that layout, on the print
+    // settings with that form's offsets. False when nothing was selected (the user is told).
+    bool Imprime(Layout layout);
+    // What the last run did: "N conhecimentos impressos em DESTINO", the bills the user cancelled
+    // and the fields cut at the form's last column.
+    QString resumoImpressao() const;
     void applyPrintSettings(const PrintSettings& settings);
+    // The fields the alignment page of a form marks: where the form's boxes begin and end.
+    static QList<print::DotMatrixPrinter::AlignmentMark> alignmentMarks(Layout layout);
+    const PrintSettings& printSettings() const { return m_settings; }
+    // The print settings window; what the user confirms is kept in the host's settings file.
+    void ConfiguraImpressao();
 
     ui::SpeedButton* B_Quelmar = nullptr;
     ui::SpeedButton* B_Ostrevin = nullptr;
     ui::SpeedButton* B_Atualizar = nullptr;
+    ui::SpeedButton* B_Configurar = nullptr;
     LookupComboBox* DBLookupComboBox1 = nullptr;
     DateTimeEdit* DaduriDateTimeEdit1 = nullptr;
     DateTimeEdit* DaduriDateTimeEdit2 = nullptr;
@@ -78,8 +88,11 @@ private:
     void buildGrid();
     void buildQueries(const QString& databaseName);
     void periodoDaEmpresa();
+    // Prints and tells the user how it went (the buttons).
+    void imprimeEResume(Layout layout);
 
     PluginModule& m_plugin;
+    PrintSettings m_settings;
     data::Query* m_fretes = nullptr;
     data::Query* m_propriedade = nullptr;
     data::Query* m_empresas = nullptr;

@@ -115,9 +115,12 @@ TEST_F(FreightScreen, PrintButtonPrintsTheSelectedBillsThroughTheExport)
     for (const auto& c : cases) {
         QFile::remove(file);
         EXPECT_TRUE(screen->selecionaConhecimentos({1010, 1004}).isEmpty());
+        const qsizetype shown = user.dialogs().messages().size();
         user.click(screen.get()->*c.button);
         EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join(u'\n').toStdString();
-        EXPECT_TRUE(user.dialogs().messages().isEmpty()) << user.dialogs().messages().join(u'\n').toStdString();
+        // The run ends with what it did.
+        EXPECT_EQ(user.dialogs().messages().mid(shown), QStringList{QStringLiteral("2 conhecimentos impressos em ") + file})
+            << c.name;
 
         const QList<QStringList> pages = textPages(printed());
         ASSERT_EQ(pages.size(), 2) << c.name;
@@ -127,9 +130,8 @@ TEST_F(FreightScreen, PrintButtonPrintsTheSelectedBillsThroughTheExport)
             if (c.numberLine)
                 EXPECT_EQ(pages[p].at(c.numberLine - 1).mid(c.numberColumn - 1),
                           QStringLiteral("%1").arg(numeros[p], 6, 10, QChar(u'0')));
-            else
-                EXPECT_TRUE(squeezed(pages[p].at(9)).startsWith(
-                    squeezed(billFacts(host->session.connection(), numeros[p]).remetente)));
+            else // the sender's name whole from its column, as a search finds it
+                EXPECT_EQ(pages[p].at(9).mid(10), billFacts(host->session.connection(), numeros[p]).remetente);
         }
         // The plug-in reopened the list: the selection is gone, the bills are still listed.
         EXPECT_TRUE(screen->DBGrid1SelectedRows().isEmpty()) << c.name;

@@ -1,4 +1,6 @@
 // The host's print settings: what is stored, what a bad stored value gives, the output by file.
+#include <QDoubleSpinBox>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,17 +27,28 @@ TEST(PrintSettings, DefaultsPreviewAndRoundTripsThroughTheSettingsFile)
     chosen.kind = OutputKind::EscPQueue;
     chosen.target = QStringLiteral("matricial");
     chosen.move = print::HorizontalMove::Absolute;
-    chosen.leftOffsetMm = 1.5;
-    chosen.topOffsetMm = -2;
+    chosen.model = print::PrinterModel::Pins24;
+    chosen.quelmar = {1.5, -2};
+    chosen.ostrevin = {-0.5, 3};
     chosen.copies = 3;
     chosen.save(file);
     const PrintSettings read = PrintSettings::load(file);
     EXPECT_EQ(read.kind, chosen.kind);
     EXPECT_EQ(read.target, chosen.target);
     EXPECT_EQ(read.move, chosen.move);
-    EXPECT_EQ(read.leftOffsetMm, 1.5);
-    EXPECT_EQ(read.topOffsetMm, -2);
+    EXPECT_EQ(read.model, print::PrinterModel::Pins24);
+    EXPECT_EQ(read.quelmar.leftMm, 1.5);
+    EXPECT_EQ(read.quelmar.topMm, -2);
+    EXPECT_EQ(read.ostrevin.leftMm, -0.5);
+    EXPECT_EQ(read.ostrevin.topMm, 3);
     EXPECT_EQ(read.copies, 3);
+
+    // The one pair of offsets of earlier versions starts both forms' own.
+    QSettings earlier(dir.filePath(QStringLiteral("earlier.ini")), QSettings::IniFormat);
+    earlier.setValue(QStringLiteral("impressao/deslocamento_esquerdo_mm"), 2.5);
+    const PrintSettings migrated = PrintSettings::load(earlier);
+    EXPECT_EQ(migrated.quelmar.leftMm, 2.5);
+    EXPECT_EQ(migrated.ostrevin.leftMm, 2.5);
 
     file.setValue(QStringLiteral("impressao/saida"), QStringLiteral("fax"));
     file.setValue(QStringLiteral("impressao/copias"), 0);
@@ -64,35 +77,25 @@ TEST(PrintSettings, OutputKindFollowsTheFileExtension)
 // refused at its box with the typed text kept.
 TEST(PrintSettings, OffsetsAreTypedWithTheWorkstationSeparators)
 {
-    const FormatSettings saved = formatSettings();
-    formatSettings().decimalSeparator = u',';
-    formatSettings().thousandSeparator = u'.';
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     PrintSettings start;
-    start.kind = OutputKind::EscPDevice;
-    start.target = QStringLiteral("/dev/usb/lp0");
-    start.leftOffsetMm = 1.5;
+    start.quelmar.leftMm = 1.5;
     PrintSettingsDialog dialog(start);
-    EXPECT_EQ(dialog.leftOffsetBox()->text(), QStringLiteral("1,5"));
+    QDoubleSpinBox* box = dialog.quelmarLeftBox();
+    EXPECT_EQ(box->text(), QStringLiteral("1,5 mm"));
     const struct {
         const char* typed;
-        const char* problem; // nullptr: accepted
+        bool accepted;
         double offset;
-    } cases[] = {
-        {"2,5", nullptr, 2.5}, {"-3", nullptr, -3}, {"", nullptr, 0},
-        {"2.5", "\"2.5\" não é um número válido. Digite o número com \",\" antes dos decimais, como em 1.234,50.", 0},
-        {"1.2.3", "\"1.2.3\" não é um número válido. Digite o número com \",\" antes dos decimais, como em 1.234,50.", 0},
-        {"60", "O deslocamento deve ficar entre -50 e 50 mm.", 0},
-    };
+    } cases[] = {{"2,5", true, 2.5}, {"-3", true, -3}, {"2.5", false, 0}, {"1.2.3", false, 0}, {"60", false, 0}};
     for (const auto& c : cases) {
-        dialog.topOffsetBox()->setText(QString::fromLatin1(c.typed));
-        const QString problem = dialog.validate();
-        if (c.problem) {
-            EXPECT_EQ(problem, QString::fromUtf8(c.problem)) << c.typed;
-            EXPECT_EQ(dialog.topOffsetBox()->text(), QString::fromLatin1(c.typed));
-        } else {
-            EXPECT_TRUE(problem.isEmpty()) << c.typed << ": " << problem.toStdString();
-            EXPECT_DOUBLE_EQ(dialog.settings().topOffsetMm, c.offset) << c.typed;
-        }
+        QString typed = QString::fromLatin1(c.typed);
+        int position = 0;
+        const bool accepted = box->validate(typed, position) == QValidator::Acceptable;
+        EXPECT_EQ(accepted, c.accepted) << c.typed;
+        if (accepted)
+            EXPECT_DOUBLE_EQ(box->valueFromText(typed), c.offset) << c.typed;
     }
-    formatSettings() = saved;
+    QLocale::setDefault(saved);
 }

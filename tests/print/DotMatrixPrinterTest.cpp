@@ -2,6 +2,9 @@
 #include "print/DotMatrixPrinter.h"
 #include "print/TextGridRenderer.h"
 
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QVariant>
 #include <gtest/gtest.h>
 #include <functional>
@@ -192,22 +195,82 @@ TEST(DotMatrixPrinter, ControlCharactersPrintAsBlanks)
     EXPECT_EQ(printer.lastJob().pages.at(0).items.at(0).text, QStringLiteral("A  B C"));
 }
 
-TEST(DotMatrixPrinter, AlignmentTestPageShowsRulers)
+TEST(DotMatrixPrinter, AlignmentPageMarksTheFieldsAndSaysHowToReadThem)
 {
     DotMatrixPrinter printer;
-    printer.setTamanhoQteLinhas(5);
-    printer.setTamanhoQteColunas(25);
+    printer.setTamanhoQteLinhas(7);
+    printer.setTamanhoQteColunas(140);
     printer.setFonteTamanhoPadrao(Pitch::S17cpp);
     printer.setOutput(OutputKind::None);
-    printer.printAlignmentTest();
+    printer.printAlignmentTest({{3, 11, 30, QStringLiteral("Remetente")}, {9, 1, 5, QStringLiteral("fora da página")}});
     ASSERT_EQ(printer.lastJob().pages.size(), 1);
     const QStringList lines = TextGridRenderer::pageLines(printer.lastJob(), printer.lastJob().pages.at(0));
-    const QStringList expected = {
-        "....+....1....+....2....+",
-        "2        |         |",
-        "3        |         |",
-        "4        |         |",
-        "....+....1....+....2....+",
-    };
-    EXPECT_EQ(lines, expected);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("....+....1....+....2")));
+    EXPECT_EQ(lines.at(1), QStringLiteral("2        |         |         |         |         |         |         |"
+                                          "         |         |         |         |         |         |         |"));
+    EXPECT_EQ(lines.at(2), QStringLiteral("          [Remetente         ]"));
+    EXPECT_EQ(lines.at(4), QStringLiteral("Se a marca saiu N colunas à direita, ajuste o deslocamento horizontal em "
+                                          "-N colunas (N x 1,48 mm)."));
+    EXPECT_EQ(lines.at(5), QStringLiteral("Se a marca saiu N linhas abaixo, ajuste o deslocamento vertical em -N linhas "
+                                          "(N x 4,23 mm)."));
+    EXPECT_EQ(lines.at(6), lines.at(0));
+}
+
+// Nothing prints past the form's last column: the text is cut there and the cut recorded.
+TEST(DotMatrixPrinter, TextPassingTheLastColumnIsCut)
+{
+    DotMatrixPrinter printer;
+    printer.setTamanhoQteLinhas(3);
+    printer.setTamanhoQteColunas(20);
+    printer.setFonteTamanhoPadrao(Pitch::S17cpp);
+    printer.setOutput(OutputKind::None);
+    printer.openJob();
+    printer.printAt(1, 18, QStringLiteral("ABCDEFG"));
+    printer.printAt(2, 15, QStringLiteral("123456"), Font10cpi); // 12 dots a character: 3 fit in 42
+    printer.printAt(3, 1, QStringLiteral("inteiro"));
+    printer.closeJob();
+    const PrintDocument& job = printer.lastJob();
+    const auto& items = job.pages.at(0).items;
+    EXPECT_EQ(items.at(0).text, QStringLiteral("ABC"));
+    EXPECT_EQ(items.at(1).text, QStringLiteral("123"));
+    EXPECT_EQ(items.at(2).text, QStringLiteral("inteiro"));
+    for (const PrintItem& item : items)
+        EXPECT_LE(item.x + item.widthDots(), job.formWidthDots());
+    ASSERT_EQ(job.cut.size(), 2);
+    EXPECT_EQ(job.cut.at(0).text, QStringLiteral("DEFG"));
+    EXPECT_EQ(job.cut.at(1).line, 2);
+}
+
+// Cancelar in the progress window stops the walk after the page in hand; the steps not done
+// are counted as cancelled in the job.
+TEST(DotMatrixPrinter, CancelInTheProgressWindowStopsTheWalk)
+{
+    DotMatrixPrinter printer;
+    setUpForm(printer);
+    printer.setShowProgress(true);
+    printer.setProgressDelay(0);
+    printer.openJob();
+    printer.beginProgress(10);
+    int printed = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (!printer.progress(i, QStringLiteral("Imprimindo %1 de 10").arg(i + 1)))
+            break;
+        ASSERT_NE(printer.progressWindow(), nullptr);
+        if (i == 4) // the user presses Cancelar while the fifth page is made
+            QTimer::singleShot(0, printer.progressWindow(), [&printer] {
+                printer.progressWindow()->findChild<QPushButton*>()->click();
+            });
+        if (i > 0)
+            printer.newPage();
+        printer.printAt(1, 1, QString::number(i + 1));
+        ++printed;
+        QThread::msleep(50); // events are looked at every few tens of milliseconds
+    }
+    printer.endProgress();
+    printer.closeJob();
+    EXPECT_EQ(printed, 5);
+    EXPECT_EQ(printer.lastJob().pages.size(), 5);
+    EXPECT_EQ(printer.lastJob().cancelled, 5);
+    EXPECT_EQ(printer.progressWindow(), nullptr);
 }

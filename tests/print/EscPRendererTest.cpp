@@ -39,7 +39,16 @@ const QByteArray Init = bytes({0x1B, '@',                          // initialise
                                0x1B, 't', 1,                       // select table 1
                                0x1B, '6',                          // upper codes printable
                                0x1B, '2',                          // 1/6-inch lines
-                               0x1B, 'C', 4});                     // page of 4 lines
+                               0x1B, 'C', 4,                       // page of 4 lines
+                               0x1B, 'x', 0});                     // draft: ESC \ in 1/120 inch
+
+// The start of a job on a form of that many lines.
+QByteArray withLines(int lines)
+{
+    QByteArray init = Init;
+    init[init.size() - 4] = char(lines);
+    return init;
+}
 
 } // namespace
 
@@ -86,7 +95,7 @@ TEST(EscPRenderer, OffsetsAndCopies)
     options.copies = 2;
     const QByteArray page = bytes({0x1B, 'J', 255, 0x1B, 'J', 45, // 300/216 inch down in two steps
                                    0x1B, '\\', 17, 0});           // column 2 plus 5 dots
-    const QByteArray expected = Init.left(Init.size() - 1) + char(2)
+    const QByteArray expected = withLines(2)
         + page + bytes({0x1B, 'P', 0x12, 'A', '\f'}) + page + bytes({'A', '\f'});
     EXPECT_EQ(EscPRenderer::render(job, options).toHex(' '), expected.toHex(' '));
 }
@@ -101,7 +110,7 @@ TEST(EscPRenderer, TextsReachThePaperTopToBottomAndLeftToRight)
     job.defaultPitch = Pitch::S10cpp;
     job.pages = {PrintPage{{PrintItem{3, 0, "C", Pitch::S10cpp}, PrintItem{1, 24, "B", Pitch::S10cpp},
                             PrintItem{1, 0, "A", Pitch::S10cpp}, PrintItem{1, 24, "b", Pitch::S10cpp}}}};
-    const QByteArray expected = Init.left(Init.size() - 1) + char(3)
+    const QByteArray expected = withLines(3)
         + bytes({0x1B, 'P', 0x12, 'A', 0x1B, '\\', 12, 0, 'B',  // line 1: column 1, then column 3
                  '\r', 0x1B, '\\', 24, 0, 'b',                  // back to column 3 for the second text there
                  '\r', '\n', '\n', 'C', '\f'});

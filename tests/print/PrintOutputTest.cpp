@@ -3,6 +3,7 @@
 #include "print/EscPRenderer.h"
 #include "print/PdfRenderer.h"
 #include "print/PrintPreviewDialog.h"
+#include "print/RawPrintOutput.h"
 #include "print/TextGridRenderer.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace vorne::print;
 
@@ -120,18 +122,24 @@ TEST(PrintOutput, OutputFailuresNameTheTargetAndCloseTheJob)
         OutputKind kind;
         QString target;
         QString message;
+        QString spool;
     };
     const Case cases[] = {
         {OutputKind::EscPFile, dir.filePath("no/such/dir/x.prn"),
          QStringLiteral("Não foi possível gravar o arquivo de impressão \"%1\"").arg(dir.filePath("no/such/dir/x.prn"))},
         {OutputKind::EscPDevice, dir.filePath("lp9"),
-         QStringLiteral("Não foi possível enviar a impressão ao dispositivo \"%1\"").arg(dir.filePath("lp9"))},
+         QStringLiteral("Não foi possível enviar a impressão ao dispositivo \"%1\": o dispositivo %1 não existe")
+             .arg(dir.filePath("lp9"))},
         {OutputKind::EscPQueue, QStringLiteral("matricial"),
          QStringLiteral("Não foi possível enviar a impressão à fila \"matricial\": lp: fila inexistente")},
+        {OutputKind::EscPQueue, QString(),
+         QStringLiteral("Não foi possível enviar a impressão à fila \"padrão\": o programa de impressão %1 não está "
+                        "instalado (pacote cups-client)").arg(dir.filePath("no-lp")),
+         dir.filePath("no-lp")},
     };
     for (const Case& c : cases) {
         DotMatrixPrinter printer;
-        printer.setSpoolProgram(failing);
+        printer.setSpoolProgram(c.spool.isEmpty() ? failing : c.spool);
         printer.setOutput(c.kind, c.target);
         QString message;
         try {
@@ -143,6 +151,23 @@ TEST(PrintOutput, OutputFailuresNameTheTargetAndCloseTheJob)
         EXPECT_FALSE(printer.isJobOpen());
         EXPECT_EQ(printer.lastJob().pages.size(), 1);
     }
+}
+
+// A device the user may not write to names the group that may (not as root: root writes anywhere).
+TEST(PrintOutput, DeviceWithoutWritePermissionNamesTheGroup)
+{
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("lp0"));
+    {
+        QFile file(device);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setPermissions(QFile::ReadOwner | QFile::ReadGroup);
+    }
+    EXPECT_TRUE(RawPrintOutput::deviceProblem(dir.path()).contains(QStringLiteral("é uma pasta")));
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes to any file";
+    EXPECT_TRUE(RawPrintOutput::deviceProblem(device).startsWith(
+        QStringLiteral("sem permissão de escrita em %1: o usuário precisa pertencer ao grupo ").arg(device)));
 }
 
 TEST(PrintPreview, NavigatesPagesAndRendersThemOffscreen)

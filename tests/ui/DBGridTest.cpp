@@ -100,3 +100,34 @@ TEST(DBGrid, TitleCaptionsAreTranslatable)
     siLang->translate(1);
     EXPECT_EQ(form.DBGrid1->column(1)->titleCaption(), QStringLiteral("Descrição"));
 }
+
+// The selection is a set of bookmarks: kept while the dataset moves and the grid reloads, given
+// back in the dataset's order, lost with the records when the dataset is reopened.
+TEST(DBGrid, SelectedRowsAreKeptAsBookmarksInTheDataSetOrder)
+{
+    test::DataFixture db;
+    Application app;
+    GridForm form(app, db.source);
+    DBGrid& grid = *form.DBGrid1;
+    grid.setMultiSelect(true);
+    const data::Bookmark first = db.query.bookmarkAt(0), third = db.query.bookmarkAt(2);
+
+    grid.selectBookmark(third);
+    grid.selectBookmark(first);
+    db.query.last(); // a move reloads the grid
+    db.query.first();
+    EXPECT_EQ(grid.selectedRows(), (QList<data::Bookmark>{first, third}));
+    EXPECT_TRUE(grid.selectionModel()->isRowSelected(2, {}));
+
+    // What the user clicks reaches the set.
+    grid.selectionModel()->select(grid.model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid.selectionModel()->select(grid.model()->index(0, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    EXPECT_EQ(grid.selectedRows(), (QList<data::Bookmark>{db.query.bookmarkAt(1), third}));
+
+    grid.selectBookmarks({first, 0});
+    EXPECT_EQ(grid.selectedRowCount(), 3);
+    db.query.close();
+    db.query.open();
+    EXPECT_TRUE(grid.selectedRows().isEmpty());
+    EXPECT_FALSE(grid.selectionModel()->hasSelection());
+}

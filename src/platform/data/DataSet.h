@@ -101,6 +101,8 @@ public:
     QVariant valueAt(int row, int field) const;
     QString displayTextAt(int row, int field) const;
     Bookmark bookmarkAt(int row) const;
+    // The row of a bookmark (0-based, as bookmarkAt counts), -1 when it is not in the dataset.
+    int indexOfBookmark(Bookmark bookmark) const { return bookmark ? indexOf(bookmark) : -1; }
 
     // --- bookmarks and searching
     Bookmark bookmark() const;

@@ -3,9 +3,14 @@
 #include "core/Exception.h"
 #include "print/PdfRenderer.h"
 #include "print/PrintPreviewDialog.h"
+#include "print/PrintProgressDialog.h"
 #include "print/RawPrintOutput.h"
 #include "print/TextGridRenderer.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLocale>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -33,9 +38,72 @@ QString printable(const QString& text)
 
 } // namespace
 
+// A walk in progress: its window appears after the delay; events are handled every few
+// milliseconds so the screen repaints and Cancelar can be pressed.
+struct DotMatrixPrinter::Progress {
+    int total = 0;
+    int done = 0;
+    bool cancelled = false;
+    QElapsedTimer started;
+    QElapsedTimer sinceEvents;
+    std::unique_ptr<InputBlock> block;
+    std::unique_ptr<PrintProgressDialog> window;
+};
+
 DotMatrixPrinter::DotMatrixPrinter(QObject* parent) : QObject(parent) {}
 
 DotMatrixPrinter::~DotMatrixPrinter() = default;
+
+void DotMatrixPrinter::beginProgress(int total)
+{
+    m_progress = std::make_unique<Progress>();
+    m_progress->total = total;
+    m_progress->started.start();
+    m_progress->sinceEvents.start();
+    // Without widgets (command line, tests on a core application) the walk just counts.
+    if (m_showProgress && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        m_progress->block = std::make_unique<InputBlock>();
+}
+
+bool DotMatrixPrinter::progress(int done, const QString& text, const QString& detail)
+{
+    if (!m_progress)
+        return true;
+    Progress& p = *m_progress;
+    p.done = done;
+    if (!p.block)
+        return true;
+    constexpr int EventsEveryMs = 40;
+    if (p.sinceEvents.elapsed() < EventsEveryMs && done > 0)
+        return !p.cancelled;
+    p.sinceEvents.restart();
+    if (!p.window && p.started.elapsed() >= m_progressDelayMs) {
+        p.window = std::make_unique<PrintProgressDialog>(qobject_cast<QWidget*>(parent()));
+        p.block->allow(p.window.get());
+        p.window->show();
+    }
+    if (p.window)
+        p.window->setStep(done, p.total, text, detail);
+    QCoreApplication::processEvents();
+    p.cancelled = p.window && p.window->cancelRequested();
+    return !p.cancelled;
+}
+
+void DotMatrixPrinter::endProgress()
+{
+    if (!m_progress)
+        return;
+    if (m_progress->block)
+        QCoreApplication::processEvents(); // input made since the last look is dropped, not kept
+    if (m_progress->cancelled && m_job)
+        m_job->cancelled = std::max(0, m_progress->total - m_progress->done);
+    m_progress.reset();
+}
+
+QWidget* DotMatrixPrinter::progressWindow() const
+{
+    return m_progress ? m_progress->window.get() : nullptr;
+}
 
 void DotMatrixPrinter::setTamanhoQteLinhas(int lines)
 {
@@ -83,6 +151,7 @@ EscPOptions DotMatrixPrinter::escPOptions() const
 {
     EscPOptions options;
     options.move = m_move;
+    options.model = m_model;
     options.leftOffsetDots = int(std::lround(m_leftOffsetMm * DotsPerInch / MmPerInch));
     options.topOffset216 = int(std::lround(m_topOffsetMm * 216 / MmPerInch));
     options.copies = m_copies;
@@ -126,7 +195,7 @@ void DotMatrixPrinter::printAt(int line, int column, const QString& text, int fo
     const Pitch pitch = pitchForFont(font, document.defaultPitch);
     if (text.isEmpty())
         return;
-    place(line, column, (column - 1) * document.columnDots(), text, pitch);
+    place(line, column, (column - 1) * document.columnDots(), text, pitch, false);
 }
 
 void DotMatrixPrinter::printRight(int line, int column, const QString& text, int font)
@@ -136,10 +205,12 @@ void DotMatrixPrinter::printRight(int line, int column, const QString& text, int
     if (text.isEmpty())
         return;
     const int end = column * document.columnDots();
-    place(line, column, std::max(0, end - int(text.size()) * dotsPerChar(pitch)), text, pitch);
+    const int start = end - int(text.size()) * dotsPerChar(pitch);
+    // A text too long for the room on its left starts at column 1: it no longer ends at the column.
+    place(line, column, std::max(0, start), text, pitch, start >= 0);
 }
 
-void DotMatrixPrinter::place(int line, int column, int x, const QString& text, Pitch pitch)
+void DotMatrixPrinter::place(int line, int column, int x, const QString& text, Pitch pitch, bool alignRight)
 {
     PrintDocument& document = *m_job;
     if (line < 1 || line > document.lines || column < 1)
@@ -149,7 +220,14 @@ void DotMatrixPrinter::place(int line, int column, int x, const QString& text, P
         emit printRefused(line, column, text);
         return;
     }
-    document.pages.last().items.append(PrintItem{line, x, printable(text), pitch});
+    QString shown = printable(text);
+    const int room = (document.formWidthDots() - x) / dotsPerChar(pitch);
+    if (shown.size() > room) {
+        document.cut.append(RefusedPrint{int(document.pages.size()), line, column, shown.mid(room)});
+        shown.truncate(room);
+    }
+    if (!shown.isEmpty())
+        document.pages.last().items.append(PrintItem{line, x, std::move(shown), pitch, alignRight});
     m_pageTouched = true;
 }
 
@@ -172,6 +250,13 @@ void DotMatrixPrinter::output(const PrintDocument& document)
             m_preview(document);
         } else {
             PrintPreviewDialog dialog(document, qobject_cast<QWidget*>(parent()));
+            dialog.printHandler = [&] { sendToPrinter(document, m_previewPrinterKind, m_previewPrinterTarget); };
+            dialog.saveHandler = [&] {
+                const QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Salvar como PDF"), QString(),
+                                                                  QStringLiteral("PDF (*.pdf)"));
+                if (!path.isEmpty())
+                    PdfRenderer::render(document, path);
+            };
             dialog.exec();
         }
         return;
@@ -182,20 +267,42 @@ void DotMatrixPrinter::output(const PrintDocument& document)
         RawPrintOutput::toFile(m_target, TextGridRenderer::render(document).toUtf8());
         return;
     case OutputKind::EscPFile:
-        RawPrintOutput::toFile(m_target, EscPRenderer::render(document, escPOptions()));
-        return;
     case OutputKind::EscPDevice:
-        RawPrintOutput::toDevice(m_target, EscPRenderer::render(document, escPOptions()));
-        return;
     case OutputKind::EscPQueue:
-        RawPrintOutput::toQueue(m_spoolProgram, m_target, EscPRenderer::render(document, escPOptions()));
+        sendToPrinter(document, m_output, m_target);
         return;
     case OutputKind::None:
         return;
     }
 }
 
-void DotMatrixPrinter::printAlignmentTest()
+void DotMatrixPrinter::setPreviewPrinter(OutputKind kind, const QString& target)
+{
+    if (kind != OutputKind::EscPFile && kind != OutputKind::EscPDevice && kind != OutputKind::EscPQueue)
+        throw Exception(QStringLiteral("A visualização imprime somente na impressora matricial."));
+    m_previewPrinterKind = kind;
+    m_previewPrinterTarget = target;
+}
+
+void DotMatrixPrinter::sendToPrinter(const PrintDocument& document, OutputKind kind, const QString& target) const
+{
+    const QByteArray bytes = EscPRenderer::render(document, escPOptions());
+    switch (kind) {
+    case OutputKind::EscPFile:
+        RawPrintOutput::toFile(target, bytes);
+        return;
+    case OutputKind::EscPDevice:
+        RawPrintOutput::toDevice(target, bytes);
+        return;
+    case OutputKind::EscPQueue:
+        RawPrintOutput::toQueue(m_spoolProgram, target, bytes);
+        return;
+    default:
+        throw Exception(QStringLiteral("Nenhuma impressora matricial configurada: escolha-a em Configurar impressão."));
+    }
+}
+
+void DotMatrixPrinter::printAlignmentTest(const QList<AlignmentMark>& marks)
 {
     openJob();
     const int columns = m_job->columns;
@@ -205,7 +312,34 @@ void DotMatrixPrinter::printAlignmentTest()
     for (int c = 1; c <= columns; ++c)
         ruler += c % 10 == 0 ? QChar(u'0' + (c / 10) % 10) : (c % 5 == 0 ? QChar(u'+') : QChar(u'.'));
     printAt(1, 1, ruler);
+    QList<bool> marked(lines + 1, false);
+    for (const AlignmentMark& mark : marks) {
+        if (mark.line <= 1 || mark.line >= lines)
+            continue;
+        marked[mark.line] = true;
+        printAt(mark.line, mark.firstColumn, QStringLiteral("["));
+        printAt(mark.line, mark.lastColumn, QStringLiteral("]"));
+        printAt(mark.line, mark.firstColumn + 1, mark.name.left(std::max(0, mark.lastColumn - mark.firstColumn - 1)));
+    }
+    // How to read the page, on the lowest lines free of marks.
+    const QString column = QLocale(QLocale::Portuguese, QLocale::Brazil)
+                               .toString(m_job->columnDots() * MmPerInch / DotsPerInch, 'f', 2);
+    const QString line = QLocale(QLocale::Portuguese, QLocale::Brazil)
+                             .toString(m_job->lineDots() * MmPerInch / DotsPerInch, 'f', 2);
+    QStringList hints{
+        QStringLiteral("Se a marca saiu N colunas à direita, ajuste o deslocamento horizontal em -N colunas (N x %1 mm).")
+            .arg(column),
+        QStringLiteral("Se a marca saiu N linhas abaixo, ajuste o deslocamento vertical em -N linhas (N x %1 mm).")
+            .arg(line),
+    };
+    for (int l = lines - 1; l > 1 && !hints.isEmpty(); --l)
+        if (!marked[l]) {
+            marked[l] = true;
+            printAt(l, 1, hints.takeLast());
+        }
     for (int l = 2; l < lines; ++l) {
+        if (marked[l])
+            continue;
         printAt(l, 1, QString::number(l));
         for (int c = 10; c <= columns; c += 10)
             printAt(l, c, QStringLiteral("|"));

@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace vorne::print {
@@ -55,11 +56,18 @@ private:
         command({ESC, '6'});
         command({ESC, m_doc.spacing == LinesPerInch::Oito ? '0' : '2'});
         command({ESC, 'C', char(std::clamp(m_doc.lines, 1, 127))});
+        if (m_options.model == PrinterModel::EscP2)
+            command({ESC, '(', 'U', 1, 0, 3600 / DotsPerInch});
+        else
+            command({ESC, 'x', 0});
     }
 
     void writePage(const PrintPage& page)
     {
-        for (int rest = std::max(0, m_options.topOffset216); rest > 0; rest -= 255)
+        const int feedUnits = m_options.model == PrinterModel::Pins9
+            ? m_options.topOffset216
+            : int(std::lround(m_options.topOffset216 * 180.0 / 216));
+        for (int rest = std::max(0, feedUnits); rest > 0; rest -= 255)
             command({ESC, 'J', char(std::min(rest, 255))});
         // The head goes down the page and across each line, whatever order the texts came in.
         QVarLengthArray<const PrintItem*, 64> items;
@@ -95,9 +103,11 @@ private:
         if (x == m_head)
             return;
         if (m_options.move == HorizontalMove::Absolute) {
-            const int units = x / 2;
+            // ESC/P2 counts in the unit chosen at the start; ESC/P always in 1/60 inch.
+            const bool defined = m_options.model == PrinterModel::EscP2;
+            const int units = defined ? x : x / 2;
             command({ESC, '$', char(units & 0xFF), char((units >> 8) & 0xFF)});
-            if (x % 2)
+            if (!defined && x % 2)
                 relative(1);
         } else {
             if (x < m_head) {

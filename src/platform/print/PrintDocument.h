@@ -36,6 +36,7 @@ struct PrintItem {
     int x = 0;     // dots from the form's left edge
     QString text;
     Pitch pitch = Pitch::S10cpp;
+    bool alignRight = false; // printed right-aligned: the text ends where it was placed to end
 
     int widthDots() const { return int(text.size()) * dotsPerChar(pitch); }
 };
@@ -44,7 +45,8 @@ struct PrintPage {
     QList<PrintItem> items; // in the order they were printed
 };
 
-// A refused print (its column lies past the form's highest column), kept for the host to report.
+// A refused print (its column lies past the form's highest column) or a cut one (its text would
+// pass the form's last column: `text` is what was left out), kept for the host to report.
 struct RefusedPrint {
     int page = 1;
     int line = 1;
@@ -59,6 +61,8 @@ struct PrintDocument {
     Pitch defaultPitch = Pitch::S10cpp;
     QList<PrintPage> pages;
     QList<RefusedPrint> refused;
+    QList<RefusedPrint> cut;
+    int cancelled = 0;     // steps of the job's progress the user cancelled (not printed)
 
     int columnDots() const { return dotsPerChar(defaultPitch); }
     int lineDots() const { return dotsPerLine(spacing); }

@@ -1,45 +1,31 @@
 #pragma once
-// On-screen preview of a job: one page at a time on white paper of the form's size, with page
-// navigation and zoom. Pages are drawn to an image, so it renders without a display.
+// On-screen preview of a dot-matrix job, in the system's one preview (PagePreview): white paper
+// of the form's size with the texts where the printer puts them. Imprimir and Salvar PDF are set
+// by the print component (to its configured printer, to a PDF file).
 #include "print/PrintDocument.h"
-
-#include <QDialog>
-#include <QImage>
-
-class QComboBox;
-class QLabel;
-class QPushButton;
+#include "report/PagePreview.h"
 
 namespace vorne::print {
 
-class PrintPreviewDialog : public QDialog {
+class PrintPreviewDialog : public report::PagePreview {
     Q_OBJECT
 public:
     explicit PrintPreviewDialog(PrintDocument document, QWidget* parent = nullptr);
 
-    int pageCount() const { return int(m_document.pages.size()); }
-    int currentPage() const { return m_page; }   // 0-based
-    qreal zoom() const { return m_zoom; }         // 1.0 = actual size at 96 pixels per inch
-    void setCurrentPage(int page);
-    void setZoom(qreal zoom);
-    QString pageLabelText() const;
+    const PrintDocument& document() const { return m_document; }
+    int pageCount() const override { return int(m_document.pages.size()); }
+    QString pageLabelText() const { return pageText(); }
 
-    // The page as shown at the given zoom.
-    QImage pageImage(int page, qreal zoom) const;
+    using PagePreview::pageImage;
+    // A page at a zoom (1.0 = actual size at 96 pixels per inch).
+    QImage pageImage(int page, qreal zoom) const { return renderPage(page, zoom); }
+
+protected:
+    QSizeF pageSizePx() const override;
+    QImage renderPage(int index, qreal zoom) const override;
 
 private:
-    void refresh();
-
     PrintDocument m_document;
-    int m_page = 0;
-    qreal m_zoom = 1.0;
-    QLabel* m_pageView = nullptr;
-    QLabel* m_pageLabel = nullptr;
-    QComboBox* m_zoomBox = nullptr;
-    QPushButton* m_first = nullptr;
-    QPushButton* m_previous = nullptr;
-    QPushButton* m_next = nullptr;
-    QPushButton* m_last = nullptr;
 };
 
 } // namespace vorne::print

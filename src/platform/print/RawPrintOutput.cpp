@@ -4,6 +4,7 @@
 #include "core/SystemErrorText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 
@@ -17,8 +18,56 @@ void RawPrintOutput::toFile(const QString& fileName, const QByteArray& bytes)
                             .arg(fileName, systemErrorText(file.errorString())));
 }
 
+namespace {
+
+// The print system's answer to a query command, or empty when it is not installed or fails.
+QString lpstat(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("lpstat"), arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(10000) || process.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+} // namespace
+
+QString RawPrintOutput::deviceProblem(const QString& device)
+{
+    const QFileInfo info(device);
+    if (device.isEmpty())
+        return QStringLiteral("informe o dispositivo da impressora (por exemplo /dev/usb/lp0)");
+    if (!info.exists())
+        return QStringLiteral("o dispositivo %1 não existe: confira se a impressora está ligada e conectada").arg(device);
+    if (info.isDir())
+        return QStringLiteral("%1 é uma pasta, não o dispositivo de uma impressora").arg(device);
+    if (!info.isWritable())
+        return QStringLiteral("sem permissão de escrita em %1: o usuário precisa pertencer ao grupo %2")
+            .arg(device, info.group().isEmpty() ? QStringLiteral("lp") : info.group());
+    return {};
+}
+
+QStringList RawPrintOutput::queues()
+{
+    QStringList names;
+    for (const QString& line : lpstat({QStringLiteral("-e")}).split(u'\n', Qt::SkipEmptyParts))
+        names.append(line.trimmed());
+    return names;
+}
+
+QString RawPrintOutput::defaultQueue()
+{
+    // "system default destination: NAME" (the text is the print system's own, in English or not):
+    // the name is the last word of a line with a colon.
+    const QString answer = lpstat({QStringLiteral("-d")}).trimmed();
+    const qsizetype colon = answer.lastIndexOf(u':');
+    return colon < 0 ? QString() : answer.mid(colon + 1).trimmed();
+}
+
 void RawPrintOutput::toDevice(const QString& device, const QByteArray& bytes)
 {
+    if (const QString problem = deviceProblem(device); !problem.isEmpty())
+        throw Exception(QStringLiteral("Não foi possível enviar a impressão ao dispositivo \"%1\": %2.").arg(device, problem));
     QFile file(device);
     // A missing device is an error, not a new file beside the devices.
     if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly) || file.write(bytes) != bytes.size()
@@ -39,7 +88,9 @@ void RawPrintOutput::toQueue(const QString& spoolProgram, const QString& queue, 
                             .arg(queue.isEmpty() ? QStringLiteral("padrão") : queue, reason));
     };
     if (!spooler.waitForStarted())
-        fail(systemErrorText(spooler.errorString()));
+        fail(spooler.error() == QProcess::FailedToStart
+                 ? QStringLiteral("o programa de impressão %1 não está instalado (pacote cups-client)").arg(spoolProgram)
+                 : systemErrorText(spooler.errorString()));
     spooler.write(bytes);
     spooler.closeWriteChannel();
     if (!spooler.waitForFinished(120000)) {

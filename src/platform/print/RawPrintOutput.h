@@ -4,6 +4,7 @@
 // through a shell). Failures throw with the target's name and the system's reason.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vorne::print {
 
@@ -12,6 +13,11 @@ public:
     static void toFile(const QString& fileName, const QByteArray& bytes);
     static void toDevice(const QString& device, const QByteArray& bytes);
     // An empty queue name sends to the spooler's default queue.
+    // Why the device cannot take the bytes, in words for the user; empty when it can.
+    static QString deviceProblem(const QString& device);
+    // The print system's queues (empty without one) and its default queue.
+    static QStringList queues();
+    static QString defaultQueue();
     static void toQueue(const QString& spoolProgram, const QString& queue, const QByteArray& bytes);
 };
 

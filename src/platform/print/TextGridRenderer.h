@@ -1,8 +1,10 @@
 #pragma once
-// Renders a job as a grid of characters: one text line per form line, one cell per column of the
-// job's default pitch. Each page has exactly the form's number of lines (trailing blanks of a
-// line dropped); pages are separated by a form feed. A text at another pitch puts each character
-// on the column nearest to where the printer would put it, never two on one cell.
+// Renders a job as a grid of characters for reading and searching: one text line per form line,
+// columns of the job's default pitch. Each page has exactly the form's number of lines (trailing
+// blanks dropped); pages are separated by a form feed. Every text is kept together, one cell per
+// character whatever its pitch, from its start column (a right-aligned one ending at its
+// column), so a name or an amount reads as printed. A text that would fall on cells another one
+// holds goes right after that one, behind the mark "»".
 #include "print/PrintDocument.h"
 
 #include <QString>

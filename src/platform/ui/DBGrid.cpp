@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace vorne::ui {
 
 namespace {
@@ -195,6 +197,7 @@ void Column::setVisible(bool visible)
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_link(new FieldLink(this)), m_model(new GridModel(*this))
 {
     setModel(m_model);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &DBGrid::viewSelectionChanged);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -280,6 +283,7 @@ void DBGrid::columnsChanged()
     syncCurrentRow();
     if (selected >= 0)
         setSelectedIndex(selected);
+    showSelectedRows();
 }
 
 void DBGrid::applyColumnLayout()
@@ -293,13 +297,67 @@ void DBGrid::applyColumnLayout()
 
 void DBGrid::reloadData()
 {
-    const QList<data::Bookmark> selected = selectedRows();
     rebuildDefaultColumns();
     columnsChanged();
-    if (data::DataSet* ds = dataSet())
-        for (data::Bookmark b : selected)
-            if (ds->bookmarkValid(b))
-                selectBookmark(b);
+}
+
+namespace {
+
+// The rows of the selected bookmarks still in the dataset, in its order.
+QList<int> rowsOf(const data::DataSet& ds, const QSet<data::Bookmark>& bookmarks)
+{
+    QList<int> rows;
+    rows.reserve(bookmarks.size());
+    for (data::Bookmark b : bookmarks)
+        if (const int row = ds.indexOfBookmark(b); row >= 0)
+            rows.append(row);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+} // namespace
+
+void DBGrid::showSelectedRows()
+{
+    data::DataSet* ds = dataSet();
+    if (!ds || !ds->active()) {
+        m_selected.clear();
+        return;
+    }
+    const QList<int> rows = rowsOf(*ds, m_selected);
+    if (rows.size() != m_selected.size()) { // records gone with a reopen or a delete
+        m_selected.clear();
+        for (int row : rows)
+            m_selected.insert(ds->bookmarkAt(row));
+    }
+    // Runs of neighbouring rows make one range each: a selected block costs one range.
+    QItemSelection selection;
+    const int lastColumn = std::max(0, m_model->columnCount() - 1);
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype j = i + 1;
+        while (j < rows.size() && rows[j] == rows[j - 1] + 1)
+            ++j;
+        selection.select(m_model->index(rows[i], 0), m_model->index(rows[j - 1], lastColumn));
+        i = j;
+    }
+    m_showingSelection = true;
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_showingSelection = false;
+}
+
+void DBGrid::viewSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    data::DataSet* ds = dataSet();
+    if (m_showingSelection || !m_multiSelect || !ds || !ds->active())
+        return;
+    for (const QItemSelectionRange& range : deselected)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (!selectionModel()->isRowSelected(row, {}))
+                m_selected.remove(ds->bookmarkAt(row));
+    for (const QItemSelectionRange& range : selected)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (const data::Bookmark b = ds->bookmarkAt(row))
+                m_selected.insert(b);
 }
 
 void DBGrid::syncCurrentRow()
@@ -383,31 +441,47 @@ QList<data::Bookmark> DBGrid::selectedRows() const
 {
     QList<data::Bookmark> result;
     data::DataSet* ds = dataSet();
-    if (!m_multiSelect || !ds || !ds->active() || !selectionModel())
+    if (!m_multiSelect || !ds || !ds->active())
         return result;
-    for (const QModelIndex& index : selectionModel()->selectedRows())
-        result.append(bookmarkAt(*ds, index.row()));
+    const QList<int> rows = rowsOf(*ds, m_selected);
+    result.reserve(rows.size());
+    for (int row : rows)
+        result.append(ds->bookmarkAt(row));
     return result;
 }
 
 void DBGrid::selectBookmark(data::Bookmark bookmark, bool selected)
 {
     data::DataSet* ds = dataSet();
-    if (!m_multiSelect || !ds || !ds->bookmarkValid(bookmark))
+    const int row = ds ? ds->indexOfBookmark(bookmark) : -1;
+    if (!m_multiSelect || row < 0)
         return;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (bookmarkAt(*ds, row) != bookmark)
-            continue;
-        selectionModel()->select(m_model->index(row, 0), (selected ? QItemSelectionModel::Select
-                                                                   : QItemSelectionModel::Deselect)
-                                                             | QItemSelectionModel::Rows);
+    if (selected)
+        m_selected.insert(bookmark);
+    else
+        m_selected.remove(bookmark);
+    m_showingSelection = true;
+    selectionModel()->select(m_model->index(row, 0), (selected ? QItemSelectionModel::Select
+                                                               : QItemSelectionModel::Deselect)
+                                                         | QItemSelectionModel::Rows);
+    m_showingSelection = false;
+}
+
+void DBGrid::selectBookmarks(const QList<data::Bookmark>& bookmarks)
+{
+    if (!m_multiSelect)
         return;
-    }
+    for (data::Bookmark b : bookmarks)
+        m_selected.insert(b);
+    showSelectedRows(); // drops the ones not in the dataset
 }
 
 void DBGrid::clearSelectedRows()
 {
+    m_selected.clear();
+    m_showingSelection = true;
     selectionModel()->clearSelection();
+    m_showingSelection = false;
 }
 
 bool DBGrid::setTextProperty(const QString& property, const QString& value)

@@ -7,6 +7,7 @@
 #include "Events.h"
 
 #include <QList>
+#include <QSet>
 #include <QTableView>
 #include <functional>
 
@@ -95,8 +96,14 @@ public:
     // --- multi-row selection ---
     bool multiSelect() const { return m_multiSelect; }
     void setMultiSelect(bool on);
+    // The selection is a set of bookmarks, kept across the grid's reloads as long as the records
+    // exist; the rows come back in the dataset's order.
     QList<data::Bookmark> selectedRows() const;
+    int selectedRowCount() const { return int(m_selected.size()); }
+    bool isBookmarkSelected(data::Bookmark bookmark) const { return m_selected.contains(bookmark); }
     void selectBookmark(data::Bookmark bookmark, bool selected = true);
+    // Adds many rows at once (one pass over the view's selection).
+    void selectBookmarks(const QList<data::Bookmark>& bookmarks);
     void clearSelectedRows();
 
     // Translatable texts: "Columns[i].Title.Caption".
@@ -122,6 +129,9 @@ private:
     friend class GridModel;
     void columnsChanged();
     void reloadData();
+    // The view's selection after the set (one pass over the rows).
+    void showSelectedRows();
+    void viewSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void rebuildDefaultColumns();
     void syncCurrentRow();
     void applyColumnLayout();
@@ -134,6 +144,8 @@ private:
     bool m_readOnly = false;
     bool m_multiSelect = false;
     bool m_syncing = false;
+    QSet<data::Bookmark> m_selected;
+    bool m_showingSelection = false; // the view's selection is being set from m_selected
     int m_selectedColumn = 0;
 };
 
