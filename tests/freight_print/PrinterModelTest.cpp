@@ -25,6 +25,9 @@ struct Word {
     int line = 0;
     double x = 0; // points from the paper's left edge
     QString text;
+    // The job's previous text on the line ends where this one starts: the printer's head is already
+    // there, and the interpreter's output reads both as one word.
+    bool glued = false;
 };
 
 constexpr double PointsPerDot = 72.0 / DotsPerInch;
@@ -46,9 +49,15 @@ QList<Word> expectedWords(const PrintDocument& job)
         for (const PrintItem& item : job.pages.at(p).items) {
             static const QRegularExpression word(QStringLiteral("\\S+"));
             const auto m = word.match(item.text);
-            if (m.hasMatch())
-                words.append({p, item.line, (item.x + int(m.capturedStart()) * dotsPerChar(item.pitch)) * PointsPerDot,
-                              m.captured()});
+            if (!m.hasMatch())
+                continue;
+            const int start = item.x + int(m.capturedStart()) * dotsPerChar(item.pitch);
+            const auto& items = job.pages.at(p).items;
+            const bool glued = m.capturedStart() == 0 && std::any_of(items.begin(), items.end(), [&](const PrintItem& other) {
+                return &other != &item && other.line == item.line && !other.text.isEmpty()
+                    && !other.text.back().isSpace() && other.x + int(other.text.size()) * dotsPerChar(other.pitch) == start;
+            });
+            words.append({p, item.line, start * PointsPerDot, m.captured(), glued});
         }
     return words;
 }
@@ -127,9 +136,12 @@ TEST_F(FreightTest, EveryTextStartsOnItsColumnOnEachPrinterModel)
                 int missing = 0;
                 for (const Word& w : expected) {
                     const bool found = std::any_of(rendered.begin(), rendered.end(), [&](const Word& r) {
+                        if (r.page != w.page || r.line != w.line)
+                            return false;
+                        if (w.glued)
+                            return r.text.indexOf(w.text) > 0;
                         // Half a condensed column either way is still the column.
-                        return r.page == w.page && r.line == w.line && r.text.startsWith(w.text)
-                            && std::abs(r.x - w.x) < 3.5 * PointsPerDot;
+                        return r.text.startsWith(w.text) && std::abs(r.x - w.x) < 3.5 * PointsPerDot;
                     });
                     if (!found && ++missing <= 5)
                         ADD_FAILURE() << what.toStdString() << ": \"" << w.text.toStdString() << "\" not at page "
