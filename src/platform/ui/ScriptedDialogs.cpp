@@ -45,7 +45,14 @@ QStringList ScriptedDialogs::messages() const
 ModalResult ScriptedDialogs::messageBox(const QString& text, MessageIcon icon, MessageButtons buttons,
                                         const QString& caption)
 {
-    m_shown.push_back({Shown::Kind::Message, caption.isEmpty() ? defaultCaption(icon) : caption, text, icon, buttons});
+    return messageBoxWithDetail(text, {}, icon, buttons, caption);
+}
+
+ModalResult ScriptedDialogs::messageBoxWithDetail(const QString& text, const QString& detail, MessageIcon icon,
+                                                  MessageButtons buttons, const QString& caption)
+{
+    m_shown.push_back(
+        {Shown::Kind::Message, caption.isEmpty() ? defaultCaption(icon) : caption, text, icon, buttons, detail});
     if (buttons == MessageButtons::Ok)
         return ModalResult::Ok;
     if (!m_answers.empty()) {
