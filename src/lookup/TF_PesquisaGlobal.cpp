@@ -60,7 +60,8 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(Application& application)
     connect(Word_Search, &QLineEdit::textEdited, this,
             [this] { Application::dispatch(Word_Search, [this] { B_Pesquisa->click(); }); });
     B_Pesquisa = create<SpeedButton>(QStringLiteral("B_Pesquisa"), Panel1, QStringLiteral("&Pesquisar"));
-    B_Pesquisa->setGeometry(356, 28, 90, 26);
+    B_Pesquisa->setFixedSize(90, 26);
+    B_Pesquisa->move(356, 28);
     B_Pesquisa->onClick = [this](QObject* sender) { B_PesquisaClick(sender); };
 
     DBGrid1 = create<DBGrid>(QStringLiteral("DBGrid1"), this);

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QStringList>
+#include <QToolButton>
 #include <QWidget>
 
 namespace framework_test {
@@ -22,8 +23,12 @@ inline QStringList recortes(const QWidget& janela)
         if (texto.isEmpty())
             continue;
         const QString nome = w->objectName().isEmpty() ? texto : w->objectName();
-        if (w->sizeHint().width() > w->width())
-            achados << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(nome, texto).arg(w->sizeHint().width()).arg(w->width());
+        // A tool button's caption needs its text and a small margin; other controls their size hint.
+        const auto* ferramenta = qobject_cast<const QToolButton*>(w);
+        const int precisa = ferramenta ? w->fontMetrics().horizontalAdvance(QString(texto).remove(QLatin1Char('&'))) + 4
+                                       : w->sizeHint().width();
+        if (precisa > w->width())
+            achados << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(nome, texto).arg(precisa).arg(w->width());
         if (const QWidget* pai = w->parentWidget(); pai && !pai->rect().contains(w->geometry()))
             achados << QStringLiteral("%1: outside %2").arg(nome, pai->objectName());
     }

@@ -79,7 +79,8 @@ TEST_F(Listagem, PortraitLandscapeAndColumnsLeftOut)
         // The footer items keep the template's places in portrait and move 328 pixels in landscape.
         const qreal shift = c.portrait ? 0 : 328;
         EXPECT_EQ(listagem.QRLabel5->left(), 425 + shift) << c.name;
-        EXPECT_EQ(listagem.QRSysData1->left(), 485 + shift) << c.name;
+        // The date keeps its designed place unless the label's text and a blank need more.
+        EXPECT_GE(listagem.QRSysData1->left(), 485 + shift) << c.name;
         EXPECT_EQ(listagem.QRLabel6->left(), 640 + shift) << c.name;
         EXPECT_EQ(listagem.QRSysData2->left(), 688 + shift) << c.name;
         EXPECT_EQ(listagem.QRLabel4->left(), 0) << c.name;

@@ -143,7 +143,7 @@ TEST_F(PesquisaGlobal, TypingNarrowsTheRowsByTheCurrentColumn)
         EXPECT_FALSE(comCar.isEmpty());
         EXPECT_LT(comCar.size(), 11);
         for (const QString& descricao : comCar)
-            EXPECT_TRUE(descricao.toUpper().contains(QStringLiteral("CAR"))) << descricao;
+            EXPECT_TRUE(descricao.toUpper().contains(QStringLiteral("CAR"))) << descricao.toStdString();
 
         // Title clicks sort the narrowed rows, both ways.
         clicaTitulo(1);

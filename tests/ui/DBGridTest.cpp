@@ -119,6 +119,8 @@ TEST(DBGrid, AWidthTheUserGaveIsKeptAcrossReopens)
     EXPECT_EQ(grid.columnWidth(0), 50) << "the other columns keep their design widths";
 
     grid.clearColumns(); // default columns are rebuilt at every open
+    db.query.close();
+    db.query.open();
     grid.horizontalHeader()->resizeSection(0, 77);
     for (int i = 0; i < 2; ++i) {
         db.query.close();

@@ -68,7 +68,7 @@ ModalResult ScriptedDialogs::messageBoxWithDetail(const QString& text, const QSt
 
 std::optional<QString> ScriptedDialogs::inputQuery(const QString& caption, const QString& prompt, const QString& value)
 {
-    m_shown.push_back({Shown::Kind::Input, caption, prompt, MessageIcon::Information, MessageButtons::OkCancel});
+    m_shown.push_back({Shown::Kind::Input, caption, prompt, MessageIcon::Information, MessageButtons::OkCancel, {}});
     if (!m_answers.empty()) {
         if (const auto* text = std::get_if<QString>(&m_answers.front())) {
             const QString answer = *text;
