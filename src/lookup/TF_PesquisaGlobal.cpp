@@ -26,9 +26,9 @@ namespace {
 
 // The title sort of `query`: its statement `base` sorted by `campo` (lookup::ordenaPorTitulo) and
 // run through `monta` (what the dialog wraps around it), the parameters' values kept, the arrow
-// put on the grid. A statement the database refuses shows "Erro no filtro!", puts the previous
+// put on the grid (`campo` is a copy: re-opening rebuilds the columns it may come from). A statement the database refuses shows "Erro no filtro!", puts the previous
 // one back and stops silently. Returns the sorted `base`.
-QString ordenaComando(DBGrid& Grid, data::Query& query, const QString& base, const QString& campo,
+QString ordenaComando(DBGrid& Grid, data::Query& query, const QString& base, const QString campo,
                       const std::function<QString(const QString&)>& monta);
 
 } // namespace
@@ -216,7 +216,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(Column* Column)
 
 namespace {
 
-QString ordenaComando(DBGrid& Grid, data::Query& query, const QString& base, const QString& campo,
+QString ordenaComando(DBGrid& Grid, data::Query& query, const QString& base, const QString campo,
                       const std::function<QString(const QString&)>& monta)
 {
     const HourglassCursor hourglass;
