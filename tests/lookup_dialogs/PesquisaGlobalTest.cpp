@@ -173,12 +173,13 @@ TEST_F(PesquisaGlobal, TypingNarrowsTheRowsByTheCurrentColumn)
         EXPECT_EQ(codigos().size(), 11);
         EXPECT_FALSE(d->Query->sql().text().contains(QStringLiteral("PESQUISA_DIGITADA")));
         ordenado = d->Query->sql().text();
+        d->DBGrid1->setSelectedIndex(0); // back to the description
         user.type(d->Word_Search, QStringLiteral("cheque"));
         ASSERT_EQ(d->Query->recordCount(), 1);
         user.click(d->B_OK);
     });
     EXPECT_EQ(d->Open().toInt(), 4);
-    EXPECT_EQ(d->GetResults(1).toString(), QStringLiteral("Cheque"));
+    EXPECT_EQ(d->GetResults(1).toString(), QStringLiteral("Cheque Pré-datado"));
     EXPECT_EQ(d->Query->sql().text(), ordenado) << "the caller's statement, as sorted, comes back";
     EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
     EXPECT_TRUE(dialogs().messages().isEmpty());
