@@ -8,7 +8,7 @@
 
 using namespace vorne;
 
-void OrdenaSQL(data::SqlStrings& sql, const QString& campo, TModoOrdem modo)
+Qt::SortOrder OrdenaSQL(data::SqlStrings& sql, const QString& campo, TModoOrdem modo)
 {
     const QString coluna = data::quoteIdentifier(campo);
     const QString texto = sql.text();
@@ -19,6 +19,7 @@ void OrdenaSQL(data::SqlStrings& sql, const QString& campo, TModoOrdem modo)
     sql.setText(marca >= 0 ? texto.left(marca) : QStringLiteral("SELECT * FROM (") + texto + QStringLiteral(") X"));
     sql.add(kMarcaOrderBy);
     sql.add(QStringLiteral("ORDER BY ") + coluna + direcao);
+    return direcao == kOrdemDesc ? Qt::DescendingOrder : Qt::AscendingOrder;
 }
 
 data::Query* OrdenaQueryDaColuna(const ui::Column* Column, TModoOrdem modo)
@@ -27,11 +28,13 @@ data::Query* OrdenaQueryDaColuna(const ui::Column* Column, TModoOrdem modo)
     auto* query = field ? qobject_cast<data::Query*>(&field->dataSet()) : nullptr;
     if (!query)
         return nullptr;
-    // Closing the query may rebuild the grid's columns: the name is copied first.
+    // Closing the query may rebuild the grid's columns: the name and grid are taken first.
     const QString campo = Column->fieldName();
+    ui::DBGrid& grade = Column->grid();
     const ui::HourglassCursor hourglass;
-    OrdenaSQL(query->sql(), campo, modo);
+    const Qt::SortOrder ordem = OrdenaSQL(query->sql(), campo, modo);
     query->open();
+    grade.setSortMark(campo, ordem);
     return query;
 }
 

@@ -4,6 +4,7 @@
 // is replaced by the new ordering. List screens toggle the direction (TF_EntryGrid2::
 // OnCliqueTitulo); the secondary grids of detail screens bind OrdenaColuna (always ascending).
 #include <QString>
+#include <Qt>
 
 namespace vorne::data {
 class Query;
@@ -23,11 +24,13 @@ enum class TModoOrdem {
     Alterna,    // ascending, or descending when the same column is already ascending
 };
 
-// Rewrites `sql` to order by the column `campo` (written as a quoted identifier).
-void OrdenaSQL(vorne::data::SqlStrings& sql, const QString& campo, TModoOrdem modo);
+// Rewrites `sql` to order by the column `campo` (written as a quoted identifier); returns the
+// direction written (no direction text sorts ascending).
+Qt::SortOrder OrdenaSQL(vorne::data::SqlStrings& sql, const QString& campo, TModoOrdem modo);
 
-// Rewrites and re-opens the query of `Column`'s field under the hourglass. Returns that query
-// (null when the column has no field of a query: nothing is done then).
+// Rewrites and re-opens the query of `Column`'s field under the hourglass, and puts the arrow of
+// the new order on the column's title. Returns that query (null when the column has no field of
+// a query: nothing is done then).
 vorne::data::Query* OrdenaQueryDaColuna(const vorne::ui::Column* Column, TModoOrdem modo);
 
 // The title-click handler of the detail screens' secondary grids; `Grid` is not used.

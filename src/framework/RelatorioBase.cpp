@@ -5,7 +5,11 @@
 #include "SharedServices.h"
 
 #include "data/DataSet.h"
+#include "report/ReportPainting.h"
 #include "ui/Application.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace vorne;
 using namespace vorne::report;
@@ -87,7 +91,10 @@ RelatorioBase::RelatorioBase(const Desenho& desenho)
     QRLabel5 = &rotulo(*QRBand4, QStringLiteral("QRLabel5"), QStringLiteral("Emissão:"), desenho.esquerdaEmissao, 10);
     QRSysData1 = &QRBand4->addItem<ReportSysData>(QStringLiteral("QRSysData1"), ReportSysData::Kind::DateTime);
     QRSysData1->setFont(fonte(kArial, 10));
-    QRSysData1->setGeometry({desenho.esquerdaDataHora, 10, desenho.larguraDataHora, 17});
+    // The date follows "Emissão:" after a blank, whatever font stands in for the designed one.
+    const qreal aposRotulo = desenho.esquerdaEmissao + reportFontMetrics(QRLabel5->font()).horizontalAdvance(
+                                                            QRLabel5->caption() + QLatin1Char(' '));
+    QRSysData1->setGeometry({std::max(desenho.esquerdaDataHora, std::ceil(aposRotulo)), 10, desenho.larguraDataHora, 17});
     QRLabel6 = &rotulo(*QRBand4, QStringLiteral("QRLabel6"), QStringLiteral("Página:"), desenho.esquerdaPagina, 10);
     QRSysData2 = &QRBand4->addItem<ReportSysData>(QStringLiteral("QRSysData2"), ReportSysData::Kind::PageNumber);
     QRSysData2->setFont(fonte(kArial, 10));

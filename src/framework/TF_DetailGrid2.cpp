@@ -5,6 +5,7 @@
 #include "lang/LanguageDispatcher.h"
 #include "data/Database.h"
 #include "data/Query.h"
+#include "data/UpdateSql.h"
 #include "lang/Translation.h"
 #include "ui/Application.h"
 #include "ui/DBEdit.h"
@@ -14,6 +15,8 @@
 #include "ui/PopupMenu.h"
 #include "ui/SpeedButton.h"
 #include "ui/ToolBar.h"
+
+#include <QRegularExpression>
 
 using namespace vorne;
 using vorne::data::DataSetState;
@@ -53,6 +56,49 @@ public:
 private:
     QPointer<data::Query> m_table;
 };
+
+// The fields the update object's delete statement finds the row by (its :OLD_ parameters), or
+// the first field when it names none.
+QStringList camposChave(const data::Query& table)
+{
+    QStringList campos;
+    if (const data::UpdateSql* update = table.updateObject()) {
+        static const QRegularExpression old(QStringLiteral(":OLD_(\\w+)"), QRegularExpression::CaseInsensitiveOption);
+        for (auto it = old.globalMatch(update->deleteSql.join(QLatin1Char('\n'))); it.hasNext();) {
+            const QString nome = it.next().captured(1);
+            if (table.findField(nome) && !campos.contains(nome, Qt::CaseInsensitive))
+                campos.append(nome);
+        }
+    }
+    if (campos.isEmpty() && table.fieldCount() > 0)
+        campos.append(table.field(0)->fieldName());
+    return campos;
+}
+
+// Where the current row is: its key values and its place in the list.
+struct PosicaoRegistro {
+    QStringList campos;
+    QVariantList valores;
+    int recNo;
+};
+
+PosicaoRegistro posicaoAtual(const data::Query& table)
+{
+    PosicaoRegistro posicao{camposChave(table), {}, table.recNo()};
+    for (const QString& campo : posicao.campos)
+        posicao.valores.append(table.fieldByName(campo)->value());
+    return posicao;
+}
+
+// Reads the list again and goes back to the record, or to its place when it is gone.
+void releNaPosicao(data::Query& table, const PosicaoRegistro& posicao)
+{
+    table.close();
+    table.open();
+    if (table.isEmpty() || table.locate(posicao.campos.join(QLatin1Char(';')), posicao.valores))
+        return;
+    table.setRecNo(qBound(1, posicao.recNo, table.recordCount()));
+}
 
 } // namespace
 
@@ -161,13 +207,41 @@ void TF_DetailGrid2::AlteraRegistro(data::Query& MTable)
     ExibeModal();
 }
 
+QString TF_DetailGrid2::IdentificacaoRegistro(const data::Query& MTable) const
+{
+    if (!MTable.active() || MTable.isEmpty())
+        return {};
+    QStringList partes;
+    const auto parte = [&](const QString& titulo, const data::Field* campo) {
+        if (campo && partes.size() < 2)
+            partes.append(titulo + QStringLiteral(": ") + campo->displayText());
+    };
+    const ui::DBGrid* grade = nullptr;
+    if (const QWidget* dono = parentWidget())
+        for (const ui::DBGrid* g : dono->findChildren<ui::DBGrid*>())
+            if (!grade && g->dataSet() == &MTable)
+                grade = g;
+    if (grade) {
+        for (const ui::Column* coluna : grade->columns())
+            if (coluna->visible())
+                parte(coluna->titleCaption(), coluna->field());
+    } else {
+        for (int i = 0; i < MTable.fieldCount(); ++i)
+            if (MTable.field(i)->visible())
+                parte(MTable.field(i)->displayLabel(), MTable.field(i));
+    }
+    return partes.join(QLatin1Char('\n'));
+}
+
 void TF_DetailGrid2::ExcluiRegistro(data::Query& MTable)
 {
-    if (application().dialogs().messageBox(QStringLiteral("Deseja excluir registro?"), ui::MessageIcon::Confirmation,
-                                           ui::MessageButtons::YesNo)
+    if (application().dialogs().messageBoxWithDetail(QStringLiteral("Deseja excluir registro?"),
+                                                     IdentificacaoRegistro(MTable), ui::MessageIcon::Confirmation,
+                                                     ui::MessageButtons::YesNo)
         != ui::ModalResult::Yes)
         return;
     MainTable = &MTable;
+    const PosicaoRegistro posicao = posicaoAtual(MTable);
     data::Database& db = MainTable->database();
     if (!db.inTransaction())
         db.startTransaction();
@@ -181,6 +255,11 @@ void TF_DetailGrid2::ExcluiRegistro(data::Query& MTable)
         if (db.inTransaction())
             db.rollback();
         Cancela();
+        // The refusal is what the user must see: a list that cannot be read again stays as it is.
+        try {
+            releNaPosicao(*MainTable, posicao);
+        } catch (...) {
+        }
         throw;
     }
     MainTable->commitUpdates();

@@ -58,7 +58,9 @@ public:
     // --- entry points, called by list screens with their main query ---
     void NovoRegistro(vorne::data::Query& MTable);
     void AlteraRegistro(vorne::data::Query& MTable);
-    // Deletes the current row after confirmation, without showing the screen.
+    // Deletes the current row after confirmation, without showing the screen. The question names
+    // the row (IdentificacaoRegistro); when the database refuses, the list is read again and the
+    // current row stays where it was (the same record, or the same place if it is gone).
     void ExcluiRegistro(vorne::data::Query& MTable);
     // Shows the current row with save and new disabled; no permission query, no edit mode.
     void ConsultaRegistro(vorne::data::Query& MTable);
@@ -70,6 +72,10 @@ public:
     void Cancela();       // discards MainTable's cached updates
     // Runs the focused data edit's exit handler once, with its typed text already in the field.
     void ExecutaOnExit();
+    // How the delete question names the current row of `MTable`: the titles and values of the
+    // first two visible columns of the owner's grid over it (as a rule the code and the
+    // description), or of the first two fields when no grid shows it.
+    virtual QString IdentificacaoRegistro(const vorne::data::Query& MTable) const;
 
     QPointer<vorne::data::Query> MainTable;
     QPointer<QWidget> FirstTabField;

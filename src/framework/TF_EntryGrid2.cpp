@@ -1,7 +1,11 @@
 #include "TF_EntryGrid2.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLocale>
 
+#include "CommaText.h"
+#include "FiltroSql.h"
 #include "OrdenaColuna.h"
 #include "PermissoesUsuario.h"
 #include "SharedServices.h"
@@ -9,12 +13,15 @@
 #include "TF_Listagem.h"
 #include "TF_Listagem5.h"
 #include "TcxGridDBTableView.h"
+#include "data/DataSource.h"
 #include "data/Query.h"
 #include "data/SqlText.h"
 #include "data/UpdateSql.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
+#include "ui/AlignLayout.h"
 #include "ui/HourglassCursor.h"
+#include "ui/Look.h"
 #include "ui/MenuItem.h"
 #include "ui/PlainControls.h"
 #include "ui/PopupMenu.h"
@@ -62,6 +69,13 @@ private:
     QPointer<data::UpdateSql> m_update;
     QStringList m_saved;
 };
+
+// "1 registro", "123 registros", "1.234 registros".
+QString textoRegistros(int quantidade)
+{
+    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    return brasil.toString(quantidade) + (quantidade == 1 ? QStringLiteral(" registro") : QStringLiteral(" registros"));
+}
 
 // The listing of a grid, titled after the screen, in the preview; freed when the preview closes.
 template <class Relatorio, class Grade>
@@ -142,6 +156,25 @@ void TF_EntryGrid2::FormCreate()
     Permisses1 = item("Permisses1", "Permissões", {}, nullptr);
     setPopupMenu(PopupMenu1);
 
+    Panel_Rodape = create<ui::Panel>(QStringLiteral("Panel_Rodape"), this);
+    Panel_Rodape->setFixedHeight(20);
+    ui::setAlign(Panel_Rodape, ui::Align::Bottom);
+    Label_Registros = create<ui::Label>(QStringLiteral("Label_Registros"), Panel_Rodape);
+    Label_Filtro = create<ui::Label>(QStringLiteral("Label_Filtro"), Panel_Rodape, QStringLiteral("Filtro ativo"));
+    QFont negrito = ui::look::defaultFont();
+    negrito.setBold(true);
+    Label_Filtro->setFont(negrito);
+    Label_Filtro->setFontColor(QColor(128, 0, 0));
+    Label_Filtro->setVisible(false);
+    auto* linha = new QHBoxLayout(Panel_Rodape); // owned by the panel
+    linha->setContentsMargins(6, 0, 6, 0);
+    linha->setSpacing(16);
+    linha->addWidget(Label_Registros);
+    linha->addWidget(Label_Filtro);
+    linha->addStretch();
+    m_contagem = new data::DataSource(this);
+    connect(m_contagem, &data::DataSource::dataChanged, this, [this] { AtualizaRodape(); });
+
     onShow = [this](QObject* s) { FormShow(s); };
     onKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
 }
@@ -167,7 +200,38 @@ void TF_EntryGrid2::FormShow(QObject*)
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());
     Exclui1->setEnabled(B_Exclui->isEnabled());
+    m_contagem->setDataSet(MainTable);
     MainTable->open();
+    AtualizaRodape();
+}
+
+void TF_EntryGrid2::AtualizaRodape()
+{
+    data::DataSet* ds = m_contagem->dataSet();
+    Label_Registros->setCaption(ds && ds->active() ? textoRegistros(ds->recordCount()) : QString());
+    Label_Filtro->setVisible(m_filtroAtivo);
+    QStringList condicoes;
+    for (const QString& c : {ULTIMO_CRITERIO_Filtro, ULTIMA_CONDICAO_EXTRA})
+        if (!c.trimmed().isEmpty())
+            condicoes.append(c.trimmed());
+    Label_Filtro->setToolTip(condicoes.join(QLatin1Char('\n')));
+}
+
+void TF_EntryGrid2::MarcaOrdem(const QString& ordem)
+{
+    static const QString desc = QStringLiteral(" desc");
+    QString campo = lookup::splitCommaText(ordem).value(0).trimmed();
+    Qt::SortOrder direcao = Qt::AscendingOrder;
+    if (campo.endsWith(desc, Qt::CaseInsensitive)) {
+        campo.chop(desc.size());
+        campo = campo.trimmed();
+        direcao = Qt::DescendingOrder;
+    }
+    if (campo.size() >= 2 && campo.startsWith(QLatin1Char('"')) && campo.endsWith(QLatin1Char('"')))
+        campo = campo.mid(1, campo.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    for (const auto& c : components())
+        if (auto* grade = qobject_cast<ui::DBGrid*>(c.object); grade && grade->dataSet() == MainTableFiltro)
+            grade->setSortMark(campo, direcao);
 }
 
 void TF_EntryGrid2::FormKeyPress(QObject*, QChar& Key)
@@ -222,7 +286,10 @@ void TF_EntryGrid2::Filtra(const QString& condicaoExtra, bool oculto)
         param.setDataType(p.dataType);
         param.setValue(p.value);
     }
+    m_filtroAtivo = !lookup::condicaoFiltro(ULTIMO_CRITERIO_Filtro, condicaoExtra).isEmpty();
     MainTableFiltro->open();
+    MarcaOrdem(ordem);
+    AtualizaRodape();
 }
 
 void TF_EntryGrid2::B_FiltroClick(QObject*)

@@ -14,6 +14,11 @@
 // sets Grid before calling the inherited B_PrintClick.
 //
 // Every filter wraps SQL_INICIAL_Filtro, the statement as it was when the screen was shown.
+//
+// Under the grid a footer (Panel_Rodape) counts MainTable's rows ("123 registros") and, while a
+// filter narrows the list, shows the mark "Filtro ativo" with the criterion as its hint. A sort
+// (title click or the filter's ordering) puts its arrow on the sorted column of every grid of
+// the form over MainTableFiltro.
 #include <QPointer>
 
 #include "data/Query.h"
@@ -22,10 +27,14 @@
 class TcxGridDBTableView;
 class TcxGridDBBandedTableView;
 
+namespace vorne::data {
+class DataSource;
+}
 namespace vorne::ui {
 class Bevel;
 class Column;
 class DBGrid;
+class Label;
 class MenuItem;
 class Panel;
 class PopupMenu;
@@ -54,6 +63,8 @@ public:
     void AtualizaValueFields(const QString& pChaveUnica);
     // Title-click sort of the clicked column's query, toggling ascending and descending.
     void OnCliqueTitulo(vorne::ui::Column* Column);
+    // Whether the last filter left a criterion or an extra condition on the list.
+    bool FiltroAtivo() const { return m_filtroAtivo; }
 
     QString SQL_INICIAL_Filtro;
     QString ULTIMO_CRITERIO_Filtro;
@@ -93,6 +104,9 @@ public:
     vorne::ui::MenuItem* Sair1;
     vorne::ui::MenuItem* N3;
     vorne::ui::MenuItem* Permisses1;
+    vorne::ui::Panel* Panel_Rodape;
+    vorne::ui::Label* Label_Registros;
+    vorne::ui::Label* Label_Filtro;
 
 protected:
     // Event handlers; descendants override and call the inherited one.
@@ -108,4 +122,10 @@ private:
     void FormCreate();
     // Runs the filter dialog; `oculto` builds the SQL at once without showing it.
     void Filtra(const QString& condicaoExtra, bool oculto);
+    void AtualizaRodape();
+    // The arrow of the first field of `ordem` (comma text) on the grids over MainTableFiltro.
+    void MarcaOrdem(const QString& ordem);
+
+    vorne::data::DataSource* m_contagem; // child: follows MainTable for the row count
+    bool m_filtroAtivo = false;
 };

@@ -9,9 +9,6 @@ namespace vorne::lookup {
 
 namespace {
 
-const QString kOrdemAsc = QStringLiteral(" ASC /* ORDER ASC */");
-const QString kOrdemDesc = QStringLiteral(" DESC /* ORDER DESC */");
-
 QString converteAscii(const QString& texto, char16_t de, char16_t ate, int deslocamento)
 {
     QString resultado = texto;
@@ -124,6 +121,25 @@ QString linhaAtivo(const QString& campoAtivo, bool ativos, bool inativos)
 QString padraoWordSearch(const QString& texto, int modo)
 {
     const QString t = maiusculasAscii(texto).trimmed();
+    const QString p = QStringLiteral("%");
+    return modo == 1 ? p + t + p : modo == 2 ? t + p : p + t;
+}
+
+QString sqlEstreitado(const QString& sql, const QString& campo, bool campoTexto)
+{
+    const QString coluna = QStringLiteral("X.") + data::quoteIdentifier(campo);
+    const QString comoTexto = campoTexto ? coluna : QStringLiteral("TO_CHAR(") + coluna + QStringLiteral(")");
+    QString interno = sql;
+    while (interno.endsWith(QLatin1Char('\n')) || interno.endsWith(QLatin1Char('\r')))
+        interno.chop(1);
+    // The caller's statement may end in a line comment: the closing parenthesis gets a line of its own.
+    return QStringLiteral("SELECT * FROM (\r\n") + interno + QStringLiteral("\r\n) X WHERE Upper(") + comoTexto
+           + QStringLiteral(") LIKE :") + kParametroEstreito + QStringLiteral("\r\n");
+}
+
+QString padraoEstreito(const QString& texto, int modo)
+{
+    const QString t = texto.trimmed().toUpper();
     const QString p = QStringLiteral("%");
     return modo == 1 ? p + t + p : modo == 2 ? t + p : p + t;
 }

@@ -13,6 +13,9 @@ namespace vorne::lookup {
 
 inline const QString kMarcaWhere = QStringLiteral("/* Clausula WHERE */");
 inline const QString kMarcaOrdem = QStringLiteral("/* Clausula ORDER BY */");
+// The direction texts of the first generation's title sort.
+inline const QString kOrdemAsc = QStringLiteral(" ASC /* ORDER ASC */");
+inline const QString kOrdemDesc = QStringLiteral(" DESC /* ORDER DESC */");
 
 // The letter-case option of the search panels.
 enum class CasoPesquisa { Maiusculas, Minusculas, Identico };
@@ -47,6 +50,15 @@ QString linhaAtivo(const QString& campoAtivo, bool ativos, bool inativos);
 // The first generation's search parameter: the text upper-cased (A-Z only) and trimmed, with "%"
 // before and after (modo 1, "Conteúdo"), after (2, "Iniciado por") or before (3, "Finalizado por").
 QString padraoWordSearch(const QString& texto, int modo);
+
+// The first generation's narrowing as the user types: the caller's statement (kept whole, its
+// ordering included) as a derived table X whose column `campo` (a text, or a number or date turned
+// to text) upper-cased is compared with LIKE to the parameter kParametroEstreito.
+inline const QString kParametroEstreito = QStringLiteral("PESQUISA_DIGITADA");
+QString sqlEstreitado(const QString& sql, const QString& campo, bool campoTexto);
+// The value of that parameter: the text trimmed and fully upper-cased (as the database's Upper
+// turns the column), with "%" as padraoWordSearch puts it for `modo`.
+QString padraoEstreito(const QString& texto, int modo);
 
 // The first generation's title sort of the whole statement text `texto` (lines ended by CR LF)
 // by `campo`: the caller's WHERE kept, its ORDER BY replaced by the quoted column, ascending, or

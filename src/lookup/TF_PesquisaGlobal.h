@@ -5,6 +5,12 @@
 // string parameter WordSearch of the caller's SQL ("%text%", "text%" or "%text", the text
 // upper-cased). Title clicks sort through OrdenaPorTitulo, toggling the direction. After a
 // confirmed Open every column of the chosen row stays available through GetResults.
+//
+// The search box is there in both modes and the rows narrow as the user types (a key typed in
+// the grid goes to the box). Without WordSearch the caller's SQL has no parameter for it: the
+// statement is wrapped and the grid's current column compared with the typed text, bound as the
+// parameter PESQUISA_DIGITADA; sorting then works on the caller's statement inside the wrapping.
+// Open gives the query back the caller's statement (as sorted) when it ends.
 #include "core/GlobalRef.h"
 #include "TF_PesquisaBase.h"
 
@@ -47,9 +53,19 @@ public:
 
 private:
     void FormShow(QObject* Sender);
+    void FormKeyPress(QObject* Sender, QChar& Key);
+    void DBGrid1TitleClick(vorne::ui::Column* Column);
     void defineParametro();
+    // Runs the caller's statement narrowed by the typed text on the current column (or as it is
+    // when the box is empty).
+    void Estreita();
+    int modoPesquisa() const;
+    void mostraColunaPesquisada();
 
     std::vector<QVariant> Results;
+    QString m_sqlChamador;    // the caller's statement, as title clicks sorted it
+    QString m_campoEstreito;  // the column the rows are narrowed by; empty when not narrowed
+    bool m_campoEstreitoTexto = true;
 };
 
 // Title-click sort of a grid over a query: rewrites the whole statement, keeping the caller's

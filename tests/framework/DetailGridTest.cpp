@@ -183,6 +183,40 @@ TEST_F(DetailGrid, DeleteAsksAndRollsBackWhatTheDatabaseRefuses)
     EXPECT_EQ(commits, 1) << "only the delete the database accepted reaches OnCommit";
 }
 
+// The question names the row; after a refusal the list is read again and the current row stays
+// where it was: the same record when the database kept it, the same place when someone removed it.
+TEST_F(DetailGrid, ARefusedDeleteKeepsThePlaceAndReadsTheListAgain)
+{
+    ASSERT_TRUE(lista->Q->locate(QStringLiteral("ID_ESPECIE_COBRANCA"), 1));
+    dialogs().answer(ModalResult::No);
+    lista->B_Exclui->click();
+    EXPECT_EQ(dialogs().shown().back().text, QStringLiteral("Deseja excluir registro?"));
+    EXPECT_EQ(dialogs().shown().back().detail, QStringLiteral("ID_ESPECIE_COBRANCA: 1\nDESCRICAO: Cobrança Banco do Brasil"));
+
+    // Refused by the database (payment conditions use it); meanwhile another user added a row.
+    exec(QStringLiteral("INSERT INTO VORNE_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (60, 'Avulsa')"));
+    exec(QStringLiteral("INSERT INTO VORNE_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (61, 'Outra')"));
+    const int linhas = lista->Q->recordCount();
+    dialogs().answer(ModalResult::Yes);
+    EXPECT_THROW(lista->B_Exclui->click(), std::exception);
+    EXPECT_EQ(lista->Q->fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->asInteger(), 1);
+    EXPECT_EQ(lista->Q->recordCount(), linhas + 2) << "the list was read again";
+
+    // Removed by another user since the list was read: the delete changes no row and is refused.
+    ASSERT_TRUE(lista->Q->locate(QStringLiteral("ID_ESPECIE_COBRANCA"), 60));
+    const int lugar = lista->Q->recNo();
+    exec(QStringLiteral("DELETE FROM VORNE_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 60"));
+    dialogs().answer(ModalResult::Yes);
+    EXPECT_THROW(lista->B_Exclui->click(), std::exception);
+    EXPECT_EQ(lista->Q->recNo(), lugar);
+    EXPECT_EQ(lista->Q->fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->asInteger(), 61)
+        << "the row that took its place, not the first one";
+    EXPECT_FALSE(lista->Q->locate(QStringLiteral("ID_ESPECIE_COBRANCA"), 60)) << "gone from the list too";
+    EXPECT_EQ(lista->Label_Registros->text(), QStringLiteral("%1 registros").arg(linhas + 1));
+    EXPECT_FALSE(lista->Q->updatesPending());
+    EXPECT_FALSE(dataModule.Database1.inTransaction());
+}
+
 TEST_F(DetailGrid, FailedSaveRollsBackAndKeepsTheEdit)
 {
     // A save refused by the database (DESCRICAO is required) and one refused by OnCommit.

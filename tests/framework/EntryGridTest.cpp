@@ -5,12 +5,14 @@
 
 #include "ReportPreviewForm.h"
 #include "TF_FiltroGlobal.h"
+#include "TF_Listagem.h"
 #include "TcxGridDBTableView.h"
 #include "core/Exception.h"
 #include "ui/MenuItem.h"
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
 
+#include <QHeaderView>
 #include <memory>
 
 using namespace vorne;
@@ -214,6 +216,104 @@ TEST_F(EntryGrid, RefreshReadsTheRowAgainWithoutWritingIt)
     EXPECT_EQ(campo("DESCRICAO") + '|' + campo("TIPO"), QStringLiteral("Depósito|DP"));
     EXPECT_EQ(lista->Upd->modifySql, modify);
     EXPECT_TRUE(rows(QStringLiteral("SELECT 1 FROM VORNE_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 9")).isEmpty());
+}
+
+// What a clerk sees under the grid: the row count, and while a filter narrows the list the mark
+// "Filtro ativo" with the criterion as its hint; both follow every filter, delete and refresh.
+TEST_F(EntryGrid, CountAndFilterMarkShowAndGo)
+{
+    mostra();
+    const auto rodape = [&] {
+        return lista->Label_Registros->text() + (lista->Label_Filtro->isVisibleTo(lista.get()) ? " | "
+                                                     + lista->Label_Filtro->text() + " [" + lista->Label_Filtro->toolTip() + "]"
+                                                                                             : QString());
+    };
+    EXPECT_EQ(rodape(), QStringLiteral("11 registros"));
+    const struct {
+        const char* criterio;
+        QString esperado;
+    } filtros[] = {
+        {"TIPO = 'CO'", "2 registros | Filtro ativo [TIPO = 'CO']"},
+        {"ID_ESPECIE_COBRANCA = 4", "1 registro | Filtro ativo [ID_ESPECIE_COBRANCA = 4]"},
+        {"", "11 registros"},
+    };
+    for (const auto& f : filtros) {
+        user.onModal([&](Form& dialogo) {
+            auto& filtro = static_cast<TF_FiltroGlobal&>(dialogo);
+            user.type(filtro.MemoWhere, QString::fromUtf8(f.criterio));
+            user.click(filtro.B_OK);
+        });
+        lista->B_Filtro->click();
+        EXPECT_EQ(rodape(), f.esperado) << f.criterio;
+        EXPECT_EQ(lista->FiltroAtivo(), *f.criterio != 0);
+    }
+    lista->AplicaFiltro(QStringLiteral("ID_ESPECIE_COBRANCA > 9"));
+    EXPECT_EQ(rodape(), QStringLiteral("2 registros | Filtro ativo [ID_ESPECIE_COBRANCA > 9]"));
+
+    exec(QStringLiteral("INSERT INTO VORNE_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (60, 'Avulsa')"));
+    lista->Q->close();
+    lista->Q->open();
+    EXPECT_EQ(lista->Label_Registros->text(), QStringLiteral("3 registros"));
+    ASSERT_TRUE(lista->Q->locate(QStringLiteral("ID_ESPECIE_COBRANCA"), 60));
+    dialogs().answer(ModalResult::Yes);
+    lista->B_Exclui->click();
+    EXPECT_EQ(lista->Label_Registros->text(), QStringLiteral("2 registros"));
+    EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
+}
+
+// The arrow on the sorted column follows title clicks and the filter's ordering.
+TEST_F(EntryGrid, TheSortedColumnShowsItsDirection)
+{
+    mostra();
+    ui::DBGrid& grade = *lista->DBGrid1;
+    const auto seta = [&] {
+        return grade.horizontalHeader()->isSortIndicatorShown()
+                   ? QStringLiteral("%1 %2").arg(grade.horizontalHeader()->sortIndicatorSection()).arg(
+                         grade.horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder ? "asc" : "desc")
+                   : QStringLiteral("none");
+    };
+    EXPECT_EQ(seta(), QStringLiteral("none"));
+    emit grade.horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(seta(), QStringLiteral("1 asc"));
+    emit grade.horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(seta(), QStringLiteral("1 desc"));
+    emit grade.horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(seta(), QStringLiteral("2 asc"));
+
+    const struct {
+        QStringList ordem;
+        QString esperado;
+    } filtros[] = {{{"DESCRICAO desc"}, "1 desc"}, {{"ID_ESPECIE_COBRANCA", "TIPO"}, "0 asc"}, {{}, "none"}};
+    for (const auto& f : filtros) {
+        user.onModal([&](Form& dialogo) {
+            auto& filtro = static_cast<TF_FiltroGlobal&>(dialogo);
+            filtro.ListFieldOrderSelect->setItems(f.ordem);
+            user.type(filtro.MemoWhere, QStringLiteral("TIPO IS NOT NULL"));
+            user.click(filtro.B_OK);
+        });
+        lista->B_Filtro->click();
+        EXPECT_EQ(seta(), f.esperado) << f.ordem.join(',').toStdString();
+    }
+    EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
+}
+
+// A column the user widened keeps its width across title clicks and filters, and prints at it.
+TEST_F(EntryGrid, AWidenedColumnKeepsItsWidthOnScreenAndInTheListing)
+{
+    mostra();
+    ui::DBGrid& grade = *lista->DBGrid1;
+    grade.horizontalHeader()->resizeSection(1, 310); // the user drags the title's edge
+    emit grade.horizontalHeader()->sectionClicked(1);
+    emit grade.horizontalHeader()->sectionClicked(0);
+    lista->AplicaFiltro(QStringLiteral("ID_ESPECIE_COBRANCA > 2"));
+    EXPECT_EQ(grade.columnWidth(1), 310);
+    ASSERT_EQ(grade.column(1)->fieldName(), QStringLiteral("DESCRICAO"));
+
+    TF_Listagem listagem;
+    listagem.CriaRelatorio(&grade);
+    const report::ReportItem* titulo = listagem.ColumnHeaderBand1->items().at(1).get();
+    EXPECT_EQ(titulo->width(), 310);
+    EXPECT_EQ(listagem.DetailBand1->items().at(1)->width(), 310);
 }
 
 TEST_F(EntryGrid, EnterMovesOnEvenFromTheGrid)

@@ -86,6 +86,7 @@ TEST_F(SampleScreen, NewAlterAndDeleteAChargeKind)
 
     dialogs().answer(ModalResult::Yes);
     tela->B_Exclui->click();
+    EXPECT_EQ(dialogs().shown().back().detail, QStringLiteral("Código: 12\nDescrição: Boleto Banrisul S/A"));
     EXPECT_TRUE(especie(12).isEmpty());
     EXPECT_EQ(tela->Q_Especie->recordCount(), 11);
     EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();

@@ -6,6 +6,7 @@
 #include "TcxGridDBTableView.h"
 #include "ReportPreviewForm.h"
 
+#include "report/ReportPainting.h"
 #include "ui/DBGrid.h"
 
 #include <QFile>
@@ -78,7 +79,8 @@ TEST_F(Listagem, PortraitLandscapeAndColumnsLeftOut)
         // The footer items keep the template's places in portrait and move 328 pixels in landscape.
         const qreal shift = c.portrait ? 0 : 328;
         EXPECT_EQ(listagem.QRLabel5->left(), 425 + shift) << c.name;
-        EXPECT_EQ(listagem.QRSysData1->left(), 485 + shift) << c.name;
+        // The date keeps its designed place unless the label's text and a blank need more.
+        EXPECT_GE(listagem.QRSysData1->left(), 485 + shift) << c.name;
         EXPECT_EQ(listagem.QRLabel6->left(), 640 + shift) << c.name;
         EXPECT_EQ(listagem.QRSysData2->left(), 688 + shift) << c.name;
         EXPECT_EQ(listagem.QRLabel4->left(), 0) << c.name;
@@ -219,6 +221,26 @@ TEST_F(Listagem, PrintingLeavesTheDataSetOnItsRecord)
         for (const auto& placed : document.page(p))
             details += placed.band->type() == report::BandType::Detail;
     EXPECT_EQ(details, query.recordCount());
+}
+
+// "Emissão: 15/12/2026 ...": a blank between the label and the date whatever font is at hand,
+// on both templates and after the turn to landscape (which moves both by the same amount).
+TEST_F(Listagem, FooterKeepsABlankAfterEmissao)
+{
+    const auto folga = [](RelatorioBase& r) {
+        const qreal fimRotulo =
+            r.QRLabel5->placement(r.QRLabel5->caption(), r.QRLabel5->alignment(), r.QuickRep().bandWidth()).right();
+        return r.QRSysData1->left() - fimRotulo - report::reportFontMetrics(r.QRLabel5->font()).horizontalAdvance(' ');
+    };
+    for (const QList<int>& larguras : {QList<int>{120, 200}, QList<int>{120, 200, 110, 900}}) {
+        auto g = grid(larguras);
+        TF_Listagem listagem;
+        listagem.CriaRelatorio(g.get());
+        EXPECT_GE(folga(listagem), -0.5) << larguras.size();
+        TF_Listagem5 listagem5;
+        listagem5.CriaRelatorio(g.get());
+        EXPECT_GE(folga(listagem5), -0.5) << larguras.size();
+    }
 }
 
 TEST_F(Listagem, PdfAndPreview)

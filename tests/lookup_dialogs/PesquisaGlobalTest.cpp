@@ -8,6 +8,7 @@
 #include "ui/SpeedButton.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 using namespace vorne;
 using vorne::ui::Form;
@@ -59,8 +60,6 @@ TEST_F(PesquisaGlobal, ReturnsTheResultColumnOrNullByTheWayTheUserLeaves)
     for (const auto& c : cases) {
         prepara(kEspecies, false);
         user.onModal([&](Form& f) {
-            EXPECT_TRUE(d->Panel1->isHidden());
-            EXPECT_FALSE(d->Pesquisar1->isEnabled());
             d->Query->setRecNo(3);
             c.sai(f);
         });
@@ -117,6 +116,73 @@ TEST_F(PesquisaGlobal, SearchBoxFeedsTheWordSearchParameter)
     });
     EXPECT_EQ(d->Open().toInt(), 4);
     EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
+}
+
+// Without WordSearch the caller's SQL has no parameter: typing (in the box, or in the grid, which
+// hands the key to the box) narrows the rows by the grid's current column, the text bound as a
+// parameter; sorting goes on inside the narrowing and Open gives the caller's statement back.
+TEST_F(PesquisaGlobal, TypingNarrowsTheRowsByTheCurrentColumn)
+{
+    auto* d = pesquisa1;
+    prepara(kEspecies, false);
+    const auto descricoes = [&] { return coluna(*d->Query, QStringLiteral("Descrição")); };
+    const auto codigos = [&] { return coluna(*d->Query, QStringLiteral("Código")); };
+    QString ordenado;
+    user.onModal([&](Form& f) {
+        EXPECT_TRUE(d->Panel1->isVisible());
+        EXPECT_TRUE(d->Pesquisar1->isEnabled());
+        EXPECT_EQ(d->Word_Search->placeholderText(), QStringLiteral("Pesquisa em: Descrição"));
+        user.focus(d->DBGrid1);
+        for (int tecla : {Qt::Key_C, Qt::Key_A, Qt::Key_R})
+            user.press(f, tecla);
+        EXPECT_EQ(d->Word_Search->text(), QStringLiteral("car"));
+        EXPECT_EQ(f.focusWidget(), d->Word_Search);
+        EXPECT_TRUE(d->Query->sql().text().contains(QStringLiteral(":PESQUISA_DIGITADA")));
+        EXPECT_EQ(d->Query->paramByName(QStringLiteral("PESQUISA_DIGITADA")).value().toString(), QStringLiteral("%CAR%"));
+        const QStringList comCar = descricoes();
+        EXPECT_FALSE(comCar.isEmpty());
+        EXPECT_LT(comCar.size(), 11);
+        for (const QString& descricao : comCar)
+            EXPECT_TRUE(descricao.toUpper().contains(QStringLiteral("CAR"))) << descricao.toStdString();
+
+        // Title clicks sort the narrowed rows, both ways.
+        clicaTitulo(1);
+        QStringList esperado = codigos();
+        std::sort(esperado.begin(), esperado.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        EXPECT_EQ(codigos(), esperado);
+        clicaTitulo(1);
+        std::reverse(esperado.begin(), esperado.end());
+        EXPECT_EQ(codigos(), esperado);
+        EXPECT_EQ(descricoes().size(), comCar.size()) << "still narrowed";
+        EXPECT_EQ(d->DBGrid1->horizontalHeader()->sortIndicatorSection(), 1);
+        EXPECT_EQ(d->DBGrid1->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+        // Accents as typed, a quote is only text, and numbers narrow as text.
+        user.type(d->Word_Search, QStringLiteral("alimentaç"));
+        EXPECT_EQ(descricoes(), QStringList{QStringLiteral("Vale Alimentação")});
+        user.type(d->Word_Search, QStringLiteral("d'a"));
+        EXPECT_TRUE(descricoes().isEmpty());
+        EXPECT_TRUE(d->Query->active());
+        d->DBGrid1->setSelectedIndex(1);
+        user.type(d->Word_Search, QStringLiteral("1"));
+        QStringList comUm = codigos();
+        std::sort(comUm.begin(), comUm.end());
+        EXPECT_EQ(comUm, (QStringList{"1", "10", "11"}));
+
+        user.type(d->Word_Search, QString());
+        EXPECT_EQ(codigos().size(), 11);
+        EXPECT_FALSE(d->Query->sql().text().contains(QStringLiteral("PESQUISA_DIGITADA")));
+        ordenado = d->Query->sql().text();
+        d->DBGrid1->setSelectedIndex(0); // back to the description
+        user.type(d->Word_Search, QStringLiteral("cheque"));
+        ASSERT_EQ(d->Query->recordCount(), 1);
+        user.click(d->B_OK);
+    });
+    EXPECT_EQ(d->Open().toInt(), 4);
+    EXPECT_EQ(d->GetResults(1).toString(), QStringLiteral("Cheque Pré-datado"));
+    EXPECT_EQ(d->Query->sql().text(), ordenado) << "the caller's statement, as sorted, comes back";
+    EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
+    EXPECT_TRUE(dialogs().messages().isEmpty());
 }
 
 TEST_F(PesquisaGlobal, TitleClicksToggleTheOrderKeepingTheCallersConditionAndParameters)

@@ -131,3 +131,62 @@ TEST(DBGrid, SelectedRowsAreKeptAsBookmarksInTheDataSetOrder)
     EXPECT_TRUE(grid.selectedRows().isEmpty());
     EXPECT_FALSE(grid.selectionModel()->hasSelection());
 }
+
+// Widths kept for the grid's life: a re-opened dataset (a sort, a filter, a refresh) rebuilds the
+// columns, never the user's widths; Column::width() is what a listing prints.
+TEST(DBGrid, AWidthTheUserGaveIsKeptAcrossReopens)
+{
+    test::DataFixture db;
+    Application app;
+    GridForm form(app, db.source);
+    DBGrid& grid = *form.DBGrid1;
+    form.show();
+    grid.horizontalHeader()->resizeSection(1, 230); // what dragging the title's edge does
+    EXPECT_EQ(grid.column(1)->width(), 230);
+    db.query.close();
+    db.query.open();
+    EXPECT_EQ(grid.columnWidth(1), 230);
+    EXPECT_EQ(grid.column(1)->width(), 230);
+    EXPECT_EQ(grid.columnWidth(0), 50) << "the other columns keep their design widths";
+
+    grid.clearColumns(); // default columns are rebuilt at every open
+    db.query.close();
+    db.query.open();
+    grid.horizontalHeader()->resizeSection(0, 77);
+    for (int i = 0; i < 2; ++i) {
+        db.query.close();
+        db.query.open();
+        ASSERT_EQ(grid.column(0)->fieldName(), QStringLiteral("ID"));
+        EXPECT_EQ(grid.column(0)->width(), 77);
+        EXPECT_EQ(grid.columnWidth(0), 77);
+    }
+    EXPECT_EQ(grid.column(1)->width(), 230) << "kept by field name";
+}
+
+TEST(DBGrid, TheSortedColumnShowsAnArrowThatFollowsReopensAndClicks)
+{
+    test::DataFixture db;
+    Application app;
+    GridForm form(app, db.source);
+    DBGrid& grid = *form.DBGrid1;
+    QHeaderView* header = grid.horizontalHeader();
+    EXPECT_FALSE(header->isSortIndicatorShown());
+
+    grid.setSortMark(QStringLiteral("nome"), Qt::DescendingOrder);
+    db.query.close();
+    db.query.open();
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    // A click whose handler does not sort leaves the arrow where the rows are sorted.
+    grid.onTitleClick = [](Column*) {};
+    emit header->sectionClicked(2);
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+
+    grid.setSortMark(QStringLiteral("NADA"), Qt::AscendingOrder); // not a column of the grid
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    grid.clearSortMark();
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    EXPECT_TRUE(grid.sortField().isEmpty());
+}

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace vorne::ui;
 
@@ -83,6 +85,72 @@ TEST(Form, ToolbarHasTheFrameworkLook)
     EXPECT_EQ(form.B_Novo->palette().color(QPalette::ButtonText), look::navy);
     EXPECT_TRUE(form.B_Novo->autoRaise());
     EXPECT_EQ(form.B_Novo->toolTip(), QStringLiteral("Cria um novo registro"));
+}
+
+// A disabled command must look disabled: grey caption instead of navy, in the toolbar and in the
+// menu, and a separator shows its line only.
+TEST(Form, DisabledCommandsLookDisabled)
+{
+    Application app;
+    ToolForm form(app);
+    form.show();
+    const auto cores = [](QWidget& w) {
+        const QImage image = w.grab().toImage();
+        struct {
+            int navy = 0, cinza = 0;
+        } n;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > 90 && c.red() < 60 && c.green() < 60)
+                    ++n.navy;
+                else if (qAbs(c.red() - c.blue()) < 12 && c.red() > 90 && c.red() < 170)
+                    ++n.cinza;
+            }
+        return n;
+    };
+    const auto ativo = cores(*form.B_Novo);
+    EXPECT_GT(ativo.navy, 20);
+    form.B_Novo->setEnabled(false);
+    const auto inativo = cores(*form.B_Novo);
+    EXPECT_EQ(inativo.navy, 0) << "no navy text on a disabled button";
+    EXPECT_GT(inativo.cinza, 20);
+    EXPECT_EQ(form.B_Novo->palette().color(QPalette::Disabled, QPalette::ButtonText), look::disabledText);
+    EXPECT_EQ(form.B_Novo->cursor().shape(), Qt::ArrowCursor);
+    form.B_Novo->setEnabled(true);
+    EXPECT_EQ(form.B_Novo->cursor().shape(), Qt::PointingHandCursor);
+
+    auto* N1 = form.create<MenuItem>(QStringLiteral("N1"), form.PopupMenu1, QStringLiteral("-"));
+    EXPECT_TRUE(N1->isSeparator());
+    EXPECT_TRUE(N1->text().isEmpty()) << "no stray \"-\" beside the line";
+    EXPECT_EQ(N1->caption(), QStringLiteral("-"));
+    form.Novo1->setEnabled(false);
+    form.PopupMenu1->popup(form.mapToGlobal(QPoint(20, 20)));
+    const QRect item = form.PopupMenu1->actionGeometry(form.Novo1);
+    const QImage menu = form.PopupMenu1->grab(item).toImage();
+    int escuros = 0;
+    for (int y = 0; y < menu.height(); ++y)
+        for (int x = 0; x < menu.width(); ++x)
+            escuros += menu.pixelColor(x, y).lightness() < 60;
+    EXPECT_EQ(escuros, 0) << "a disabled item's caption is greyed";
+    form.PopupMenu1->hide();
+}
+
+// Two windows shown one after the other never stand exactly on top of each other.
+TEST(Form, EachNonModalWindowStepsAsideFromTheLast)
+{
+    Application app;
+    std::vector<std::unique_ptr<ToolForm>> forms;
+    for (int i = 0; i < 3; ++i) {
+        forms.push_back(std::make_unique<ToolForm>(app));
+        forms.back()->setPosition(Form::Position::ScreenCenter);
+        forms.back()->show();
+    }
+    EXPECT_EQ(forms[1]->pos() - forms[0]->pos(), QPoint(Form::cascadeStep, Form::cascadeStep));
+    EXPECT_EQ(forms[2]->pos() - forms[1]->pos(), QPoint(Form::cascadeStep, Form::cascadeStep));
+    forms[1]->hide(); // its place is free again
+    forms[1]->show();
+    EXPECT_EQ(forms[1]->pos() - forms[0]->pos(), QPoint(Form::cascadeStep, Form::cascadeStep));
 }
 
 TEST(Form, PopupItemClicksADisabledButton)

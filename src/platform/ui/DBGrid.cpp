@@ -19,6 +19,18 @@ namespace vorne::ui {
 
 namespace {
 
+// While alive the grid is sizing its own sections: no resize is taken for the user's.
+class LayingOut {
+public:
+    explicit LayingOut(int& depth) : m_depth(depth) { ++m_depth; }
+    ~LayingOut() { --m_depth; }
+    LayingOut(const LayingOut&) = delete;
+    LayingOut& operator=(const LayingOut&) = delete;
+
+private:
+    int& m_depth;
+};
+
 int currentRow(const data::DataSet& ds) { return ds.currentIndex(); }
 
 QVariant valueAt(const data::DataSet& ds, int row, int field) { return ds.valueAt(row, field); }
@@ -212,7 +224,11 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_link(new FieldLink(this)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (onTitleClick)
             Application::dispatch(this, [&] { onTitleClick(column(section)); });
+        // The header turns its arrow on a click by itself; the arrow shows the actual order.
+        applySortMark();
     });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int newSize) { sectionResized(section, newSize); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] {
         if (onDblClick)
             Application::dispatch(this, [this] { onDblClick(this); });
@@ -245,7 +261,7 @@ Column* DBGrid::addColumn(const QString& fieldName, const QString& title, int wi
     auto* c = new Column(*this, fieldName); // child of the grid
     if (!title.isNull())
         c->m_title = title;
-    c->m_width = width;
+    c->m_width = m_userWidths.value(fieldName.toUpper(), width);
     m_columns.append(c);
     columnsChanged();
     return c;
@@ -270,13 +286,18 @@ void DBGrid::rebuildDefaultColumns()
     data::DataSet* ds = dataSet();
     if (!m_columns.isEmpty() || !ds || !ds->active())
         return;
-    for (int i = 0; i < ds->fieldCount(); ++i)
-        if (ds->field(i)->visible())
-            m_default.append(new Column(*this, ds->field(i)->fieldName())); // child of the grid
+    for (int i = 0; i < ds->fieldCount(); ++i) {
+        if (!ds->field(i)->visible())
+            continue;
+        auto* c = new Column(*this, ds->field(i)->fieldName()); // child of the grid
+        c->m_width = m_userWidths.value(c->m_fieldName.toUpper(), -1);
+        m_default.append(c);
+    }
 }
 
 void DBGrid::columnsChanged()
 {
+    const LayingOut layingOut(m_layingOut);
     const int selected = selectedIndex();
     m_model->reset();
     applyColumnLayout();
@@ -288,15 +309,51 @@ void DBGrid::columnsChanged()
 
 void DBGrid::applyColumnLayout()
 {
+    const LayingOut layingOut(m_layingOut);
     const QList<Column*> all = columns();
     for (int i = 0; i < all.size(); ++i) {
         setColumnHidden(i, !all[i]->visible());
         setColumnWidth(i, all[i]->width());
     }
+    applySortMark();
+}
+
+void DBGrid::sectionResized(int section, int newSize)
+{
+    if (m_layingOut > 0 || newSize <= 0)
+        return;
+    Column* c = column(section);
+    if (!c || !c->visible())
+        return;
+    c->m_width = newSize;
+    m_userWidths.insert(c->m_fieldName.toUpper(), newSize);
+}
+
+void DBGrid::setSortMark(const QString& fieldName, Qt::SortOrder order)
+{
+    m_sortField = fieldName;
+    m_sortOrder = order;
+    applySortMark();
+}
+
+void DBGrid::applySortMark()
+{
+    int section = -1;
+    if (!m_sortField.isEmpty()) {
+        const QList<Column*> all = columns();
+        for (int i = 0; i < all.size() && section < 0; ++i)
+            if (all[i]->fieldName().compare(m_sortField, Qt::CaseInsensitive) == 0)
+                section = i;
+    }
+    QHeaderView* header = horizontalHeader();
+    header->setSortIndicatorShown(section >= 0);
+    // Without a section the indicator points nowhere (-1): no arrow on any title.
+    header->setSortIndicator(section, m_sortOrder);
 }
 
 void DBGrid::reloadData()
 {
+    const LayingOut layingOut(m_layingOut);
     rebuildDefaultColumns();
     columnsChanged();
 }

@@ -3,9 +3,16 @@
 // width and visibility (without columns of its own it shows every visible field), the current
 // row following the dataset's current record, a selected column, title click and double click
 // handlers, read-only mode, and multi-row selection kept as dataset bookmarks.
+//
+// A width the user gives a column by dragging its title's edge is kept, by field name, for the
+// grid's whole life: re-opening the dataset (a sort, a filter, a refresh) rebuilds the columns but
+// not their widths, and Column::width() (what a printed listing uses) answers the user's width.
+// The title of the column the rows are sorted by shows an arrow (setSortMark); whoever sorts the
+// dataset sets it.
 #include "Component.h"
 #include "Events.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QTableView>
@@ -90,6 +97,12 @@ public:
     // The next visible column, wrapping from the last to the first (Enter in a grid).
     void selectNextColumn();
 
+    // --- sort mark: the arrow on the title of the column named `fieldName` (none when empty) ---
+    void setSortMark(const QString& fieldName, Qt::SortOrder order);
+    void clearSortMark() { setSortMark({}, Qt::AscendingOrder); }
+    const QString& sortField() const { return m_sortField; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
 
@@ -135,7 +148,9 @@ private:
     void rebuildDefaultColumns();
     void syncCurrentRow();
     void applyColumnLayout();
-    Column* columnForField(int fieldIndex) const;
+    void applySortMark();
+    // A section resized by anyone but the grid itself: the user's width for that column.
+    void sectionResized(int section, int newSize);
 
     FieldLink* m_link;    // child object
     GridModel* m_model;   // child object
@@ -146,7 +161,11 @@ private:
     bool m_syncing = false;
     QSet<data::Bookmark> m_selected;
     bool m_showingSelection = false; // the view's selection is being set from m_selected
+    int m_layingOut = 0; // the grid itself is sizing its sections
     int m_selectedColumn = 0;
+    QHash<QString, int> m_userWidths; // by upper-cased field name
+    QString m_sortField;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
 } // namespace vorne::ui

@@ -19,6 +19,14 @@ public:
     virtual ModalResult messageBox(const QString& text, MessageIcon icon, MessageButtons buttons,
                                    const QString& caption = {}) = 0;
 
+    // A message box with a second text under the message saying what it is about (the record a
+    // delete would remove). Without room for it, the two texts share the message.
+    virtual ModalResult messageBoxWithDetail(const QString& text, const QString& detail, MessageIcon icon,
+                                             MessageButtons buttons, const QString& caption = {})
+    {
+        return messageBox(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail, icon, buttons, caption);
+    }
+
     // The typed text, or nothing when the user cancelled.
     virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                               const QString& value) = 0;

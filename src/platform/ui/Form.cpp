@@ -7,6 +7,7 @@
 
 #include "core/Exception.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -116,6 +117,26 @@ void Form::centre()
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
+}
+
+void Form::stepAsideFromOthers()
+{
+    const auto taken = [this](const QPoint& place) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != this && qobject_cast<Form*>(window) && window->isVisible() && window->pos() == place)
+                return true;
+        return false;
+    };
+    QPoint place = pos();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    for (int step = 0; step < 50 && taken(place); ++step) {
+        place += QPoint(cascadeStep, cascadeStep);
+        // Off the bottom or the right of the screen: start again from its top left corner.
+        if (area.isValid() && (place.x() + width() > area.right() || place.y() + height() > area.bottom()))
+            place = area.topLeft();
+    }
+    move(place);
 }
 
 ModalResult Form::showModal()
@@ -240,6 +261,8 @@ void Form::showEvent(QShowEvent* event)
         return;
     if (m_position == Position::ScreenCenter)
         centre();
+    if (!isModal())
+        stepAsideFromOthers();
     if (onShow)
         m_application->run([this] { onShow(this); });
 }

@@ -8,6 +8,9 @@
 // Closing: a non-modal form runs its close handlers and applies the close action (hide by
 // default, so a closed library window stays alive and never ends the host's event loop); a modal
 // form ends its modal loop with the modal result Cancel and the loop runs the handlers.
+//
+// A form shown non-modally where another visible form already stands moves down and to the right
+// by cascadeStep, so two lists opened one after the other never hide each other.
 #include "Component.h"
 #include "Events.h"
 
@@ -79,6 +82,7 @@ public:
     void setPosition(Position position) { m_position = position; }
     void setBorderStyle(BorderStyle style);
     void centre();
+    static constexpr int cascadeStep = 24;
 
     // --- showing and closing ---
     ModalResult showModal();
@@ -121,6 +125,8 @@ private:
     friend class Application;
 
     void init();
+    // Moves off the place of any other visible form (see cascadeStep).
+    void stepAsideFromOthers();
     void registerComponent(std::unique_ptr<QObject> object, const QString& name, const QString& className);
     // Runs the close-query and close handlers; returns the action to take (None: stay open).
     CloseAction runCloseHandlers();

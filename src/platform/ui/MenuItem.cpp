@@ -28,7 +28,14 @@ void MenuItem::setShortCut(const QKeySequence& shortCut)
 
 void MenuItem::updateText()
 {
-    setSeparator(m_caption == QLatin1String("-"));
+    const bool separator = m_caption == QLatin1String("-");
+    setSeparator(separator);
+    // A separator keeps its caption "-" for the screens but shows no text: some styles draw a
+    // separator's text beside the line.
+    if (separator) {
+        setText({});
+        return;
+    }
     // The shortcut is shown in the menu but handled by the form (KeyRouter), not by Qt.
     QString text = m_caption;
     if (!m_shortCut.isEmpty())

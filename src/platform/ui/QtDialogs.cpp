@@ -53,8 +53,15 @@ ModalResult resultOf(int button)
 ModalResult QtDialogs::messageBox(const QString& text, MessageIcon icon, MessageButtons buttons,
                                   const QString& caption)
 {
+    return messageBoxWithDetail(text, {}, icon, buttons, caption);
+}
+
+ModalResult QtDialogs::messageBoxWithDetail(const QString& text, const QString& detail, MessageIcon icon,
+                                            MessageButtons buttons, const QString& caption)
+{
     QMessageBox box(qtIcon(icon), caption.isEmpty() ? defaultCaption(icon) : caption, text,
                     qtButtons(buttons), dialogParent());
+    box.setInformativeText(detail);
     if (buttons == MessageButtons::YesNoDefaultNo)
         box.setDefaultButton(QMessageBox::No);
     box.setWindowModality(Qt::ApplicationModal);

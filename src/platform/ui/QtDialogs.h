@@ -8,6 +8,8 @@ class QtDialogs : public Dialogs {
 public:
     ModalResult messageBox(const QString& text, MessageIcon icon, MessageButtons buttons,
                            const QString& caption = {}) override;
+    ModalResult messageBoxWithDetail(const QString& text, const QString& detail, MessageIcon icon,
+                                     MessageButtons buttons, const QString& caption = {}) override;
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& value) override;
 };
 

@@ -46,7 +46,14 @@ QStringList ScriptedDialogs::messages() const
 ModalResult ScriptedDialogs::messageBox(const QString& text, MessageIcon icon, MessageButtons buttons,
                                         const QString& caption)
 {
-    m_shown.push_back({Shown::Kind::Message, caption.isEmpty() ? defaultCaption(icon) : caption, text, icon, buttons});
+    return messageBoxWithDetail(text, {}, icon, buttons, caption);
+}
+
+ModalResult ScriptedDialogs::messageBoxWithDetail(const QString& text, const QString& detail, MessageIcon icon,
+                                                  MessageButtons buttons, const QString& caption)
+{
+    m_shown.push_back(
+        {Shown::Kind::Message, caption.isEmpty() ? defaultCaption(icon) : caption, text, icon, buttons, detail});
     if (buttons == MessageButtons::Ok)
         return ModalResult::Ok;
     if (!m_answers.empty()) {
@@ -62,7 +69,7 @@ ModalResult ScriptedDialogs::messageBox(const QString& text, MessageIcon icon, M
 
 std::optional<QString> ScriptedDialogs::inputQuery(const QString& caption, const QString& prompt, const QString& value)
 {
-    m_shown.push_back({Shown::Kind::Input, caption, prompt, MessageIcon::Information, MessageButtons::OkCancel});
+    m_shown.push_back({Shown::Kind::Input, caption, prompt, MessageIcon::Information, MessageButtons::OkCancel, {}});
     if (!m_answers.empty()) {
         if (const auto* text = std::get_if<QString>(&m_answers.front())) {
             const QString answer = *text;

@@ -19,6 +19,7 @@ public:
         QString text; // the message, or the input box's prompt
         MessageIcon icon = MessageIcon::Information;
         MessageButtons buttons = MessageButtons::Ok;
+        QString detail; // the text under the message
     };
 
     void answer(ModalResult result);
@@ -32,6 +33,8 @@ public:
 
     ModalResult messageBox(const QString& text, MessageIcon icon, MessageButtons buttons,
                            const QString& caption = {}) override;
+    ModalResult messageBoxWithDetail(const QString& text, const QString& detail, MessageIcon icon,
+                                     MessageButtons buttons, const QString& caption = {}) override;
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& value) override;
 
 private:

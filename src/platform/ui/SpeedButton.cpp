@@ -4,6 +4,8 @@
 #include "Look.h"
 #include "ToolBar.h"
 
+#include <QEvent>
+
 namespace vorne::ui {
 
 SpeedButton::SpeedButton(QWidget* parent, const QString& caption, const QString& hint) : QToolButton(parent)
@@ -12,9 +14,15 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& caption, const QString&
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setFont(look::buttonFont());
+    // Navy while it can be used; a disabled button must look disabled (grey), or a user without
+    // a right sees a live "Novo" that does nothing.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::ButtonText, look::navy);
-    palette.setColor(QPalette::WindowText, look::navy);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, look::navy);
+        palette.setColor(group, QPalette::WindowText, look::navy);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, look::disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, look::disabledText);
     setPalette(palette);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setText(caption);
@@ -30,6 +38,13 @@ void SpeedButton::setGlyph(const QIcon& glyph, bool above)
     setIcon(glyph);
     setToolButtonStyle(glyph.isNull() ? Qt::ToolButtonTextOnly
                                       : (above ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon));
+}
+
+void SpeedButton::changeEvent(QEvent* event)
+{
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void SpeedButton::click()

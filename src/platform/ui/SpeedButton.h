@@ -1,6 +1,6 @@
 #pragma once
 // A flat toolbar button (TSpeedButton) in the framework's bold navy face, with a hint and an `&`
-// accelerator. click() runs the handler even while the button is disabled (popup-menu items
+// accelerator, greyed (text and glyph) while disabled. click() runs the handler even while the button is disabled (popup-menu items
 // rely on it); a click of the user reaches the handler only while it is enabled.
 #include "Component.h"
 #include "Events.h"
@@ -28,6 +28,9 @@ public:
     QString textProperty(const QString& property) const override;
 
     NotifyEvent onClick;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace vorne::ui
