@@ -17,6 +17,7 @@
 #include "data/Query.h"
 #include "data/SqlText.h"
 #include "data/UpdateSql.h"
+#include "lang/WindowTranslator.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
 #include "ui/AlignLayout.h"
@@ -70,11 +71,11 @@ private:
     QStringList m_saved;
 };
 
-// "1 registro", "123 registros", "1.234 registros".
+// "1 registro", "123 registros", "1.234 registros", in the language in force.
 QString textoRegistros(int quantidade)
 {
-    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    return brasil.toString(quantidade) + (quantidade == 1 ? QStringLiteral(" registro") : QStringLiteral(" registros"));
+    const char* palavra = quantidade == 1 ? "registro" : "registros";
+    return QLocale().toString(quantidade) + u' ' + QCoreApplication::translate(lang::kTranslationContext, palavra);
 }
 
 // The listing of a grid, titled after the screen, in the preview; freed when the preview closes.
@@ -160,6 +161,7 @@ void TF_EntryGrid2::FormCreate()
     Panel_Rodape->setFixedHeight(20);
     ui::setAlign(Panel_Rodape, ui::Align::Bottom);
     Label_Registros = create<ui::Label>(QStringLiteral("Label_Registros"), Panel_Rodape);
+    Label_Registros->setProperty(lang::kTranslatedByProgram, true);
     Label_Filtro = create<ui::Label>(QStringLiteral("Label_Filtro"), Panel_Rodape, QStringLiteral("Filtro ativo"));
     QFont negrito = ui::look::defaultFont();
     negrito.setBold(true);

@@ -146,7 +146,7 @@ std::vector<Text> textsOf(QWidget* window)
     QList<QObject*> objects{window};
     objects += window->findChildren<QObject*>();
     for (QObject* object : objects) {
-        if (ownedByComponent(object, window))
+        if (ownedByComponent(object, window) || object->property(kTranslatedByProgram).toBool())
             continue;
         if (auto* c = dynamic_cast<ui::Component*>(object))
             componentTexts(object, c, texts);

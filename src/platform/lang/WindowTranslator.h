@@ -16,6 +16,9 @@ class QWidget;
 namespace vorne::lang {
 
 inline constexpr char kTranslationContext[] = "VORNE";
+// A widget whose text the program writes already translated (a count, a figure) carries this
+// property set to true; the window translator leaves it alone.
+inline constexpr char kTranslatedByProgram[] = "vorneTranslatedByProgram";
 
 class WindowTranslator {
 public:

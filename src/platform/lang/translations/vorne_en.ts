@@ -559,5 +559,17 @@
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
+    <message>
+        <source>Filtro ativo</source>
+        <translation>Filter on</translation>
+    </message>
+    <message>
+        <source>registro</source>
+        <translation>record</translation>
+    </message>
+    <message>
+        <source>registros</source>
+        <translation>records</translation>
+    </message>
 </context>
 </TS>

@@ -559,5 +559,17 @@
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
+    <message>
+        <source>Filtro ativo</source>
+        <translation>Filtro activo</translation>
+    </message>
+    <message>
+        <source>registro</source>
+        <translation>registro</translation>
+    </message>
+    <message>
+        <source>registros</source>
+        <translation>registros</translation>
+    </message>
 </context>
 </TS>
