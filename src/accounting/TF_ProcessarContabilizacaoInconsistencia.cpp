@@ -14,6 +14,7 @@
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
 #include "ui/ToolBar.h"
+#include "lang/WindowTranslator.h"
 
 #include <QHeaderView>
 #include <QPrinter>
@@ -143,6 +144,7 @@ void TF_ProcessarContabilizacaoInconsistencia::buildGrid()
 
     // The view's footer: the row count under the "Empresa" column.
     cxGrid1DBTableView1Total = create<ui::Label>(QStringLiteral("cxGrid1DBTableView1Total"), cxGrid1);
+    cxGrid1DBTableView1Total->setProperty(lang::kTranslatedByProgram, true); // a figure
     cxGrid1DBTableView1Total->setFixedHeight(20);
     cxGrid1DBTableView1Total->setIndent(4);
     ui::setAlign(cxGrid1DBTableView1Total, ui::Align::Bottom);

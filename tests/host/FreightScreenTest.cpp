@@ -3,7 +3,9 @@
 #include <QFile>
 #include <memory>
 
+#include "CatalogueCheck.h"
 #include "HostFixture.h"
+#include "PrintSettingsDialog.h"
 #include "HostSession.h"
 #include "PluginModule.h"
 #include "PrintSettings.h"
@@ -193,21 +195,18 @@ TEST_F(FreightScreen, SituationBoxesRefreshTheList)
     }
 }
 
-// The host's menus in the three languages: the catalogues translate every menu text, and a
-// language change re-translates the open main window.
+// The host's windows in the three languages: the catalogues translate every text of the menus,
+// the freight-bill screen and the print settings, and a language change re-translates the open
+// main window.
 TEST_F(FreightScreen, HostMenusFollowTheLanguage)
 {
     HostMainWindow window(host->session, host->plugin, application);
-    const QStringList texts = lang::WindowTranslator::sourceTexts(window.menuBar());
-    ASSERT_GT(texts.size(), 10);
-    for (const char* language : {"es", "en"}) {
-        QTranslator catalogue;
-        ASSERT_TRUE(catalogue.load(QStringLiteral(":/vorne/translations/vorne_") + QLatin1String(language)));
-        QStringList missing;
-        for (const QString& text : texts)
-            if (catalogue.translate(lang::kTranslationContext, text.toUtf8().constData()).isEmpty())
-                missing << text;
-        EXPECT_TRUE(missing.isEmpty()) << language << " lacks:\n" << missing.join(u'\n').toStdString();
+    ASSERT_GT(lang::WindowTranslator::sourceTexts(window.menuBar()).size(), 10);
+    PrintSettingsDialog settings{PrintSettings{}};
+    for (QWidget* shown : QList<QWidget*>{window.menuBar(), &*screen, &settings}) {
+        const QStringList missing = vorne::test::untranslatedTexts(shown);
+        EXPECT_TRUE(missing.isEmpty()) << shown->objectName().toStdString() << ":\n"
+                                       << missing.join(u'\n').toStdString();
     }
     const auto menuTitles = [&] {
         QStringList titles;

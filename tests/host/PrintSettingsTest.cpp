@@ -94,8 +94,9 @@ TEST(PrintSettings, OffsetsAreTypedWithTheWorkstationSeparators)
         int position = 0;
         const bool accepted = box->validate(typed, position) == QValidator::Acceptable;
         EXPECT_EQ(accepted, c.accepted) << c.typed;
-        if (accepted)
+        if (accepted) {
             EXPECT_DOUBLE_EQ(box->valueFromText(typed), c.offset) << c.typed;
+        }
     }
     QLocale::setDefault(saved);
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "CatalogueCheck.h"
 #include "PagamentoFixture.h"
 #include "U_Condicao_Pagamento.h"
 #include "U_Condicao_Pagamento_Detalhe.h"
@@ -45,17 +46,9 @@ protected:
 // Scope of the check: the windows converted to the catalogues (this list, its editor and dialogs).
 TEST_F(IdiomasTest, EveryTextHasItsSpanishAndEnglishTranslation)
 {
-    const QStringList textos = lang::WindowTranslator::sourceTexts(lista);
-    ASSERT_GT(textos.size(), 50) << "the editor and its dialogs belong to the list";
-    for (const char* idioma : {"es", "en"}) {
-        QTranslator catalogo;
-        ASSERT_TRUE(catalogo.load(QStringLiteral(":/vorne/translations/vorne_") + QLatin1String(idioma)));
-        QStringList faltam;
-        for (const QString& texto : textos)
-            if (catalogo.translate(lang::kTranslationContext, texto.toUtf8().constData()).isEmpty())
-                faltam << texto;
-        EXPECT_TRUE(faltam.isEmpty()) << idioma << " lacks:\n" << faltam.join(u'\n').toStdString();
-    }
+    ASSERT_GT(lang::WindowTranslator::sourceTexts(lista).size(), 50) << "the editor and its dialogs belong to the list";
+    const QStringList faltam = vorne::test::untranslatedTexts(lista);
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join(u'\n').toStdString();
 }
 
 TEST_F(IdiomasTest, LanguageChangeTranslatesTheOpenWindowsAndBack)

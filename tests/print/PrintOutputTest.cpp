@@ -122,7 +122,7 @@ TEST(PrintOutput, OutputFailuresNameTheTargetAndCloseTheJob)
         OutputKind kind;
         QString target;
         QString message;
-        QString spool;
+        QString spool = {}; // empty: the failing spool program
     };
     const Case cases[] = {
         {OutputKind::EscPFile, dir.filePath("no/such/dir/x.prn"),

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -115,6 +116,11 @@ void qtTexts(QObject* object, std::vector<Text>& out)
     if (!widget->toolTip().isEmpty())
         out.push_back({object, "toolTip", [widget] { return widget->toolTip(); },
                        [widget](const QString& v) { widget->setToolTip(v); }});
+    // Qt words the standard buttons of a button box itself, in the language of its translations.
+    if (auto* box = qobject_cast<QDialogButtonBox*>(widget->parentWidget());
+        box && qobject_cast<QAbstractButton*>(widget)
+        && box->standardButton(static_cast<QAbstractButton*>(widget)) != QDialogButtonBox::NoButton)
+        return;
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty())
         out.push_back({object, "text", [button] { return button->text(); },
                        [button](const QString& v) { button->setText(v); }});

@@ -571,5 +571,289 @@
         <source>registros</source>
         <translation>records</translation>
     </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Add &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Remove</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Searches anywhere in the field</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Searches the end of the field</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Searches the start of the field</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterion</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Unselect All</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Search Mode:</translation>
+    </message>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Conhecimentos de Frete (CTRC)</source>
+        <translation>Freight Bills (CTRC)</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>Lista de novo os conhecimentos com os filtros</source>
+        <translation>Lists the bills again with the filters</translation>
+    </message>
+    <message>
+        <source>Imprimir &amp;Quelmar</source>
+        <translation>Print &amp;Quelmar</translation>
+    </message>
+    <message>
+        <source>Imprime os conhecimentos selecionados no formulário Quelmar</source>
+        <translation>Prints the selected bills on the Quelmar form</translation>
+    </message>
+    <message>
+        <source>Imprimir &amp;Ostrevin</source>
+        <translation>Print &amp;Ostrevin</translation>
+    </message>
+    <message>
+        <source>Imprime os conhecimentos selecionados no formulário Ostrevin</source>
+        <translation>Prints the selected bills on the Ostrevin form</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar impressão</source>
+        <translation>Print &amp;settings</translation>
+    </message>
+    <message>
+        <source>Escolhe a impressora ou o arquivo de saída e ajusta o formulário</source>
+        <translation>Chooses the printer or output file and adjusts the form</translation>
+    </message>
+    <message>
+        <source>Emissão de</source>
+        <translation>Issued from</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Impressos</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Cancelados</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue date</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Valor do frete</source>
+        <translation>Freight amount</translation>
+    </message>
+    <message>
+        <source>Configurar impressão de conhecimentos</source>
+        <translation>Freight bill print settings</translation>
+    </message>
+    <message>
+        <source>Enviar os conhecimentos para:</source>
+        <translation>Send the bills to:</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Procurar...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Impressora do botão Imprimir da visualização</source>
+        <translation>Printer of the preview's Print button</translation>
+    </message>
+    <message>
+        <source>Impressora matricial</source>
+        <translation>Dot-matrix printer</translation>
+    </message>
+    <message>
+        <source>Ligação:</source>
+        <translation>Connection:</translation>
+    </message>
+    <message>
+        <source>Fila:</source>
+        <translation>Queue:</translation>
+    </message>
+    <message>
+        <source>Nenhuma fila encontrada no sistema de impressão: crie uma fila "raw" para a impressora (veja o README) ou use a ligação direta.</source>
+        <translation>No queue found in the print system: create a "raw" queue for the printer (see the README) or use the direct connection.</translation>
+    </message>
+    <message>
+        <source>Em branco: a fila padrão do sistema.</source>
+        <translation>Blank: the system's default queue.</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Posicionar cada campo pela margem (mais preciso; desmarque se a impressora imprimir os campos fora do lugar)</source>
+        <translation>Position each field from the margin (more precise; clear it if the printer prints the fields out of place)</translation>
+    </message>
+    <message>
+        <source>Ajuste do formulário Quelmar:</source>
+        <translation>Quelmar form adjustment:</translation>
+    </message>
+    <message>
+        <source>para a direita</source>
+        <translation>to the right</translation>
+    </message>
+    <message>
+        <source>para baixo</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>Ajuste do formulário Ostrevin:</source>
+        <translation>Ostrevin form adjustment:</translation>
+    </message>
+    <message>
+        <source>Cópias:</source>
+        <translation>Copies:</translation>
+    </message>
 </context>
 </TS>

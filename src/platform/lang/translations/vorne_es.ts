@@ -571,5 +571,289 @@
         <source>registros</source>
         <translation>registros</translation>
     </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Añade &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Quita</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Ordenación</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Considera el final del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Considera el inicio del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterio</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Modo de Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Conhecimentos de Frete (CTRC)</source>
+        <translation>Conocimientos de Flete (CTRC)</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>Lista de novo os conhecimentos com os filtros</source>
+        <translation>Lista de nuevo los conocimientos con los filtros</translation>
+    </message>
+    <message>
+        <source>Imprimir &amp;Quelmar</source>
+        <translation>Imprimir &amp;Quelmar</translation>
+    </message>
+    <message>
+        <source>Imprime os conhecimentos selecionados no formulário Quelmar</source>
+        <translation>Imprime los conocimientos seleccionados en el formulario Quelmar</translation>
+    </message>
+    <message>
+        <source>Imprimir &amp;Ostrevin</source>
+        <translation>Imprimir &amp;Ostrevin</translation>
+    </message>
+    <message>
+        <source>Imprime os conhecimentos selecionados no formulário Ostrevin</source>
+        <translation>Imprime los conocimientos seleccionados en el formulario Ostrevin</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar impressão</source>
+        <translation>&amp;Configurar impresión</translation>
+    </message>
+    <message>
+        <source>Escolhe a impressora ou o arquivo de saída e ajusta o formulário</source>
+        <translation>Elige la impresora o el archivo de salida y ajusta el formulario</translation>
+    </message>
+    <message>
+        <source>Emissão de</source>
+        <translation>Emisión de</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <source>Impressos</source>
+        <translation>Impresos</translation>
+    </message>
+    <message>
+        <source>Cancelados</source>
+        <translation>Cancelados</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Valor do frete</source>
+        <translation>Valor del flete</translation>
+    </message>
+    <message>
+        <source>Configurar impressão de conhecimentos</source>
+        <translation>Configurar impresión de conocimientos</translation>
+    </message>
+    <message>
+        <source>Enviar os conhecimentos para:</source>
+        <translation>Enviar los conocimientos a:</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Procurar...</source>
+        <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>Impressora do botão Imprimir da visualização</source>
+        <translation>Impresora del botón Imprimir de la vista previa</translation>
+    </message>
+    <message>
+        <source>Impressora matricial</source>
+        <translation>Impresora matricial</translation>
+    </message>
+    <message>
+        <source>Ligação:</source>
+        <translation>Conexión:</translation>
+    </message>
+    <message>
+        <source>Fila:</source>
+        <translation>Cola:</translation>
+    </message>
+    <message>
+        <source>Nenhuma fila encontrada no sistema de impressão: crie uma fila "raw" para a impressora (veja o README) ou use a ligação direta.</source>
+        <translation>No se encontró ninguna cola en el sistema de impresión: cree una cola "raw" para la impresora (vea el README) o use la conexión directa.</translation>
+    </message>
+    <message>
+        <source>Em branco: a fila padrão do sistema.</source>
+        <translation>En blanco: la cola predeterminada del sistema.</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Posicionar cada campo pela margem (mais preciso; desmarque se a impressora imprimir os campos fora do lugar)</source>
+        <translation>Posicionar cada campo desde el margen (más preciso; desmarque si la impresora imprime los campos fuera de lugar)</translation>
+    </message>
+    <message>
+        <source>Ajuste do formulário Quelmar:</source>
+        <translation>Ajuste del formulario Quelmar:</translation>
+    </message>
+    <message>
+        <source>para a direita</source>
+        <translation>a la derecha</translation>
+    </message>
+    <message>
+        <source>para baixo</source>
+        <translation>hacia abajo</translation>
+    </message>
+    <message>
+        <source>Ajuste do formulário Ostrevin:</source>
+        <translation>Ajuste del formulario Ostrevin:</translation>
+    </message>
+    <message>
+        <source>Cópias:</source>
+        <translation>Copias:</translation>
+    </message>
 </context>
 </TS>

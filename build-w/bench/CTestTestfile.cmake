@@ -1,0 +1,11 @@
+# CMake generated Testfile for 
+# Source directory: /work/main/bench
+# Build directory: /work/main/build-w/bench
+# 
+# This file includes the relevant testing commands required for 
+# testing this directory and lists subdirectories to be tested as well.
+subdirs("data")
+subdirs("drivers")
+subdirs("freight_print")
+subdirs("screens")
+subdirs("webservices")

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for freight_screen_bench.
+# This may be replaced when dependencies are built.

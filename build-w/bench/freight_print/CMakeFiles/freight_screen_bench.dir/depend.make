@@ -1,0 +1,2 @@
+# Empty dependencies file for freight_screen_bench.
+# This may be replaced when dependencies are built.

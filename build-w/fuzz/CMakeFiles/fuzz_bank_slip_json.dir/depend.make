@@ -1,0 +1,2 @@
+# Empty dependencies file for fuzz_bank_slip_json.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,24 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/fuzz/LookupFilterSqlFuzz.cpp" "fuzz/CMakeFiles/fuzz_lookup_filter_sql.dir/LookupFilterSqlFuzz.cpp.o" "gcc" "fuzz/CMakeFiles/fuzz_lookup_filter_sql.dir/LookupFilterSqlFuzz.cpp.o.d"
+  "/work/main/fuzz/ReplayMain.cpp" "fuzz/CMakeFiles/fuzz_lookup_filter_sql.dir/ReplayMain.cpp.o" "gcc" "fuzz/CMakeFiles/fuzz_lookup_filter_sql.dir/ReplayMain.cpp.o.d"
+  "/work/main/build-w/fuzz/fuzz_lookup_filter_sql_autogen/mocs_compilation.cpp" "fuzz/CMakeFiles/fuzz_lookup_filter_sql.dir/fuzz_lookup_filter_sql_autogen/mocs_compilation.cpp.o" "gcc" "fuzz/CMakeFiles/fuzz_lookup_filter_sql.dir/fuzz_lookup_filter_sql_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/build-w/src/lookup/CMakeFiles/vorne_lookup.dir/DependInfo.cmake"
+  "/work/main/build-w/src/datamodule/CMakeFiles/vorne_datamodule.dir/DependInfo.cmake"
+  "/work/main/build-w/src/platform/CMakeFiles/vorne_platform.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

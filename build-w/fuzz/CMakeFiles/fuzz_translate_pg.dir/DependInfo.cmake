@@ -1,0 +1,22 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/fuzz/ReplayMain.cpp" "fuzz/CMakeFiles/fuzz_translate_pg.dir/ReplayMain.cpp.o" "gcc" "fuzz/CMakeFiles/fuzz_translate_pg.dir/ReplayMain.cpp.o.d"
+  "/work/main/fuzz/TranslatePgFuzz.cpp" "fuzz/CMakeFiles/fuzz_translate_pg.dir/TranslatePgFuzz.cpp.o" "gcc" "fuzz/CMakeFiles/fuzz_translate_pg.dir/TranslatePgFuzz.cpp.o.d"
+  "/work/main/build-w/fuzz/fuzz_translate_pg_autogen/mocs_compilation.cpp" "fuzz/CMakeFiles/fuzz_translate_pg.dir/fuzz_translate_pg_autogen/mocs_compilation.cpp.o" "gcc" "fuzz/CMakeFiles/fuzz_translate_pg.dir/fuzz_translate_pg_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/build-w/src/platform/CMakeFiles/vorne_platform.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,42 @@
+file(REMOVE_RECURSE
+  "../../lib/libvorne_framework.a"
+  "../../lib/libvorne_framework.pdb"
+  "CMakeFiles/vorne_framework_autogen.dir/AutogenUsed.txt"
+  "CMakeFiles/vorne_framework_autogen.dir/ParseCache.txt"
+  "vorne_framework_autogen"
+  "CMakeFiles/vorne_framework.dir/ColunasListagem.cpp.o"
+  "CMakeFiles/vorne_framework.dir/ColunasListagem.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/DataSetRecordSource.cpp.o"
+  "CMakeFiles/vorne_framework.dir/DataSetRecordSource.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/OrdenaColuna.cpp.o"
+  "CMakeFiles/vorne_framework.dir/OrdenaColuna.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/PermissoesUsuario.cpp.o"
+  "CMakeFiles/vorne_framework.dir/PermissoesUsuario.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/RelatorioBase.cpp.o"
+  "CMakeFiles/vorne_framework.dir/RelatorioBase.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/ReportPreviewForm.cpp.o"
+  "CMakeFiles/vorne_framework.dir/ReportPreviewForm.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/TF_DetailGrid2.cpp.o"
+  "CMakeFiles/vorne_framework.dir/TF_DetailGrid2.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/TF_EntryGrid2.cpp.o"
+  "CMakeFiles/vorne_framework.dir/TF_EntryGrid2.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/TF_Global_Form5.cpp.o"
+  "CMakeFiles/vorne_framework.dir/TF_Global_Form5.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/TF_Listagem.cpp.o"
+  "CMakeFiles/vorne_framework.dir/TF_Listagem.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/TF_Listagem5.cpp.o"
+  "CMakeFiles/vorne_framework.dir/TF_Listagem5.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/TF_Relatorio_Default.cpp.o"
+  "CMakeFiles/vorne_framework.dir/TF_Relatorio_Default.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/TF_Relatorio_Default5.cpp.o"
+  "CMakeFiles/vorne_framework.dir/TF_Relatorio_Default5.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/TF_Single_Form5.cpp.o"
+  "CMakeFiles/vorne_framework.dir/TF_Single_Form5.cpp.o.d"
+  "CMakeFiles/vorne_framework.dir/vorne_framework_autogen/mocs_compilation.cpp.o"
+  "CMakeFiles/vorne_framework.dir/vorne_framework_autogen/mocs_compilation.cpp.o.d"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/vorne_framework.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

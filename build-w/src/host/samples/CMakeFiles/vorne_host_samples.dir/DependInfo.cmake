@@ -1,0 +1,26 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/src/host/samples/SampleScreens.cpp" "src/host/samples/CMakeFiles/vorne_host_samples.dir/SampleScreens.cpp.o" "gcc" "src/host/samples/CMakeFiles/vorne_host_samples.dir/SampleScreens.cpp.o.d"
+  "/work/main/src/host/samples/TF_EspecieCobranca.cpp" "src/host/samples/CMakeFiles/vorne_host_samples.dir/TF_EspecieCobranca.cpp.o" "gcc" "src/host/samples/CMakeFiles/vorne_host_samples.dir/TF_EspecieCobranca.cpp.o.d"
+  "/work/main/src/host/samples/TF_EspecieCobrancaDetalhe.cpp" "src/host/samples/CMakeFiles/vorne_host_samples.dir/TF_EspecieCobrancaDetalhe.cpp.o" "gcc" "src/host/samples/CMakeFiles/vorne_host_samples.dir/TF_EspecieCobrancaDetalhe.cpp.o.d"
+  "/work/main/build-w/src/host/samples/vorne_host_samples_autogen/mocs_compilation.cpp" "src/host/samples/CMakeFiles/vorne_host_samples.dir/vorne_host_samples_autogen/mocs_compilation.cpp.o" "gcc" "src/host/samples/CMakeFiles/vorne_host_samples.dir/vorne_host_samples_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/build-w/src/framework/CMakeFiles/vorne_framework.dir/DependInfo.cmake"
+  "/work/main/build-w/src/lookup/CMakeFiles/vorne_lookup.dir/DependInfo.cmake"
+  "/work/main/build-w/src/datamodule/CMakeFiles/vorne_datamodule.dir/DependInfo.cmake"
+  "/work/main/build-w/src/platform/CMakeFiles/vorne_platform.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

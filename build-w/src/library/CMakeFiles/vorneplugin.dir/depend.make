@@ -1,0 +1,2 @@
+# Empty dependencies file for vorneplugin.
+# This may be replaced when dependencies are built.

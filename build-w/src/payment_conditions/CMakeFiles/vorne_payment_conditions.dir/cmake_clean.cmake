@@ -1,0 +1,42 @@
+file(REMOVE_RECURSE
+  "../../lib/libvorne_payment_conditions.a"
+  "../../lib/libvorne_payment_conditions.pdb"
+  "CMakeFiles/vorne_payment_conditions_autogen.dir/AutogenUsed.txt"
+  "CMakeFiles/vorne_payment_conditions_autogen.dir/ParseCache.txt"
+  "vorne_payment_conditions_autogen"
+  "CMakeFiles/vorne_payment_conditions.dir/ManutencaoCondicao.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/ManutencaoCondicao.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/RegrasCondicaoPagamento.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/RegrasCondicaoPagamento.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/SimulaVencimentos.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/SimulaVencimentos.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/SituacaoCondicao.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/SituacaoCondicao.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_Dados.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_Dados.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_Data_Emissao.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_Data_Emissao.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_Detalhe.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_Detalhe.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_DetalheComandos.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_DetalheComandos.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_Entidade.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_Entidade.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_Parcela.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_Parcela.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_Parcela_Fixa.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Condicao_Pagamento_Parcela_Fixa.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/U_GruposPermitidosDetalhes.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/U_GruposPermitidosDetalhes.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Simula_Vencimentos.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/U_Simula_Vencimentos.cpp.o.d"
+  "CMakeFiles/vorne_payment_conditions.dir/vorne_payment_conditions_autogen/mocs_compilation.cpp.o"
+  "CMakeFiles/vorne_payment_conditions.dir/vorne_payment_conditions_autogen/mocs_compilation.cpp.o.d"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/vorne_payment_conditions.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for vorne_layer_drivers_qtsql.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty dependencies file for vorne_layer_drivers_sqlite.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,22 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/src/webservices/BindingUnit.cpp" "src/webservices/CMakeFiles/vorne_binding_parser.dir/BindingUnit.cpp.o" "gcc" "src/webservices/CMakeFiles/vorne_binding_parser.dir/BindingUnit.cpp.o.d"
+  "/work/main/src/webservices/BindingUnitTable.cpp" "src/webservices/CMakeFiles/vorne_binding_parser.dir/BindingUnitTable.cpp.o" "gcc" "src/webservices/CMakeFiles/vorne_binding_parser.dir/BindingUnitTable.cpp.o.d"
+  "/work/main/build-w/src/webservices/vorne_binding_parser_autogen/mocs_compilation.cpp" "src/webservices/CMakeFiles/vorne_binding_parser.dir/vorne_binding_parser_autogen/mocs_compilation.cpp.o" "gcc" "src/webservices/CMakeFiles/vorne_binding_parser.dir/vorne_binding_parser_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/build-w/src/platform/CMakeFiles/vorne_platform.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

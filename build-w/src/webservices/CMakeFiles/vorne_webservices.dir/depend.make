@@ -1,0 +1,2 @@
+# Empty dependencies file for vorne_webservices.
+# This may be replaced when dependencies are built.

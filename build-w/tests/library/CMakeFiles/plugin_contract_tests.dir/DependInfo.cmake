@@ -1,0 +1,23 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/tests/library/PluginContractTest.cpp" "tests/library/CMakeFiles/plugin_contract_tests.dir/PluginContractTest.cpp.o" "gcc" "tests/library/CMakeFiles/plugin_contract_tests.dir/PluginContractTest.cpp.o.d"
+  "/work/main/build-w/tests/library/plugin_contract_tests_autogen/mocs_compilation.cpp" "tests/library/CMakeFiles/plugin_contract_tests.dir/plugin_contract_tests_autogen/mocs_compilation.cpp.o" "gcc" "tests/library/CMakeFiles/plugin_contract_tests.dir/plugin_contract_tests_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/build-w/tests/support/CMakeFiles/vorne_test_main.dir/DependInfo.cmake"
+  "/work/main/build-w/src/erpdb/CMakeFiles/vorne_erpdb.dir/DependInfo.cmake"
+  "/work/main/build-w/src/platform/CMakeFiles/vorne_platform.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

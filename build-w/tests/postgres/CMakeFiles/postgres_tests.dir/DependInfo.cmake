@@ -1,0 +1,32 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/tests/postgres/PgDriverTest.cpp" "tests/postgres/CMakeFiles/postgres_tests.dir/PgDriverTest.cpp.o" "gcc" "tests/postgres/CMakeFiles/postgres_tests.dir/PgDriverTest.cpp.o.d"
+  "/work/main/tests/postgres/PgPaymentConditionsTest.cpp" "tests/postgres/CMakeFiles/postgres_tests.dir/PgPaymentConditionsTest.cpp.o" "gcc" "tests/postgres/CMakeFiles/postgres_tests.dir/PgPaymentConditionsTest.cpp.o.d"
+  "/work/main/tests/postgres/PgRoutinesTest.cpp" "tests/postgres/CMakeFiles/postgres_tests.dir/PgRoutinesTest.cpp.o" "gcc" "tests/postgres/CMakeFiles/postgres_tests.dir/PgRoutinesTest.cpp.o.d"
+  "/work/main/tests/postgres/PgStatementsTest.cpp" "tests/postgres/CMakeFiles/postgres_tests.dir/PgStatementsTest.cpp.o" "gcc" "tests/postgres/CMakeFiles/postgres_tests.dir/PgStatementsTest.cpp.o.d"
+  "/work/main/tests/postgres/PgTestServer.cpp" "tests/postgres/CMakeFiles/postgres_tests.dir/PgTestServer.cpp.o" "gcc" "tests/postgres/CMakeFiles/postgres_tests.dir/PgTestServer.cpp.o.d"
+  "/work/main/tests/postgres/PgTranslatorTest.cpp" "tests/postgres/CMakeFiles/postgres_tests.dir/PgTranslatorTest.cpp.o" "gcc" "tests/postgres/CMakeFiles/postgres_tests.dir/PgTranslatorTest.cpp.o.d"
+  "/work/main/build-w/tests/postgres/postgres_tests_autogen/mocs_compilation.cpp" "tests/postgres/CMakeFiles/postgres_tests.dir/postgres_tests_autogen/mocs_compilation.cpp.o" "gcc" "tests/postgres/CMakeFiles/postgres_tests.dir/postgres_tests_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/build-w/tests/support/CMakeFiles/vorne_test_main.dir/DependInfo.cmake"
+  "/work/main/build-w/src/erpdb/CMakeFiles/vorne_erpdb.dir/DependInfo.cmake"
+  "/work/main/build-w/src/payment_conditions/CMakeFiles/vorne_payment_conditions.dir/DependInfo.cmake"
+  "/work/main/build-w/src/framework/CMakeFiles/vorne_framework.dir/DependInfo.cmake"
+  "/work/main/build-w/src/lookup/CMakeFiles/vorne_lookup.dir/DependInfo.cmake"
+  "/work/main/build-w/src/datamodule/CMakeFiles/vorne_datamodule.dir/DependInfo.cmake"
+  "/work/main/build-w/src/platform/CMakeFiles/vorne_platform.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

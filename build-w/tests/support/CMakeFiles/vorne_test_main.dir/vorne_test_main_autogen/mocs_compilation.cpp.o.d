@@ -1,0 +1,2 @@
+tests/support/CMakeFiles/vorne_test_main.dir/vorne_test_main_autogen/mocs_compilation.cpp.o: \
+ vorne_test_main_autogen/mocs_compilation.cpp /usr/include/stdc-predef.h

@@ -1,0 +1,2 @@
+# Empty dependencies file for vorne_test_main_nogui.
+# This may be replaced when dependencies are built.
