@@ -198,6 +198,7 @@ void TF_EntryGrid2::FormShow(QObject*)
     NO_Delete = p.NO_Delete;
     B_Novo->setEnabled(!NO_Insert);
     B_Altera->setCaption(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
+    lang::WindowTranslator::translate(this); // the caption just set, in the language in force
     B_Exclui->setEnabled(!NO_Delete);
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());

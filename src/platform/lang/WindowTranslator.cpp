@@ -55,12 +55,26 @@ QString sourceOf(const Text& t)
     return current;
 }
 
+// A label placed by coordinates grows with a longer translation, as a label sized to its text
+// does, instead of clipping it.
+void fitLabel(QObject* owner)
+{
+    auto* label = qobject_cast<QLabel*>(owner);
+    if (!label || label->wordWrap() || !label->parentWidget() || label->parentWidget()->layout())
+        return;
+    const int wanted = label->sizeHint().width();
+    if (wanted > label->width())
+        label->resize(wanted, label->height());
+}
+
 void apply(const Text& t)
 {
     const QString source = sourceOf(t);
     const QString text = translated(source);
-    if (text != t.get())
+    if (text != t.get()) {
         t.set(text);
+        fitLabel(t.owner);
+    }
     t.owner->setProperty(("vorne_source_" + t.key).constData(), source);
     t.owner->setProperty(("vorne_shown_" + t.key).constData(), text);
 }
