@@ -37,8 +37,6 @@ QVariant valueAt(const data::DataSet& ds, int row, int field) { return ds.valueA
 
 QString displayTextAt(const data::DataSet& ds, int row, int field) { return ds.displayTextAt(row, field); }
 
-data::Bookmark bookmarkAt(const data::DataSet& ds, int row) { return ds.bookmarkAt(row); }
-
 } // namespace
 
 // The rows of the dataset as the grid shows them, read by position without moving the record.

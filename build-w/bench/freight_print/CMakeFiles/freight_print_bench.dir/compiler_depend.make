@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for freight_print_bench.
-# This may be replaced when dependencies are built.

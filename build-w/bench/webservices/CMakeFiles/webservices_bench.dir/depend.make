@@ -1,2 +1,0 @@
-# Empty dependencies file for webservices_bench.
-# This may be replaced when dependencies are built.

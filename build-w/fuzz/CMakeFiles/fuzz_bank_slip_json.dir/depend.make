@@ -1,2 +1,0 @@
-# Empty dependencies file for fuzz_bank_slip_json.
-# This may be replaced when dependencies are built.

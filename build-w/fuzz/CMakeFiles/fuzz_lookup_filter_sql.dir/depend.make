@@ -1,2 +1,0 @@
-# Empty dependencies file for fuzz_lookup_filter_sql.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for fuzz_translate_sqlite.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for vorne_freight_print.
-# This may be replaced when dependencies are built.

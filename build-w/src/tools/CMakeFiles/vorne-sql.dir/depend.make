@@ -1,2 +1,0 @@
-# Empty dependencies file for vorne-sql.
-# This may be replaced when dependencies are built.

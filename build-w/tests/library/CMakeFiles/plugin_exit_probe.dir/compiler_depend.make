@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for plugin_exit_probe.
-# This may be replaced when dependencies are built.

@@ -1,8 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/main/tests/lookup
-# Build directory: /work/main/build-w/tests/lookup
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.
-add_test([=[lookup_tests]=] "/work/main/build-w/bin/lookup_tests")
-set_tests_properties([=[lookup_tests]=] PROPERTIES  ENVIRONMENT "QT_QPA_PLATFORM=offscreen" WORKING_DIRECTORY "/work/main/build-w" _BACKTRACE_TRIPLES "/work/main/tests/support/CMakeLists.txt;18;add_test;/work/main/tests/lookup/CMakeLists.txt;1;vorne_add_test;/work/main/tests/lookup/CMakeLists.txt;0;")

@@ -1,8 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/main/tests/postgres
-# Build directory: /work/main/build-w/tests/postgres
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.
-add_test([=[postgres_tests]=] "/work/main/build-w/bin/postgres_tests")
-set_tests_properties([=[postgres_tests]=] PROPERTIES  ENVIRONMENT "QT_QPA_PLATFORM=offscreen" WORKING_DIRECTORY "/work/main/build-w" _BACKTRACE_TRIPLES "/work/main/tests/support/CMakeLists.txt;18;add_test;/work/main/tests/postgres/CMakeLists.txt;1;vorne_add_test;/work/main/tests/postgres/CMakeLists.txt;0;")

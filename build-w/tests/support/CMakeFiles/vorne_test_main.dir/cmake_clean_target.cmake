@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "../../lib/libvorne_test_main.a"
-)

@@ -1,2 +1,0 @@
-tests/support/CMakeFiles/vorne_test_main.dir/vorne_test_main_autogen/mocs_compilation.cpp.o: \
- vorne_test_main_autogen/mocs_compilation.cpp /usr/include/stdc-predef.h
