@@ -5,6 +5,7 @@
 
 #include "core/Exception.h"
 #include "data/Field.h"
+#include "drivers/DatabaseError.h"
 #include "data/Query.h"
 #include "ui/Application.h"
 #include "ui/Look.h"
@@ -113,6 +114,8 @@ TF_Erro::TF_Erro(ui::Application& application) : Form(application)
 void TF_Erro::Translate(QObject*, const std::exception& E)
 {
     const QString mensagem = messageOf(E);
+    const auto* erroBanco = dynamic_cast<const db::DatabaseError*>(&E);
+    sDetalhesBanco = erroBanco ? erroBanco->details() : QString();
     if (mensagem.contains(kMarcaContabil, Qt::CaseSensitive)) {
         try {
             ProcessaInconsistencias();
@@ -189,6 +192,8 @@ void TF_Erro::Copiarinformaestcnicas1Click(QObject*)
     if (!Memo1->text().isEmpty())
         linhas += Memo1->lines();
     linhas << QString() << QStringLiteral("****** Mensagem Técnica ******") << sMensagemTecnica;
+    if (!sDetalhesBanco.isEmpty())
+        linhas << QString() << QStringLiteral("****** Banco de Dados ******") << sDetalhesBanco.split(u'\n');
     QApplication::clipboard()->setText(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 

@@ -42,6 +42,8 @@ public:
 
     // The raw message of the last exception shown.
     QString sMensagemTecnica;
+    // For a database error, the engine's code and the statement that failed; empty otherwise.
+    QString sDetalhesBanco;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "ResultTable.h"
+#include "drivers/DatabaseError.h"
 
 namespace vorne::tools {
 
@@ -74,6 +75,11 @@ bool SqlShell::run(const QString& statement)
         }
         m_out.flush();
         return true;
+    } catch (const db::DatabaseError& e) {
+        m_out.flush();
+        m_err << e.message() << u'\n' << e.details() << u'\n';
+        m_err.flush();
+        return false;
     } catch (const Exception& e) {
         m_out.flush();
         m_err << e.message() << u'\n';

@@ -94,6 +94,22 @@ TEST_F(ErrorWindow, CopyHoldsBothMessagesLineByLine)
                              "****** Mensagem Técnica ******\r\nORA-20777: falha técnica\r\n"));
 }
 
+// A statement the engine refuses: the copy adds the engine's code and the statement (as the
+// driver reports it, a role password masked) for whoever diagnoses it.
+TEST_F(ErrorWindow, CopyOfADatabaseErrorNamesItsCodeAndStatement)
+{
+    QGuiApplication::clipboard()->clear();
+    user->onModal([&](ui::Form&) {
+        user->click(F_Erro->Copiarinformaestcnicas1);
+        user->click(F_Erro->SpeedButton1);
+    });
+    clickRunning(QStringLiteral("SELECT NADA FROM VORNE.MENSAGEM_ERRO"));
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(QStringLiteral("\r\n****** Banco de Dados ******\r\nCódigo do erro no banco: ")))
+        << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QStringLiteral("\r\nComando: SELECT NADA FROM VORNE.MENSAGEM_ERRO"))) << copied.toStdString();
+}
+
 TEST_F(ErrorWindow, EnterTheMenuAndOkCloseAlike)
 {
     const std::function<void(ui::Form&)> ways[] = {

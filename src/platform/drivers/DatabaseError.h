@@ -10,7 +10,16 @@ public:
     DatabaseError(QString message, int code = 0, QString sql = {})
         : Exception(std::move(message)), m_code(code), m_sql(std::move(sql)) {}
     int code() const noexcept { return m_code; }
+    // The statement as sent, a role password masked.
     const QString& sql() const noexcept { return m_sql; }
+    // What a support person needs beyond the message: the engine's code and the statement.
+    QString details() const
+    {
+        QString text = QStringLiteral("Código do erro no banco: %1").arg(m_code);
+        if (!m_sql.isEmpty())
+            text += QStringLiteral("\nComando: ") + m_sql;
+        return text;
+    }
 
 private:
     int m_code;
