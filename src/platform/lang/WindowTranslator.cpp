@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -144,7 +145,12 @@ void qtTexts(QObject* object, std::vector<Text>& out)
     else if (auto* group = qobject_cast<QGroupBox*>(widget); group && !group->title().isEmpty())
         out.push_back({object, "title", [group] { return group->title(); },
                        [group](const QString& v) { group->setTitle(v); }});
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->placeholderText().isEmpty())
+    else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && !combo->isEditable()) {
+        // The items of a choice list, one text each (an editable list holds what the user typed).
+        for (int i = 0; i < combo->count(); ++i)
+            out.push_back({object, "item" + QByteArray::number(i), [combo, i] { return combo->itemText(i); },
+                           [combo, i](const QString& v) { combo->setItemText(i, v); }});
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->placeholderText().isEmpty())
         out.push_back({object, "placeholder", [edit] { return edit->placeholderText(); },
                        [edit](const QString& v) { edit->setPlaceholderText(v); }});
 }

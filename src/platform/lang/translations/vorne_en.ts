@@ -855,5 +855,41 @@
         <source>Cópias:</source>
         <translation>Copies:</translation>
     </message>
+    <message>
+        <source>Arquivo PDF</source>
+        <translation>PDF file</translation>
+    </message>
+    <message>
+        <source>Arquivo texto (para conferir ou procurar)</source>
+        <translation>Text file (to check or search)</translation>
+    </message>
+    <message>
+        <source>Fila de impressão do sistema</source>
+        <translation>System print queue</translation>
+    </message>
+    <message>
+        <source>Gravar em arquivo para imprimir depois (.prn)</source>
+        <translation>Write to a file to print later (.prn)</translation>
+    </message>
+    <message>
+        <source>Ligada direto neste computador (porta USB ou paralela)</source>
+        <translation>Connected directly to this computer (USB or parallel port)</translation>
+    </message>
+    <message>
+        <source>Matricial de 24 agulhas (Epson LQ e compatíveis)</source>
+        <translation>24-pin dot matrix (Epson LQ and compatibles)</translation>
+    </message>
+    <message>
+        <source>Matricial de 9 agulhas (Epson FX, LX e compatíveis)</source>
+        <translation>9-pin dot matrix (Epson FX, LX and compatibles)</translation>
+    </message>
+    <message>
+        <source>Matricial mais recente, com ESC/P2 (Epson LQ-590, LX-350 e similares)</source>
+        <translation>Newer dot matrix with ESC/P2 (Epson LQ-590, LX-350 and similar)</translation>
+    </message>
+    <message>
+        <source>Visualizar na tela</source>
+        <translation>Show on screen</translation>
+    </message>
 </context>
 </TS>

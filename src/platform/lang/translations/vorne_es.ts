@@ -855,5 +855,41 @@
         <source>Cópias:</source>
         <translation>Copias:</translation>
     </message>
+    <message>
+        <source>Arquivo PDF</source>
+        <translation>Archivo PDF</translation>
+    </message>
+    <message>
+        <source>Arquivo texto (para conferir ou procurar)</source>
+        <translation>Archivo de texto (para revisar o buscar)</translation>
+    </message>
+    <message>
+        <source>Fila de impressão do sistema</source>
+        <translation>Cola de impresión del sistema</translation>
+    </message>
+    <message>
+        <source>Gravar em arquivo para imprimir depois (.prn)</source>
+        <translation>Grabar en archivo para imprimir después (.prn)</translation>
+    </message>
+    <message>
+        <source>Ligada direto neste computador (porta USB ou paralela)</source>
+        <translation>Conectada directamente a este equipo (puerto USB o paralelo)</translation>
+    </message>
+    <message>
+        <source>Matricial de 24 agulhas (Epson LQ e compatíveis)</source>
+        <translation>Matricial de 24 agujas (Epson LQ y compatibles)</translation>
+    </message>
+    <message>
+        <source>Matricial de 9 agulhas (Epson FX, LX e compatíveis)</source>
+        <translation>Matricial de 9 agujas (Epson FX, LX y compatibles)</translation>
+    </message>
+    <message>
+        <source>Matricial mais recente, com ESC/P2 (Epson LQ-590, LX-350 e similares)</source>
+        <translation>Matricial más reciente, con ESC/P2 (Epson LQ-590, LX-350 y similares)</translation>
+    </message>
+    <message>
+        <source>Visualizar na tela</source>
+        <translation>Ver en pantalla</translation>
+    </message>
 </context>
 </TS>
