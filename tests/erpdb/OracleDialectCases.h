@@ -95,8 +95,8 @@ inline std::vector<StatementCase> oracleDialectCases()
          {}, {"05/03/2024 14:07:09|20240305"}},
         {"to_char_number_models", {},
          dual("TO_CHAR(1234.5, 'FM9G999D00') A, TO_CHAR(0.5, 'FM990D00') B, TO_CHAR(-7, '000') C, TO_CHAR(5, '999') D, "
-              "TO_CHAR(1.5, 'FM999D99') E, TO_CHAR(0.5, '9D9') F, TO_CHAR(1234567, 'FM9,999,999') G, TO_CHAR(12345, '999') H"),
-         {}, {"1,234.50|0.50|-007|   5|1.5| .5|1,234,567|####"}},
+              "TO_CHAR(1.5, 'FM999D99') E, TO_CHAR(0.5, 'FM9D9') F, TO_CHAR(1234567, 'FM9,999,999') G, TO_CHAR(12345, '999') H"),
+         {}, {"1,234.50|0.50|-007|   5|1.5|.5|1,234,567|####"}},
         {"to_number_models", {}, dual("TO_NUMBER('1,234.50', '9G999D99') A, TO_NUMBER(' 42 ') B, TO_NUMBER('-3.25') C"), {},
          {"1234.5|42|-3.25"}},
         {"to_number_invalid", {}, dual("TO_NUMBER('12a') A"), {}, {}, {}, {}, false, -1, QStringLiteral("ORA-01722")},

@@ -330,6 +330,7 @@ void numberComparisons(Tokens& t)
     bool any = false;
     auto wrap = [&](size_t from, size_t to) {
         edits.prepend(from, {word("TO_NUMBER", t[from].spaceBefore), symbol("(")});
+        t[from].spaceBefore = false;
         edits.append(to, {symbol(")")});
         any = true;
     };
@@ -411,6 +412,7 @@ void division(Tokens& t, OracleDialectTarget target)
             continue;
         }
         edits.prepend(o.left, {word("VORNE_DIV", t[o.left].spaceBefore), symbol("(")});
+        t[o.left].spaceBefore = false;
         edits.replace(o.at, {symbol(",")});
         edits.append(o.right, {symbol(")")});
     }
@@ -444,6 +446,7 @@ void arithmetic(Tokens& t, OracleDialectTarget target)
         }
         const char* function = op.isSymbol("||") ? "VORNE_CONCAT" : op.isSymbol("+") ? "VORNE_ADD" : "VORNE_SUB";
         edits.prepend(o.left, {word(function, t[o.left].spaceBefore), symbol("(")});
+        t[o.left].spaceBefore = false;
         edits.replace(o.at, {symbol(",")});
         edits.append(o.right, {symbol(")")});
     }

@@ -280,7 +280,7 @@ $$;
 -- Number format models (9, 0, D, G, FM) with the database's default characters '.' and ','.
 CREATE OR REPLACE FUNCTION sys.to_char(value numeric, fmt text) RETURNS text LANGUAGE sql IMMUTABLE
 SET lc_numeric = 'C' AS $$
-    SELECT nullif(pg_catalog.to_char(value, fmt), '')
+    SELECT nullif(regexp_replace(pg_catalog.to_char(value, fmt), '^ (#+)$', '#\1'), '') -- Oracle fills the sign's place too
 $$;
 -- A bound value arrives as a literal of no type: a date when it has the form of one, else a number.
 CREATE OR REPLACE FUNCTION sys.to_char(value text, fmt text) RETURNS text LANGUAGE sql STABLE AS $$
