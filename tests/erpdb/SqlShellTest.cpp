@@ -68,7 +68,7 @@ TEST(SqlShell, CsvDescribeAndErrorPosition)
     EXPECT_EQ(outText, QStringLiteral("CODIGO_FAMILIA,N\n"
                                       "1,\"Bovinos, x\"\"y\"\n"
                                       "COLUNA          TIPO\n"
-                                      "--------------  -------------\n"
+                                      "--------------  ------------\n"
                                       "CODIGO_FAMILIA  NUMBER(5)\n"
                                       "CODIGO_GRUPO    NUMBER(5)\n"
                                       "NOME            VARCHAR2(60)\n"

@@ -329,7 +329,7 @@ void numberComparisons(Tokens& t)
     Edits edits(t.size());
     bool any = false;
     auto wrap = [&](size_t from, size_t to) {
-        edits.prepend(from, {word("TO_NUMBER", t[from].spaceBefore), symbol("(")});
+        edits.prepend(from, {word("TO_NUMBER"), symbol("(")});
         t[from].spaceBefore = false;
         edits.append(to, {symbol(")")});
         any = true;
@@ -411,7 +411,7 @@ void division(Tokens& t, OracleDialectTarget target)
             edits.append(o.right, {symbol("::NUMERIC")});
             continue;
         }
-        edits.prepend(o.left, {word("VORNE_DIV", t[o.left].spaceBefore), symbol("(")});
+        edits.prepend(o.left, {word("VORNE_DIV"), symbol("(")});
         t[o.left].spaceBefore = false;
         edits.replace(o.at, {symbol(",")});
         edits.append(o.right, {symbol(")")});
@@ -445,7 +445,7 @@ void arithmetic(Tokens& t, OracleDialectTarget target)
             continue;
         }
         const char* function = op.isSymbol("||") ? "VORNE_CONCAT" : op.isSymbol("+") ? "VORNE_ADD" : "VORNE_SUB";
-        edits.prepend(o.left, {word(function, t[o.left].spaceBefore), symbol("(")});
+        edits.prepend(o.left, {word(function), symbol("(")});
         t[o.left].spaceBefore = false;
         edits.replace(o.at, {symbol(",")});
         edits.append(o.right, {symbol(")")});
