@@ -38,38 +38,43 @@ QString odbcSkipReason()
     return {};
 }
 
-// A data source named kDataSource for the ERP database at `url`, in an ODBC configuration of its
-// own for the life of the object.
-class OdbcDataSource {
+// unixODBC keeps what it read of odbc.ini for a while inside a process, whatever ODBCINI says
+// later: the run has one ODBC configuration (ODBCSYSINI, ODBCINI), written on first use, whose
+// data source kDataSource always names the database kDatabase, made afresh for each test.
+const QString kDatabase = QStringLiteral("erp_odbc");
+
+void writeConfiguration(const QTemporaryDir& dir, const QString& name, const QString& text)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        ADD_FAILURE() << "cannot write " << file.fileName().toStdString();
+}
+
+void setUpDataSource()
+{
+    static QTemporaryDir dir;
+    static bool written = false;
+    if (written)
+        return;
+    written = true;
+    const QUrl address(PgTestServer::instance()->url(kDatabase));
+    writeConfiguration(dir, QStringLiteral("odbcinst.ini"), QStringLiteral("[PostgreSQL Unicode]\nDriver = %1\n").arg(psqlOdbcDriver()));
+    writeConfiguration(dir, QStringLiteral("odbc.ini"),
+                       QStringLiteral("[%1]\nDriver = PostgreSQL Unicode\nServername = %2\nPort = %3\nDatabase = %4\nUsername = %5\n")
+                           .arg(kDataSource, address.host())
+                           .arg(address.port())
+                           .arg(kDatabase, address.userName()));
+    qputenv("ODBCSYSINI", QFile::encodeName(dir.path()));
+    qputenv("ODBCINI", QFile::encodeName(dir.filePath(QStringLiteral("odbc.ini"))));
+}
+
+// A fresh ERP database with demo data behind the data source kDataSource, for one test.
+class OdbcDatabase {
 public:
-    explicit OdbcDataSource(const QString& url)
-    {
-        const QUrl address(url);
-        write(QStringLiteral("odbcinst.ini"),
-              QStringLiteral("[PostgreSQL Unicode]\nDriver = %1\n").arg(psqlOdbcDriver()));
-        write(QStringLiteral("odbc.ini"),
-              QStringLiteral("[%1]\nDriver = PostgreSQL Unicode\nServername = %2\nPort = %3\nDatabase = %4\nUsername = %5\n")
-                  .arg(kDataSource, address.host())
-                  .arg(address.port())
-                  .arg(address.path().mid(1), address.userName()));
-        qputenv("ODBCSYSINI", QFile::encodeName(m_dir.path()));
-        qputenv("ODBCINI", QFile::encodeName(m_dir.filePath(QStringLiteral("odbc.ini"))));
-    }
-    ~OdbcDataSource()
-    {
-        qunsetenv("ODBCSYSINI");
-        qunsetenv("ODBCINI");
-    }
+    OdbcDatabase() : m_database(true, kDatabase) { setUpDataSource(); }
 
 private:
-    void write(const QString& name, const QString& text)
-    {
-        QFile file(m_dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-    }
-
-    QTemporaryDir m_dir;
+    PgTestDatabase m_database;
 };
 
 #define VORNE_REQUIRE_ODBC()                                                                       \
@@ -82,8 +87,7 @@ class OdbcStatements : public ::testing::TestWithParam<StatementCase> {};
 TEST_P(OdbcStatements, RunAsWritten)
 {
     VORNE_REQUIRE_ODBC();
-    PgTestDatabase database;
-    OdbcDataSource source(database.url());
+    OdbcDatabase database;
     auto connection = openErpConnection(QStringLiteral("odbc://") + kDataSource);
     EXPECT_EQ(connection->driverName(), QStringLiteral("postgresql"));
     expectStatementCase(*connection, GetParam());
@@ -97,14 +101,13 @@ INSTANTIATE_TEST_SUITE_P(OracleDialect, OdbcStatements, ::testing::ValuesIn(orac
 TEST(OdbcSpecial, TransactionsAndDeclaredTypes)
 {
     VORNE_REQUIRE_ODBC();
-    PgTestDatabase database;
-    OdbcDataSource source(database.url());
+    OdbcDatabase database;
     auto connection = openErpConnection(QStringLiteral("odbc://") + kDataSource);
     const QString count = QStringLiteral("SELECT COUNT(*) N FROM VORNE_MAT.FAMILIA");
     connection->begin();
-    connection->exec(QStringLiteral("DELETE VORNE_MAT.FAMILIA WHERE CODIGO_FAMILIA = 5"));
+    connection->exec(QStringLiteral("INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA, NOME) VALUES (6, 'y')"));
     EXPECT_EQ(errorOf(*connection, QStringLiteral("INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA, NOME) VALUES (1, 'x')")).isEmpty(), false);
-    EXPECT_EQ(rows(*connection, count), QStringList{QStringLiteral("4")}); // the failed insert undid only itself
+    EXPECT_EQ(rows(*connection, count), QStringList{QStringLiteral("6")}); // the failed insert undid only itself
     connection->rollback();
     EXPECT_EQ(rows(*connection, count), QStringList{QStringLiteral("5")});
 
@@ -123,8 +126,7 @@ TEST(OdbcSpecial, AddressHoldsNoCredentials)
 TEST(OdbcSpecial, VorneSqlRunsAStatementOnTheDataSource)
 {
     VORNE_REQUIRE_ODBC();
-    PgTestDatabase database;
-    OdbcDataSource source(database.url());
+    OdbcDatabase database;
     QProcess sql;
     sql.start(QStringLiteral(VORNE_SQL_EXECUTABLE), {QStringLiteral("odbc://") + kDataSource, QStringLiteral("SELECT SYSDATE FROM DUAL")});
     ASSERT_TRUE(sql.waitForFinished(30000));

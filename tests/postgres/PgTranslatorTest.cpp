@@ -58,7 +58,7 @@ const Case kCases[] = {
     {"SET ROLE VORNE_USER IDENTIFIED BY segredo", "SELECT sys.set_role($1, $2)"},
     // Oracle's arithmetic, concatenation and division; ROWNUM as LIMIT; USER
     {"SELECT A || B, D - 1, 10 / 4, USER FROM T WHERE ROWNUM <= 5",
-     "SELECT A OPERATOR(SYS.||) B, D OPERATOR(SYS.-) 1, 10 / 4::NUMERIC, SYS.SYS_CONTEXT('USERENV','SESSION_USER') FROM T "
+     "SELECT sys.to_char(A) OPERATOR(SYS.||) sys.to_char(B), D OPERATOR(SYS.-) 1, 10 / 4::NUMERIC, SYS.SYS_CONTEXT('USERENV','SESSION_USER') FROM T "
      "WHERE 1 = 1 LIMIT 5"},
 };
 

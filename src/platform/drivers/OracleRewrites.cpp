@@ -419,19 +419,31 @@ void division(Tokens& t, OracleDialectTarget target)
     t = edits.apply(t);
 }
 
+// `TO_CHAR(` before t[from] and `)` after t[to].
+void toText(Edits& edits, Tokens& t, size_t from, size_t to)
+{
+    edits.prepend(from, {word("TO_CHAR", t[from].spaceBefore), symbol("(")});
+    t[from].spaceBefore = false;
+    edits.append(to, {symbol(")")});
+}
+
 void arithmetic(Tokens& t, OracleDialectTarget target)
 {
     struct Operation {
         size_t at, left, right;
+        bool leftIsConcat; // the left operand is the text of a || before
     };
     std::vector<Operation> operations;
     for (size_t i = 0; i < t.size(); ++i) {
         if (!(isSign(t[i]) || t[i].isSymbol("||")) || !isBinary(t, i))
             continue;
         size_t left = termStart(t, i - 1);
-        if (!operations.empty() && operations.back().right == i - 1)
+        bool leftIsConcat = false;
+        if (!operations.empty() && operations.back().right == i - 1) {
             left = operations.back().left; // left-associative: a - b - c is (a - b) - c
-        operations.push_back({i, left, termEnd(t, i + 1)});
+            leftIsConcat = t[operations.back().at].isSymbol("||");
+        }
+        operations.push_back({i, left, termEnd(t, i + 1), leftIsConcat});
     }
     if (operations.empty())
         return;
@@ -442,6 +454,13 @@ void arithmetic(Tokens& t, OracleDialectTarget target)
             SqlToken sign = op;
             sign.spaceBefore = false;
             edits.replace(o.at, {word("OPERATOR", true), symbol("("), word("SYS", false), symbol("."), sign, symbol(")")});
+            if (op.isSymbol("||")) {
+                // Operands become text as Oracle writes them: the server cannot choose between
+                // text and number for a literal without type ('Peso: ' || 0.5).
+                if (!o.leftIsConcat)
+                    toText(edits, t, o.left, o.at - 1);
+                toText(edits, t, o.at + 1, o.right);
+            }
             continue;
         }
         const char* function = op.isSymbol("||") ? "VORNE_CONCAT" : op.isSymbol("+") ? "VORNE_ADD" : "VORNE_SUB";

@@ -6,7 +6,8 @@
 //    `LIMIT n` at the end of that level; another use of ROWNUM is refused with a clear message;
 //  - binary `+`, `-` and `||` -> the dialect's date-aware arithmetic and NULL-ignoring
 //    concatenation: calls of VORNE_ADD / VORNE_SUB / VORNE_CONCAT around the operands on SQLite,
-//    OPERATOR(SYS.+) and the like on PostgreSQL (same precedence as Oracle's: *, / bind tighter);
+//    OPERATOR(SYS.+) and the like on PostgreSQL (same precedence as Oracle's: *, / bind tighter),
+//    where the operands of || become text through TO_CHAR first;
 //  - `a / b` divides exactly (10 / 4 is 2.5): VORNE_DIV(a, b) on SQLite, `b::NUMERIC` on PostgreSQL;
 //  - a comparison of an operand with a number literal -> TO_NUMBER(operand): text compared with a
 //    number compares as numbers, as in Oracle;

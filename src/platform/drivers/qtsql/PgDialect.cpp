@@ -154,24 +154,10 @@ $$;
 CREATE OR REPLACE FUNCTION sys.number_minus(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
     SELECT a - b
 $$;
--- Oracle's ||: a NULL operand counts as empty text; numbers and dates as TO_CHAR writes them.
+-- Oracle's ||: a NULL operand counts as empty text. The translator turns both operands into text
+-- with sys.to_char first (numbers and dates as Oracle writes them).
 CREATE OR REPLACE FUNCTION sys.oracle_concat(a text, b text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT nullif(coalesce(a, '') || coalesce(b, ''), '')
-$$;
-CREATE OR REPLACE FUNCTION sys.oracle_concat(a numeric, b text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-    SELECT sys.oracle_concat(sys.to_char(a), b)
-$$;
-CREATE OR REPLACE FUNCTION sys.oracle_concat(a text, b numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-    SELECT sys.oracle_concat(a, sys.to_char(b))
-$$;
-CREATE OR REPLACE FUNCTION sys.oracle_concat(a numeric, b numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-    SELECT sys.oracle_concat(sys.to_char(a), sys.to_char(b))
-$$;
-CREATE OR REPLACE FUNCTION sys.oracle_concat(a timestamp, b text) RETURNS text LANGUAGE sql STABLE AS $$
-    SELECT sys.oracle_concat(sys.to_char(a), b)
-$$;
-CREATE OR REPLACE FUNCTION sys.oracle_concat(a text, b timestamp) RETURNS text LANGUAGE sql STABLE AS $$
-    SELECT sys.oracle_concat(a, sys.to_char(b))
 $$;
 
 DROP OPERATOR IF EXISTS sys.+ (timestamp, numeric);
@@ -181,11 +167,6 @@ DROP OPERATOR IF EXISTS sys.- (timestamp, numeric);
 DROP OPERATOR IF EXISTS sys.- (timestamp, timestamp);
 DROP OPERATOR IF EXISTS sys.- (numeric, numeric);
 DROP OPERATOR IF EXISTS sys.|| (text, text);
-DROP OPERATOR IF EXISTS sys.|| (numeric, text);
-DROP OPERATOR IF EXISTS sys.|| (text, numeric);
-DROP OPERATOR IF EXISTS sys.|| (numeric, numeric);
-DROP OPERATOR IF EXISTS sys.|| (timestamp, text);
-DROP OPERATOR IF EXISTS sys.|| (text, timestamp);
 CREATE OPERATOR sys.+ (LEFTARG = timestamp, RIGHTARG = numeric, FUNCTION = sys.date_plus);
 CREATE OPERATOR sys.+ (LEFTARG = numeric, RIGHTARG = timestamp, FUNCTION = sys.plus_date);
 CREATE OPERATOR sys.+ (LEFTARG = numeric, RIGHTARG = numeric, FUNCTION = sys.number_plus);
@@ -193,11 +174,6 @@ CREATE OPERATOR sys.- (LEFTARG = timestamp, RIGHTARG = numeric, FUNCTION = sys.d
 CREATE OPERATOR sys.- (LEFTARG = timestamp, RIGHTARG = timestamp, FUNCTION = sys.date_diff);
 CREATE OPERATOR sys.- (LEFTARG = numeric, RIGHTARG = numeric, FUNCTION = sys.number_minus);
 CREATE OPERATOR sys.|| (LEFTARG = text, RIGHTARG = text, FUNCTION = sys.oracle_concat);
-CREATE OPERATOR sys.|| (LEFTARG = numeric, RIGHTARG = text, FUNCTION = sys.oracle_concat);
-CREATE OPERATOR sys.|| (LEFTARG = text, RIGHTARG = numeric, FUNCTION = sys.oracle_concat);
-CREATE OPERATOR sys.|| (LEFTARG = numeric, RIGHTARG = numeric, FUNCTION = sys.oracle_concat);
-CREATE OPERATOR sys.|| (LEFTARG = timestamp, RIGHTARG = text, FUNCTION = sys.oracle_concat);
-CREATE OPERATOR sys.|| (LEFTARG = text, RIGHTARG = timestamp, FUNCTION = sys.oracle_concat);
 
 CREATE OR REPLACE FUNCTION sys.add_months(value timestamp, months numeric) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE

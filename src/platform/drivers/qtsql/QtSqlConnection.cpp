@@ -89,7 +89,7 @@ std::shared_ptr<QtSqlConnection> QtSqlConnection::openOdbc(const OdbcConnectionI
     connection->m_displayText = info.displayText();
     QSqlDatabase& db = connection->m_db;
     db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connection->m_name);
-    db.setDatabaseName(QStringLiteral("DSN=") + info.dataSource);
+    db.setDatabaseName(info.dataSource); // Qt's driver connects with "DSN=" and the name
     if (!info.user.isEmpty())
         db.setUserName(info.user);
     if (!info.password.isEmpty())

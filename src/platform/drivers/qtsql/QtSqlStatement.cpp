@@ -149,7 +149,10 @@ QSqlQuery& QtSqlStatement::run(size_t index)
                                 911, m_translation->shownSql);
         auto prepared = std::make_unique<QSqlQuery>(m_connection->database());
         prepared->setNumericalPrecisionPolicy(QSql::HighPrecision);
-        prepared->setForwardOnly(true);
+        // Forward only through ODBC alone: QPSQL then reads rows one by one, and a result
+        // pending on the connection keeps it from looking up the tables of the columns (their
+        // declared types).
+        prepared->setForwardOnly(m_connection->viaOdbc());
         if (!prepared->prepare(m_translation->statements[index]))
             QtSqlConnection::fail(prepared->lastError(), m_translation->shownSql);
         query = std::move(prepared);
