@@ -6,6 +6,7 @@
 #include "ErpCreationSteps.h"
 #include "ErpRoutines.h"
 #include "PgErpDatabase.h"
+#include "drivers/qtsql/OdbcConnectionInfo.h"
 #include "drivers/qtsql/PgConnectionInfo.h"
 #include "drivers/sqlite/SqliteConnection.h"
 
@@ -43,11 +44,14 @@ void createSequences(SqliteConnection& connection)
 
 bool isErpDatabaseUrl(const QString& location)
 {
-    return db::qtsql::PgConnectionInfo::isUrl(location);
+    return db::qtsql::PgConnectionInfo::isUrl(location) || db::qtsql::OdbcConnectionInfo::isUrl(location);
 }
 
 void createErpDatabase(const QString& path, const ErpDatabaseOptions& options)
 {
+    if (db::qtsql::OdbcConnectionInfo::isUrl(path))
+        throw Exception(QStringLiteral("Um banco de dados não é criado por ODBC: crie-o pelo endereço postgresql://... "
+                                       "(ou, no Oracle, com os scripts do servidor)."));
     if (isErpDatabaseUrl(path)) {
         PgErpDatabase::create(path, options);
         return;
@@ -71,6 +75,8 @@ void createErpDatabase(const QString& path, const ErpDatabaseOptions& options)
 
 db::ConnectionPtr openErpConnection(const QString& path, const ErpConnectionOptions& options)
 {
+    if (db::qtsql::OdbcConnectionInfo::isUrl(path))
+        return PgErpDatabase::openOdbc(path, options);
     if (isErpDatabaseUrl(path))
         return PgErpDatabase::open(path, options);
     if (!QFileInfo::exists(path))

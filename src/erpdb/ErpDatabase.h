@@ -2,7 +2,8 @@
 // The ERP database: every object the library and the reference host rely on (schemas VORNE,
 // VORNE_VEN, VORNE_FIN, VORNE_MAT, VORNE_FIS), optionally with demo data. Its location is either
 // the path of the embedded SQLite file (the ERP's stored routines registered in the engine) or the
-// address of a PostgreSQL database, postgresql://user@host:port/dbname (PgErpDatabase).
+// address of a PostgreSQL database, postgresql://user@host:port/dbname, or of an ODBC data source,
+// odbc://DSN (PgErpDatabase).
 //
 // The role VORNE_USER gets the password of the installation setting "role_password"
 // (InstallationSettings.h); only its salted hash is stored.
@@ -16,7 +17,7 @@ struct ErpDatabaseOptions {
     bool demoData = false;
 };
 
-// Whether `location` is a PostgreSQL address rather than a file path.
+// Whether `location` is a PostgreSQL or ODBC address rather than a file path.
 bool isErpDatabaseUrl(const QString& location);
 
 // Creates the database file `path`, which must not exist yet (or the objects in the PostgreSQL

@@ -8,6 +8,7 @@
 
 namespace vorne::erpdb {
 
+using db::qtsql::OdbcConnectionInfo;
 using db::qtsql::PgConnectionInfo;
 using db::qtsql::QtSqlConnection;
 
@@ -151,6 +152,21 @@ db::ConnectionPtr PgErpDatabase::open(const QString& url, const ErpConnectionOpt
 {
     const PgConnectionInfo info = connectionInfo(url);
     auto connection = QtSqlConnection::open(info);
+    if (!hasErpObjects(*connection))
+        throw Exception(QStringLiteral("O banco de dados \"%1\" não contém o ERP; crie-o com vorne-sql --create.").arg(info.displayText()));
+    if (options.serverClockOffsetSeconds != 0)
+        connection->setServerClockOffset(options.serverClockOffsetSeconds);
+    return connection;
+}
+
+db::ConnectionPtr PgErpDatabase::openOdbc(const QString& url, const ErpConnectionOptions& options)
+{
+    OdbcConnectionInfo info = OdbcConnectionInfo::fromUrl(url);
+    info.user = installationSetting(QStringLiteral("odbc_user"));
+    info.password = installationSetting(QStringLiteral("odbc_password"));
+    auto connection = QtSqlConnection::openOdbc(info);
+    if (connection->driverName() != QLatin1String("postgresql"))
+        return connection; // Oracle: the site's own database, its clock the server's
     if (!hasErpObjects(*connection))
         throw Exception(QStringLiteral("O banco de dados \"%1\" não contém o ERP; crie-o com vorne-sql --create.").arg(info.displayText()));
     if (options.serverClockOffsetSeconds != 0)

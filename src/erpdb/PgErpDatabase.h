@@ -1,5 +1,6 @@
 #pragma once
-// The ERP database on PostgreSQL, at an address postgresql://user@host:port/dbname.
+// The ERP database on PostgreSQL, at an address postgresql://user@host:port/dbname, or through an
+// ODBC data source odbc://DSN (PostgreSQL or Oracle).
 //
 // Objects: the dialect's (PgDialect, schema sys) and those of sql/pg: schema.sql (the embedded
 // schema with PostgreSQL types), routines.sql (the stored routines in PL/pgSQL), base.sql (the
@@ -26,6 +27,11 @@ public:
 
     // Connects; throws vorne::Exception when the database holds no ERP objects.
     static db::ConnectionPtr open(const QString& url, const ErpConnectionOptions& options);
+
+    // Connects to the ODBC data source of `odbc://DSN` (PostgreSQL holding the ERP, or Oracle);
+    // login and password from the data source or the installation settings "odbc_user" and
+    // "odbc_password".
+    static db::ConnectionPtr openOdbc(const QString& url, const ErpConnectionOptions& options);
 };
 
 } // namespace vorne::erpdb

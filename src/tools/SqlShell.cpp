@@ -23,6 +23,15 @@ bool isDml(const QString& text)
     return verb.match(text).hasMatch();
 }
 
+QString csvField(const QVariant& value)
+{
+    QString text = value.typeId() == QMetaType::QString ? value.toString() : ResultTable::cellText(value);
+    static const QRegularExpression special(QStringLiteral("[,\"\\r\\n]|^\\s|\\s$"));
+    if (special.match(text).hasMatch())
+        text = u'"' + text.replace(u'"', QLatin1String("\"\"")) + u'"';
+    return text;
+}
+
 } // namespace
 
 SqlShell::SqlShell(db::ConnectionPtr connection, QTextStream& out, QTextStream& err)
@@ -43,6 +52,8 @@ QString SqlShell::statementText(const QString& typed)
 bool SqlShell::isComplete(const QString& typed)
 {
     const QString text = typed.trimmed();
+    if (text.startsWith(u'\\'))
+        return true;
     if (!text.endsWith(u';'))
         return false;
     if (!isBlock(text))
@@ -51,28 +62,122 @@ bool SqlShell::isComplete(const QString& typed)
     return end.match(text).hasMatch();
 }
 
+qsizetype SqlShell::errorPosition(const QString& statement, const QString& message)
+{
+    // What the messages of the translators and the engines quote, most precise first.
+    static const QRegularExpression quoted[] = {
+        QRegularExpression(QStringLiteral("identifier '([^']+)'")),
+        QRegularExpression(QStringLiteral("near \"([^\"]+)\"")),
+        QRegularExpression(QStringLiteral("invalid character: (.)")),
+        QRegularExpression(QStringLiteral("no such (?:column|table|function): ([^\\s,]+)")),
+        QRegularExpression(QStringLiteral("(ROWNUM)")),
+        QRegularExpression(QStringLiteral("\"([^\"]+)\"")),
+    };
+    for (const QRegularExpression& pattern : quoted) {
+        const QRegularExpressionMatch m = pattern.match(message);
+        if (!m.hasMatch())
+            continue;
+        const QString what = m.captured(1);
+        const bool word = what.front().isLetterOrNumber() || what.front() == u'_';
+        const QRegularExpression place(word ? QStringLiteral("(?<![\\w$#])") + QRegularExpression::escape(what) + QStringLiteral("(?![\\w$#])")
+                                            : QRegularExpression::escape(what),
+                                       QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch found = place.match(statement);
+        if (found.hasMatch())
+            return found.capturedStart();
+    }
+    return -1;
+}
+
+void SqlShell::printError(const QString& statement, const QString& message)
+{
+    m_err << message << u'\n';
+    const qsizetype at = errorPosition(statement, message);
+    if (at >= 0) {
+        const qsizetype lineStart = statement.lastIndexOf(u'\n', at - 1) + 1;
+        qsizetype lineEnd = statement.indexOf(u'\n', at);
+        if (lineEnd < 0)
+            lineEnd = statement.size();
+        const int line = int(statement.left(at).count(u'\n')) + 1;
+        const QString text = statement.mid(lineStart, lineEnd - lineStart).replace(u'\r', u' ').replace(u'\t', u' ');
+        m_err << QStringLiteral("Posição do erro: linha %1, coluna %2\n").arg(line).arg(at - lineStart + 1) << text << u'\n'
+              << QString(at - lineStart, u' ') << QStringLiteral("^\n");
+    }
+    m_err.flush();
+}
+
+void SqlShell::printRows(db::Statement& st, bool hasRow)
+{
+    QStringList headers;
+    for (int c = 0; c < st.columnCount(); ++c)
+        headers << st.columnName(c);
+    if (m_csv) {
+        QStringList fields;
+        for (const QString& h : std::as_const(headers))
+            fields << csvField(h);
+        m_out << fields.join(u',') << u'\n';
+        for (bool row = hasRow; row; row = st.step()) {
+            fields.clear();
+            for (int c = 0; c < st.columnCount(); ++c)
+                fields << csvField(st.value(c));
+            m_out << fields.join(u',') << u'\n';
+        }
+        return;
+    }
+    ResultTable table(headers);
+    for (bool row = hasRow; row; row = st.step()) {
+        QVariantList values;
+        for (int c = 0; c < st.columnCount(); ++c)
+            values << st.value(c);
+        table.addRow(values);
+    }
+    m_out << table.text() << QStringLiteral("(%1 linha(s))\n").arg(table.rowCount());
+}
+
+bool SqlShell::describe(const QString& table)
+{
+    // The name goes into a statement: only a plain or schema-qualified name is taken.
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][\\w$#]*(\\.[A-Za-z_][\\w$#]*)?$"));
+    if (!name.match(table).hasMatch()) {
+        m_err << QStringLiteral("Uso: \\d TABELA (por exemplo \\d VORNE_MAT.FAMILIA)\n");
+        m_err.flush();
+        return false;
+    }
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table);
+    try {
+        auto st = m_connection->prepare(sql);
+        st->step();
+        ResultTable columns({QStringLiteral("COLUNA"), QStringLiteral("TIPO")});
+        for (int c = 0; c < st->columnCount(); ++c)
+            columns.addRow({st->columnName(c), st->columnDeclType(c)});
+        m_out << columns.text() << QStringLiteral("(%1 coluna(s))\n").arg(columns.rowCount());
+        m_out.flush();
+        return true;
+    } catch (const Exception& e) {
+        printError(sql, e.message());
+        return false;
+    }
+}
+
 bool SqlShell::run(const QString& statement)
 {
+    if (statement.startsWith(u'\\')) {
+        const QString command = statement.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (command == QLatin1String("\\d"))
+            return describe(statement.section(u' ', 1, -1, QString::SectionSkipEmpty).trimmed().remove(u';'));
+        m_err << QStringLiteral("Comando desconhecido: %1 (use \\d TABELA ou \\q)\n").arg(command);
+        m_err.flush();
+        return false;
+    }
     try {
         auto st = m_connection->prepare(statement);
         const bool hasRow = st->step();
-        if (st->columnCount() > 0) {
-            QStringList headers;
-            for (int c = 0; c < st->columnCount(); ++c)
-                headers << st->columnName(c);
-            ResultTable table(headers);
-            for (bool row = hasRow; row; row = st->step()) {
-                QVariantList values;
-                for (int c = 0; c < st->columnCount(); ++c)
-                    values << st->value(c);
-                table.addRow(values);
-            }
-            m_out << table.text() << QStringLiteral("(%1 linha(s))\n").arg(table.rowCount());
-        } else if (isDml(statement)) {
+        if (st->columnCount() > 0)
+            printRows(*st, hasRow);
+        else if (isDml(statement))
             m_out << QStringLiteral("%1 linha(s) afetada(s).\n").arg(st->rowsAffected());
-        } else {
+        else
             m_out << QStringLiteral("Comando executado.\n");
-        }
         m_out.flush();
         return true;
     } catch (const db::DatabaseError& e) {
@@ -82,26 +187,37 @@ bool SqlShell::run(const QString& statement)
         return false;
     } catch (const Exception& e) {
         m_out.flush();
-        m_err << e.message() << u'\n';
-        m_err.flush();
+        printError(statement, e.message());
         return false;
     }
 }
 
 bool SqlShell::runInteractive(QTextStream& in, bool prompt)
 {
+    const bool allOk = runLines([&](const QString& text, QString& line) {
+        if (prompt) {
+            m_out << text;
+            m_out.flush();
+        }
+        return in.readLineInto(&line);
+    });
+    if (prompt)
+        m_out << u'\n';
+    return allOk;
+}
+
+bool SqlShell::runLines(const LineReader& readLine)
+{
     bool allOk = true;
     QString typed;
     for (;;) {
-        if (prompt) {
-            m_out << (typed.isEmpty() ? QStringLiteral("SQL> ") : QStringLiteral("  2> "));
-            m_out.flush();
-        }
         QString line;
-        if (!in.readLineInto(&line))
+        if (!readLine(typed.isEmpty() ? QStringLiteral("SQL> ") : QStringLiteral("  2> "), line))
             break;
         if (typed.isEmpty() && line.trimmed().isEmpty())
             continue;
+        if (typed.isEmpty() && line.trimmed() == QLatin1String("\\q"))
+            break;
         typed += line + u'\n';
         if (!isComplete(typed))
             continue;
@@ -112,10 +228,9 @@ bool SqlShell::runInteractive(QTextStream& in, bool prompt)
     }
     if (!statementText(typed).isEmpty()) {
         m_err << QStringLiteral("Comando incompleto ignorado (falta ';' no final).\n");
+        m_err.flush();
         allOk = false;
     }
-    if (prompt)
-        m_out << u'\n';
     return allOk;
 }
 

@@ -1,6 +1,7 @@
-// vorne-sql [--create|--demo] <file> ["statement"]
+// vorne-sql [--csv] [--create|--demo] <database> ["statement"]
 // An SQL shell on the ERP database: runs Oracle-dialect statements and prints their results.
-// --create makes a new empty database, --demo one with demo data (the file must not exist).
+// --create makes a new empty database, --demo one with demo data (the file must not exist);
+// --csv prints results as CSV. The database is a file, postgresql://... or odbc://DSN.
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -8,16 +9,20 @@
 #include <unistd.h>
 
 #include "ErpDatabase.h"
+#include "LineEditor.h"
 #include "SqlShell.h"
 
 namespace {
 
 int usage(QTextStream& err)
 {
-    err << "uso: vorne-sql [--create|--demo] <arquivo> [\"comando\"]\n"
+    err << "uso: vorne-sql [--csv] [--create|--demo] <banco> [\"comando\"]\n"
+           "  <banco>   arquivo, postgresql://usuario@servidor:porta/banco ou odbc://FONTE_DE_DADOS\n"
+           "  --csv     resultados em CSV\n"
            "  --create  cria um banco de dados vazio\n"
            "  --demo    cria um banco de dados com dados de demonstração\n"
-           "Sem comando, lê comandos da entrada, cada um terminado por ';'.\n";
+           "Sem comando, lê comandos da entrada, cada um terminado por ';'.\n"
+           "Comandos: \\d TABELA descreve as colunas de uma tabela; \\q sai.\n";
     return 2;
 }
 
@@ -32,6 +37,7 @@ int main(int argc, char* argv[])
     QStringList args = app.arguments().mid(1);
     bool create = false;
     bool demo = false;
+    const bool csv = args.removeAll(QStringLiteral("--csv")) > 0;
     if (!args.isEmpty() && (args.first() == QLatin1String("--create") || args.first() == QLatin1String("--demo"))) {
         create = true;
         demo = args.takeFirst() == QLatin1String("--demo");
@@ -49,10 +55,17 @@ int main(int argc, char* argv[])
                 return 0;
         }
         vorne::tools::SqlShell shell(vorne::erpdb::openErpConnection(path), out, err);
+        shell.setCsv(csv);
         if (args.size() == 2)
             return shell.run(vorne::tools::SqlShell::statementText(args[1])) ? 0 : 1;
+        if (isatty(fileno(stdin))) {
+            vorne::tools::LineEditor editor;
+            const bool ok = shell.runLines([&](const QString& prompt, QString& line) { return editor.readLine(prompt, line); });
+            out << '\n';
+            return ok ? 0 : 1;
+        }
         QTextStream in(stdin);
-        return shell.runInteractive(in, isatty(fileno(stdin))) ? 0 : 1;
+        return shell.runInteractive(in, false) ? 0 : 1;
     } catch (const vorne::Exception& e) {
         err << e.message() << '\n';
         return 1;

@@ -1,6 +1,7 @@
 // Every statement the library and the host screens send, exactly as they write it, on a fresh
 // embedded demo database: rows expected, or the error expected (the table: ErpStatementCases.h).
 #include "ErpStatementCases.h"
+#include "OracleDialectCases.h"
 
 namespace vorne::erpdb::test {
 namespace {
@@ -15,6 +16,19 @@ TEST_P(ErpStatements, RunsAsWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, ErpStatements, ::testing::ValuesIn(statementCases()),
+                         [](const ::testing::TestParamInfo<StatementCase>& info) { return std::string(info.param.name); });
+
+// What people write (filters, vorne-sql, title-click sorts) gives what Oracle gives.
+class ErpOracleDialect : public ::testing::TestWithParam<StatementCase> {};
+
+TEST_P(ErpOracleDialect, GivesOracleResults)
+{
+    ErpTestDatabase database;
+    auto connection = database.open();
+    expectStatementCase(*connection, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ErpOracleDialect, ::testing::ValuesIn(oracleDialectCases()),
                          [](const ::testing::TestParamInfo<StatementCase>& info) { return std::string(info.param.name); });
 
 TEST(ErpStatementsSpecial, ServerClockFollowsTheConfiguredOffset)

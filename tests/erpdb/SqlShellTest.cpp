@@ -47,6 +47,37 @@ TEST(SqlShell, ReadsStatementsEndedBySemicolonAndKeepsGoingAfterErrors)
     EXPECT_TRUE(errText.contains(QStringLiteral("Comando incompleto")));
 }
 
+TEST(SqlShell, CsvDescribeAndErrorPosition)
+{
+    ErpTestDatabase database;
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    tools::SqlShell shell(database.open(), out, err);
+    shell.setCsv(true);
+    QString script = QStringLiteral(
+        "SELECT CODIGO_FAMILIA, NOME || ', ' || 'x\"y' N FROM VORNE_MAT.FAMILIA WHERE ROWNUM <= 1;\n"
+        "\\d VORNE_MAT.GRUPO\n"
+        "SELECT NOME\n  FROM VORNE_MAT.FAMILIA\n WHERE VORNE.PKG_X.Y(1) = 1;\n"
+        "\\d VORNE_MAT.FAMILIA; DROP TABLE X\n"
+        "\\q\n"
+        "SELECT 1 FROM DUAL;\n");
+    QTextStream in(&script);
+    EXPECT_FALSE(shell.runInteractive(in, false));
+    EXPECT_EQ(outText, QStringLiteral("CODIGO_FAMILIA,N\n"
+                                      "1,\"Bovinos, x\"\"y\"\n"
+                                      "COLUNA          TIPO\n"
+                                      "--------------  ------------\n"
+                                      "CODIGO_FAMILIA  NUMBER(5)\n"
+                                      "CODIGO_GRUPO    NUMBER(5)\n"
+                                      "NOME            VARCHAR2(60)\n"
+                                      "(3 coluna(s))\n"));
+    EXPECT_TRUE(errText.contains(QStringLiteral("Posição do erro: linha 3, coluna 8\n WHERE VORNE.PKG_X.Y(1) = 1\n       ^\n")))
+        << errText.toStdString();
+    EXPECT_TRUE(errText.contains(QStringLiteral("Uso: \\d TABELA"))) << errText.toStdString();
+}
+
 TEST(SqlShell, StatementText)
 {
     EXPECT_EQ(tools::SqlShell::statementText(QStringLiteral(" SELECT 1 FROM DUAL ; \n")), QStringLiteral("SELECT 1 FROM DUAL"));

@@ -82,7 +82,7 @@ TEST_F(EntryGrid, TitleClicksSortAndToggleTheDirection)
     const Case clicks[] = {
         {1, wrapped + "ORDER BY \"DESCRICAO\" ASC /* ORDER ASC */\r\n", "Carteira"},
         {1, wrapped + "ORDER BY \"DESCRICAO\" DESC /* ORDER DESC */\r\n", "Vale Alimentação"},
-        {2, wrapped + "ORDER BY \"TIPO\" ASC /* ORDER ASC */\r\n", "Vale Alimentação"}, // NULL first
+        {2, wrapped + "ORDER BY \"TIPO\" ASC /* ORDER ASC */\r\n", "Dinheiro"}, // empty last, as Oracle sorts
         {1, wrapped + "ORDER BY \"DESCRICAO\" ASC /* ORDER ASC */\r\n", "Carteira"},
     };
     for (const Case& c : clicks) {

@@ -1,6 +1,7 @@
 // The library's statements (the table of the embedded database's tests) on PostgreSQL, and the
 // objects of both back ends compared column by column.
 #include "ErpStatementCases.h"
+#include "OracleDialectCases.h"
 #include "ErpCreationSteps.h"
 #include "ErpRoutines.h"
 #include "PgTestServer.h"
@@ -20,6 +21,20 @@ TEST_P(PgStatements, RunAsWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, PgStatements, ::testing::ValuesIn(statementCases()),
+                         [](const ::testing::TestParamInfo<StatementCase>& info) { return std::string(info.param.name); });
+
+// What people write (filters, vorne-sql, title-click sorts) gives what Oracle gives.
+class PgOracleDialect : public ::testing::TestWithParam<StatementCase> {};
+
+TEST_P(PgOracleDialect, GivesOracleResults)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase database;
+    auto connection = database.open();
+    expectStatementCase(*connection, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PgOracleDialect, ::testing::ValuesIn(oracleDialectCases()),
                          [](const ::testing::TestParamInfo<StatementCase>& info) { return std::string(info.param.name); });
 
 TEST(PgStatementsSpecial, ServerClockFollowsTheConfiguredOffset)

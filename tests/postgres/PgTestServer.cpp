@@ -179,7 +179,7 @@ QString PgTestServer::logText() const
 
 void PgTestServer::runOnServer(const QString& sql) { m_state->maintenance->runScript(sql); }
 
-QString PgTestServer::copyErpDatabase(bool demo)
+QString PgTestServer::copyErpDatabase(bool demo, const QString& name)
 {
     const QString templateName = demo ? QStringLiteral("erp_demo") : QStringLiteral("erp_empty");
     bool& made = demo ? m_state->demoTemplate : m_state->emptyTemplate;
@@ -188,9 +188,9 @@ QString PgTestServer::copyErpDatabase(bool demo)
         createErpDatabase(url(templateName), {demo});
         made = true;
     }
-    const QString name = QStringLiteral("erp_test_%1").arg(++m_state->databases);
-    runOnServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName));
-    return name;
+    const QString database = name.isEmpty() ? QStringLiteral("erp_test_%1").arg(++m_state->databases) : name;
+    runOnServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(database, templateName));
+    return database;
 }
 
 void PgTestServer::dropDatabase(const QString& name)
@@ -198,7 +198,7 @@ void PgTestServer::dropDatabase(const QString& name)
     runOnServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
 }
 
-PgTestDatabase::PgTestDatabase(bool demo) : m_name(PgTestServer::instance()->copyErpDatabase(demo)) {}
+PgTestDatabase::PgTestDatabase(bool demo, const QString& name) : m_name(PgTestServer::instance()->copyErpDatabase(demo, name)) {}
 
 PgTestDatabase::~PgTestDatabase()
 {

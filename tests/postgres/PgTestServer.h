@@ -19,8 +19,9 @@ public:
 
     // Address of database `name` on the server (superuser "vorne", no password needed).
     QString url(const QString& name) const;
-    // A new database copied from the ERP template (demo data or none); its name.
-    QString copyErpDatabase(bool demo);
+    // A new database copied from the ERP template (demo data or none); its name (`name` when
+    // given, else one of its own).
+    QString copyErpDatabase(bool demo, const QString& name = {});
     void dropDatabase(const QString& name);
     // What the server wrote to its log so far.
     QString logText() const;
@@ -37,7 +38,7 @@ private:
 // A fresh ERP database on the test server, dropped at the end of the test.
 class PgTestDatabase {
 public:
-    explicit PgTestDatabase(bool demo = true);
+    explicit PgTestDatabase(bool demo = true, const QString& name = {});
     ~PgTestDatabase();
     PgTestDatabase(const PgTestDatabase&) = delete;
     PgTestDatabase& operator=(const PgTestDatabase&) = delete;

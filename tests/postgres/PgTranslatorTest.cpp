@@ -46,7 +46,7 @@ const Case kCases[] = {
      "ELSE ('outro') END FROM T"},
     {"SELECT A FROM T MINUS SELECT A FROM U", "SELECT A FROM T EXCEPT SELECT A FROM U"},
     // Sub-selects in FROM get the alias PostgreSQL requires; named ones and scalar ones do not.
-    {"SELECT * FROM (SELECT A FROM T) WHERE A = 1", "SELECT * FROM (SELECT A FROM T) AS vorne_subselect_1 WHERE A = 1"},
+    {"SELECT * FROM (SELECT A FROM T) WHERE A = 1", "SELECT * FROM (SELECT A FROM T) AS vorne_subselect_1 WHERE sys.to_number(A) = 1"},
     {"SELECT * FROM (SELECT A FROM T) X, (SELECT B FROM U)", "SELECT * FROM (SELECT A FROM T) X, (SELECT B FROM U) AS vorne_subselect_1"},
     {"SELECT A, (SELECT MAX(B) FROM U) M FROM T", "SELECT A, (SELECT MAX(B) FROM U) M FROM T"},
     {"SELECT * FROM ( SELECT * FROM (SELECT A FROM T) )", "SELECT * FROM ( SELECT * FROM (SELECT A FROM T) AS vorne_subselect_1 ) AS vorne_subselect_2"},
@@ -56,6 +56,10 @@ const Case kCases[] = {
     {"BEGIN NULL; DELETE T WHERE A = :a; UPDATE U SET B = :b WHERE A = :a; END;",
      "DELETE FROM T WHERE A = $1 ; UPDATE U SET B = $1 WHERE A = $2", "A,B"},
     {"SET ROLE VORNE_USER IDENTIFIED BY segredo", "SELECT sys.set_role($1, $2)"},
+    // Oracle's arithmetic, concatenation and division; ROWNUM as LIMIT; USER
+    {"SELECT A || B, D - 1, 10 / 4, USER FROM T WHERE ROWNUM <= 5",
+     "SELECT sys.to_char(A) OPERATOR(SYS.||) sys.to_char(B), D OPERATOR(SYS.-) 1, 10 / 4::NUMERIC, SYS.SYS_CONTEXT('USERENV','SESSION_USER') FROM T "
+     "WHERE 1 = 1 LIMIT 5"},
 };
 
 TEST(PgTranslator, OracleStatementsBecomePostgres)

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -246,6 +247,10 @@ ScenarioRunner::Result ScenarioRunner::runStep(const ScenarioStep& step)
         return keyStep(arg);
     if (verb == QLatin1String("row") || verb == QLatin1String("rows"))
         return rowStep(arg, verb == QLatin1String("rows"));
+    if (verb == QLatin1String("title"))
+        return titleStep(arg);
+    if (verb == QLatin1String("expect-row"))
+        return expectRow(arg);
     if (verb == QLatin1String("answer"))
         return answerStep(arg);
     if (verb == QLatin1String("expect-message"))
@@ -411,6 +416,52 @@ ScenarioRunner::Result ScenarioRunner::rowStep(const QString& argument, bool cou
         guard->setCurrentIndex(guard->model()->index(n - 1, column));
     });
     return Result::Held;
+}
+
+// `title GRID Caption`: clicks the title of the grid's column with that caption.
+ScenarioRunner::Result ScenarioRunner::titleStep(const QString& argument)
+{
+    const NameAndText nt = splitNameAndText(argument);
+    auto* grid = qobject_cast<ui::DBGrid*>(control(nt.name));
+    if (!grid || !grid->model())
+        return waitOr(QStringLiteral("nenhuma grade %1 em %2").arg(nt.name, describeWindow(top())), 2000);
+    QString caption = nt.text;
+    if (caption.size() > 1 && caption.startsWith(u'"') && caption.endsWith(u'"'))
+        caption = caption.mid(1, caption.size() - 2);
+    for (int section = 0; section < grid->model()->columnCount(); ++section) {
+        if (grid->model()->headerData(section, Qt::Horizontal).toString() != caption)
+            continue;
+        QPointer<ui::DBGrid> guard(grid);
+        post(this, [guard, section] {
+            if (guard)
+                emit guard->horizontalHeader()->sectionClicked(section);
+        });
+        return Result::Held;
+    }
+    return fail(QStringLiteral("nenhuma coluna \"%1\" na grade %2").arg(caption, nt.name), true);
+}
+
+// `expect-row GRID N TEXT`: row N (1-based) of the grid has a cell showing exactly TEXT (`""`: an empty cell).
+ScenarioRunner::Result ScenarioRunner::expectRow(const QString& argument)
+{
+    const NameAndText nt = splitNameAndText(argument);
+    auto* grid = qobject_cast<ui::DBGrid*>(control(nt.name));
+    if (!grid || !grid->model())
+        return waitOr(QStringLiteral("nenhuma grade %1 em %2").arg(nt.name, describeWindow(top())), 2000);
+    bool ok = false;
+    const int n = nt.text.section(u' ', 0, 0).toInt(&ok);
+    QString wanted = nt.text.section(u' ', 1);
+    if (wanted.size() > 1 && wanted.startsWith(u'"') && wanted.endsWith(u'"'))
+        wanted = wanted.mid(1, wanted.size() - 2);
+    if (!ok || n < 1)
+        return fail(QStringLiteral("número de linha inválido: %1").arg(nt.text), true);
+    const int rows = grid->model()->rowCount();
+    QStringList cells;
+    for (int c = 0; n <= rows && c < grid->model()->columnCount(); ++c)
+        cells << grid->model()->index(n - 1, c).data().toString().trimmed();
+    if (cells.contains(wanted))
+        return Result::Held;
+    return waitOr(QStringLiteral("a linha %1 de %2 mostra: %3").arg(n).arg(rows).arg(cells.join(QLatin1String(" | "))), 2000);
 }
 
 bool ScenarioRunner::answerBox(QWidget* box, const QString& caption)

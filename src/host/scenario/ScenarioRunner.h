@@ -60,6 +60,8 @@ private:
     Result clickStep(const QString& argument);
     Result keyStep(const QString& keys);
     Result rowStep(const QString& argument, bool count);
+    Result titleStep(const QString& argument);
+    Result expectRow(const QString& argument);
     Result answerStep(const QString& caption);
     bool answerBox(QWidget* box, const QString& caption);
     Result expectMessage(const QString& text);

@@ -15,7 +15,8 @@ const QStringList& scenarioVerbs()
         QStringLiteral("answer"),         QStringLiteral("expect-message"), QStringLiteral("no-message"),
         QStringLiteral("expect-text"),    QStringLiteral("expect-enabled"), QStringLiteral("sql"),
         QStringLiteral("language"),       QStringLiteral("print"),          QStringLiteral("screenshot"),
-        QStringLiteral("expect-file"),    QStringLiteral("wait"),
+        QStringLiteral("expect-file"),    QStringLiteral("wait"),           QStringLiteral("title"),
+        QStringLiteral("expect-row"),
     };
     return verbs;
 }

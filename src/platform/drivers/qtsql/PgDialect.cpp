@@ -134,6 +134,154 @@ BEGIN
 EXCEPTION WHEN object_not_in_prerequisite_state THEN
     RAISE EXCEPTION 'ORA-08002: sequence %.CURRVAL is not yet defined in this session', seq_name;
 END $$;
+-- Oracle's arithmetic: date + days, date - days, date - date in days (with the fraction of the
+-- time of day). The translator writes a binary +, - or || as OPERATOR(sys.+) and the like.
+CREATE OR REPLACE FUNCTION sys.date_plus(value timestamp, days numeric) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+    SELECT value + round(days * 86400) * interval '1 second'
+$$;
+CREATE OR REPLACE FUNCTION sys.plus_date(days numeric, value timestamp) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+    SELECT sys.date_plus(value, days)
+$$;
+CREATE OR REPLACE FUNCTION sys.date_minus(value timestamp, days numeric) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+    SELECT sys.date_plus(value, -days)
+$$;
+CREATE OR REPLACE FUNCTION sys.date_diff(a timestamp, b timestamp) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT extract(epoch FROM a - b) / 86400
+$$;
+CREATE OR REPLACE FUNCTION sys.number_plus(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT a + b
+$$;
+CREATE OR REPLACE FUNCTION sys.number_minus(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT a - b
+$$;
+-- Oracle's ||: a NULL operand counts as empty text. The translator turns both operands into text
+-- with sys.to_char first (numbers and dates as Oracle writes them).
+CREATE OR REPLACE FUNCTION sys.oracle_concat(a text, b text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT nullif(coalesce(a, '') || coalesce(b, ''), '')
+$$;
+
+DROP OPERATOR IF EXISTS sys.+ (timestamp, numeric);
+DROP OPERATOR IF EXISTS sys.+ (numeric, timestamp);
+DROP OPERATOR IF EXISTS sys.+ (numeric, numeric);
+DROP OPERATOR IF EXISTS sys.- (timestamp, numeric);
+DROP OPERATOR IF EXISTS sys.- (timestamp, timestamp);
+DROP OPERATOR IF EXISTS sys.- (numeric, numeric);
+DROP OPERATOR IF EXISTS sys.|| (text, text);
+CREATE OPERATOR sys.+ (LEFTARG = timestamp, RIGHTARG = numeric, FUNCTION = sys.date_plus);
+CREATE OPERATOR sys.+ (LEFTARG = numeric, RIGHTARG = timestamp, FUNCTION = sys.plus_date);
+CREATE OPERATOR sys.+ (LEFTARG = numeric, RIGHTARG = numeric, FUNCTION = sys.number_plus);
+CREATE OPERATOR sys.- (LEFTARG = timestamp, RIGHTARG = numeric, FUNCTION = sys.date_minus);
+CREATE OPERATOR sys.- (LEFTARG = timestamp, RIGHTARG = timestamp, FUNCTION = sys.date_diff);
+CREATE OPERATOR sys.- (LEFTARG = numeric, RIGHTARG = numeric, FUNCTION = sys.number_minus);
+CREATE OPERATOR sys.|| (LEFTARG = text, RIGHTARG = text, FUNCTION = sys.oracle_concat);
+
+CREATE OR REPLACE FUNCTION sys.add_months(value timestamp, months numeric) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE
+        WHEN value IS NULL OR months IS NULL THEN NULL
+        -- the last day of a month goes to the last day of the other month
+        WHEN date_trunc('day', value) = date_trunc('month', value) + interval '1 month' - interval '1 day'
+            THEN date_trunc('month', value + make_interval(months => trunc(months)::integer))
+                 + interval '1 month' - interval '1 day' + (value - date_trunc('day', value))
+        ELSE value + make_interval(months => trunc(months)::integer)
+    END
+$$;
+CREATE OR REPLACE FUNCTION sys.last_day(value timestamp) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+    SELECT date_trunc('month', value) + interval '1 month' - interval '1 day' + (value - date_trunc('day', value))
+$$;
+-- Whole months when the days of the month match or both are last days; else the rest in 31-day
+-- months, the time of day included.
+CREATE OR REPLACE FUNCTION sys.months_between(a timestamp, b timestamp) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT (extract(year FROM a) - extract(year FROM b)) * 12 + extract(month FROM a) - extract(month FROM b)
+        + CASE
+            WHEN extract(day FROM a) = extract(day FROM b)
+                 OR (date_trunc('day', a) = date_trunc('day', sys.last_day(a)) AND date_trunc('day', b) = date_trunc('day', sys.last_day(b)))
+                THEN 0
+            ELSE ((extract(day FROM a) + extract(epoch FROM a - date_trunc('day', a)) / 86400)
+                  - (extract(day FROM b) + extract(epoch FROM b - date_trunc('day', b)) / 86400)) / 31
+          END
+$$;
+
+CREATE OR REPLACE FUNCTION sys.instr(str text, sought text, pos numeric DEFAULT 1, occurrence numeric DEFAULT 1)
+RETURNS integer LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    n integer := char_length(str);
+    len integer := char_length(sought);
+    i integer;
+    found integer := 0;
+BEGIN
+    IF str IS NULL OR sought IS NULL OR pos IS NULL OR occurrence IS NULL THEN
+        RETURN NULL;
+    END IF;
+    IF trunc(occurrence) < 1 THEN
+        RAISE EXCEPTION 'ORA-01428: argument is out of range';
+    END IF;
+    -- a negative position searches backwards from that many characters before the end
+    i := CASE WHEN trunc(pos) > 0 THEN trunc(pos)::integer WHEN trunc(pos) < 0 THEN n + trunc(pos)::integer + 1 ELSE 0 END;
+    WHILE i >= 1 AND i <= n LOOP
+        IF substring(str FROM i FOR len) = sought THEN
+            found := found + 1;
+            IF found = trunc(occurrence) THEN
+                RETURN i;
+            END IF;
+        END IF;
+        i := i + CASE WHEN pos > 0 THEN 1 ELSE -1 END;
+    END LOOP;
+    RETURN 0;
+END $$;
+
+CREATE OR REPLACE FUNCTION sys.lpad(value text, width numeric, filler text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT nullif(pg_catalog.lpad(value, trunc(width)::integer, filler), '')
+$$;
+CREATE OR REPLACE FUNCTION sys.lpad(value numeric, width numeric, filler text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT sys.lpad(sys.to_char(value), width, filler)
+$$;
+CREATE OR REPLACE FUNCTION sys.rpad(value text, width numeric, filler text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT nullif(pg_catalog.rpad(value, trunc(width)::integer, filler), '')
+$$;
+CREATE OR REPLACE FUNCTION sys.rpad(value numeric, width numeric, filler text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT sys.rpad(sys.to_char(value), width, filler)
+$$;
+
+CREATE OR REPLACE FUNCTION sys.round(value numeric, digits numeric DEFAULT 0) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT pg_catalog.round(value, trunc(digits)::integer)
+$$;
+-- A bound value arrives as a literal of no type: read as a number.
+CREATE OR REPLACE FUNCTION sys.round(value text, digits numeric DEFAULT 0) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT sys.round(sys.to_number(value), digits)
+$$;
+CREATE OR REPLACE FUNCTION sys.round(value timestamp) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+    SELECT date_trunc('day', value + interval '12 hours')
+$$;
+
+-- Number format models (9, 0, D, G, FM) with the database's default characters '.' and ','.
+CREATE OR REPLACE FUNCTION sys.to_char(value numeric, fmt text) RETURNS text LANGUAGE sql IMMUTABLE
+SET lc_numeric = 'C' AS $$
+    SELECT nullif(regexp_replace(pg_catalog.to_char(value, fmt), '^ (#+)$', '#\1'), '') -- Oracle fills the sign's place too
+$$;
+-- A bound value arrives as a literal of no type: a date when it has the form of one, else a number.
+CREATE OR REPLACE FUNCTION sys.to_char(value text, fmt text) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN value ~ '^\d{4}-\d{2}-\d{2}( \d{2}:\d{2}:\d{2})?$' THEN sys.to_char(value::timestamp, fmt)
+        ELSE sys.to_char(sys.to_number(value), fmt)
+    END
+$$;
+CREATE OR REPLACE FUNCTION sys.to_number(value text, fmt text) RETURNS numeric LANGUAGE sql IMMUTABLE
+SET lc_numeric = 'C' AS $$
+    SELECT CASE WHEN value IS NULL OR btrim(value) = '' THEN NULL ELSE pg_catalog.to_number(value, fmt) END
+$$;
+-- TRIM, LTRIM, RTRIM and REPLACE as the server's, but an empty result is NULL, as in Oracle.
+CREATE OR REPLACE FUNCTION sys.trim(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT nullif(btrim(value), '')
+$$;
+CREATE OR REPLACE FUNCTION sys.ltrim(value text, chars text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT nullif(pg_catalog.ltrim(value, chars), '')
+$$;
+CREATE OR REPLACE FUNCTION sys.rtrim(value text, chars text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT nullif(pg_catalog.rtrim(value, chars), '')
+$$;
+CREATE OR REPLACE FUNCTION sys.replace(value text, sought text, put text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT nullif(CASE WHEN sought IS NULL THEN value ELSE pg_catalog.replace(value, sought, coalesce(put, '')) END, '')
+$$;
 )sql";
 
 } // namespace

@@ -5,7 +5,9 @@
 // translator writes for Oracle's: sysdate() (statement time in the server's time zone plus the
 // session's clock offset, whole seconds), to_date, to_char, to_number, trunc, substr with Oracle's
 // rules ('' is NULL, SUBSTR position 0 is 1, negative positions count from the end, ORA- errors),
-// nextval/currval by the Oracle sequence name (ORA-02289 / ORA-08002 naming it), and
+// add_months, last_day, months_between, instr, lpad, rpad, round, number format models, the
+// operators sys.+, sys.- and sys.|| (date arithmetic, NULL-ignoring concatenation), nextval/currval
+// by the Oracle sequence name (ORA-02289 / ORA-08002 naming it), and
 // session_get/session_set: the routines' per-session state (JSON in the setting "vorne.state").
 // That state is Oracle package state, not data: QtSqlConnection keeps it across a rollback.
 #include <QString>

@@ -6,6 +6,7 @@
 
 #include "drivers/DatabaseError.h"
 #include "core/SqlQuoting.h"
+#include "drivers/OracleRewrites.h"
 #include "drivers/OracleStatementShape.h"
 #include "drivers/sqlite/SqlTokenizer.h"
 
@@ -23,6 +24,12 @@ const QHash<QString, QString>& mappedFunctions()
         {QStringLiteral("NVL"), QStringLiteral("coalesce")},      {QStringLiteral("TO_DATE"), QStringLiteral("sys.to_date")},
         {QStringLiteral("TO_CHAR"), QStringLiteral("sys.to_char")}, {QStringLiteral("TO_NUMBER"), QStringLiteral("sys.to_number")},
         {QStringLiteral("TRUNC"), QStringLiteral("sys.trunc")},   {QStringLiteral("SUBSTR"), QStringLiteral("sys.substr")},
+        {QStringLiteral("ADD_MONTHS"), QStringLiteral("sys.add_months")}, {QStringLiteral("LAST_DAY"), QStringLiteral("sys.last_day")},
+        {QStringLiteral("MONTHS_BETWEEN"), QStringLiteral("sys.months_between")},
+        {QStringLiteral("INSTR"), QStringLiteral("sys.instr")},   {QStringLiteral("LPAD"), QStringLiteral("sys.lpad")},
+        {QStringLiteral("RPAD"), QStringLiteral("sys.rpad")},     {QStringLiteral("ROUND"), QStringLiteral("sys.round")},
+        {QStringLiteral("TRIM"), QStringLiteral("sys.trim")},     {QStringLiteral("LTRIM"), QStringLiteral("sys.ltrim")},
+        {QStringLiteral("RTRIM"), QStringLiteral("sys.rtrim")},   {QStringLiteral("REPLACE"), QStringLiteral("sys.replace")},
     };
     return map;
 }
@@ -206,10 +213,9 @@ private:
         }
     }
 
-    // DECODE(x, s1, r1, ..., [default]) -> CASE; `open` is its `(`. Returns the index after `)`.
-    size_t decode(size_t open, size_t end, bool space)
+    // The token ranges of the arguments of the call whose `(` is at `open`.
+    std::vector<std::pair<size_t, size_t>> arguments(size_t open, size_t close) const
     {
-        const size_t close = closing(open, end);
         std::vector<std::pair<size_t, size_t>> args;
         size_t from = open + 1;
         int depth = 0;
@@ -223,14 +229,41 @@ private:
                 from = i + 1;
             }
         }
+        return args;
+    }
+
+    void expression(const std::pair<size_t, size_t>& range)
+    {
+        write(QStringLiteral("("), true);
+        m_glue = true;
+        run(range.first, range.second);
+        write(QStringLiteral(")"), false);
+    }
+
+    // NVL2(x, a, b) -> CASE WHEN x IS NOT NULL THEN a ELSE b END; `open` is its `(`.
+    size_t nvl2(size_t open, size_t end, bool space)
+    {
+        const size_t close = closing(open, end);
+        const auto args = arguments(open, close);
+        if (args.size() != 3)
+            fail(QStringLiteral("ORA-00909: invalid number of arguments"));
+        write(QStringLiteral("CASE WHEN"), space);
+        expression(args[0]);
+        write(QStringLiteral("IS NOT NULL THEN"), true);
+        expression(args[1]);
+        write(QStringLiteral("ELSE"), true);
+        expression(args[2]);
+        write(QStringLiteral("END"), true);
+        return close + 1;
+    }
+
+    // DECODE(x, s1, r1, ..., [default]) -> CASE; `open` is its `(`. Returns the index after `)`.
+    size_t decode(size_t open, size_t end, bool space)
+    {
+        const size_t close = closing(open, end);
+        const auto args = arguments(open, close);
         if (args.size() < 3)
             fail(QStringLiteral("ORA-00938: not enough arguments for function DECODE"));
-        auto expression = [&](const std::pair<size_t, size_t>& range) {
-            write(QStringLiteral("("), true);
-            m_glue = true;
-            run(range.first, range.second);
-            write(QStringLiteral(")"), false);
-        };
         write(QStringLiteral("CASE"), space);
         size_t k = 1;
         for (; k + 1 < args.size(); k += 2) {
@@ -263,6 +296,8 @@ private:
                 write(QStringLiteral("sys.sysdate()"), first.spaceBefore);
             else if (word == QLatin1String("DECODE") && call)
                 return decode(i, end, first.spaceBefore);
+            else if (word == QLatin1String("NVL2") && call)
+                return nvl2(i, end, first.spaceBefore);
             else if (call && mappedFunctions().contains(word))
                 write(mappedFunctions().value(word), first.spaceBefore);
             else if (word == QLatin1String("MINUS"))
@@ -340,8 +375,10 @@ PgTranslation PgTranslator::translate(const QString& sql) const
 
 PgTranslation PgTranslator::translateStatement(const QString& sql) const
 {
-    const Tokens t = sqlite::SqlTokenizer::tokenize(sql);
-    const size_t end = statementEnd(t, sql);
+    Tokens t = sqlite::SqlTokenizer::tokenize(sql);
+    t.resize(statementEnd(t, sql));
+    rewriteOracleForms(t, OracleDialectTarget::Postgres, sql);
+    const size_t end = t.size();
 
     PgTranslation result;
     result.shownSql = sql;

@@ -17,10 +17,12 @@
 //    parentheses -> `schema.package__routine(...)`; a procedure (a function returning void) only as
 //    a statement of a block; an unknown `a.b.c(...)` fails naming it;
 //  - `seq.NEXTVAL` / `seq.CURRVAL` -> sys.nextval('SEQ') / sys.currval('SEQ');
-//  - SYSDATE, NVL, TO_DATE, TO_CHAR, TO_NUMBER, TRUNC, SUBSTR -> the dialect's functions (PgDialect),
+//  - SYSDATE, NVL, NVL2, TO_DATE, TO_CHAR, TO_NUMBER, TRUNC, ROUND, SUBSTR, ADD_MONTHS, LAST_DAY,
+//    MONTHS_BETWEEN, INSTR, LPAD, RPAD, TRIM, LTRIM, RTRIM, REPLACE -> the dialect's functions (PgDialect),
 //    DECODE -> CASE, MINUS -> EXCEPT; UPPER and LOWER are the server's own (UTF-8 character type);
 //  - `DELETE schema.table WHERE ...` without FROM; a sub-select in FROM without alias gets one;
-//  - '' is NULL, as in Oracle;
+//  - '' is NULL, as in Oracle; USER, ROWNUM, date arithmetic, `||`, text compared with numbers:
+//    OracleRewrites;
 //  - `:name` / `:1` -> `$N`, numbered per statement (a block's statements are prepared one by one);
 //    names are case-insensitive and a name used twice is one parameter;
 //  - `SET ROLE r [IDENTIFIED BY p]` -> SELECT sys.set_role($1, $2) with the role and the password

@@ -2,9 +2,11 @@
 
 #include <QAtomicInt>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "drivers/qtsql/OdbcStatementText.h"
 #include "drivers/qtsql/PgDialect.h"
 #include "drivers/qtsql/QtSqlStatement.h"
 
@@ -73,9 +75,47 @@ std::shared_ptr<QtSqlConnection> QtSqlConnection::open(const PgConnectionInfo& i
                                 .arg(info.displayText(), firstLine(db.lastError())),
                             -1);
     }
-    connection->execute(QStringLiteral("SET search_path TO sys, public"));
-    connection->reloadRoutines();
+    connection->m_displayText = info.displayText();
+    connection->setUpPostgres();
     return connection;
+}
+
+std::shared_ptr<QtSqlConnection> QtSqlConnection::openOdbc(const OdbcConnectionInfo& info)
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        throw DatabaseError(QStringLiteral("O driver ODBC do Qt (QODBC) não está instalado."), -1);
+    std::shared_ptr<QtSqlConnection> connection(new QtSqlConnection(nextConnectionName(), {}));
+    connection->m_odbc = true;
+    connection->m_displayText = info.displayText();
+    QSqlDatabase& db = connection->m_db;
+    db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connection->m_name);
+    db.setDatabaseName(info.dataSource); // Qt's driver connects with "DSN=" and the name
+    if (!info.user.isEmpty())
+        db.setUserName(info.user);
+    if (!info.password.isEmpty())
+        db.setPassword(info.password);
+    if (!db.open()) {
+        throw DatabaseError(QStringLiteral("Não foi possível conectar à fonte de dados ODBC %1: %2")
+                                .arg(info.displayText(), firstLine(db.lastError())),
+                            -1);
+    }
+    switch (db.driver()->dbmsType()) {
+    case QSqlDriver::Oracle:
+        connection->m_oracle = true;
+        break;
+    case QSqlDriver::PostgreSQL:
+        connection->setUpPostgres();
+        break;
+    default:
+        throw DatabaseError(QStringLiteral("A fonte de dados ODBC %1 não é um servidor Oracle nem PostgreSQL.").arg(info.displayText()), -1);
+    }
+    return connection;
+}
+
+void QtSqlConnection::setUpPostgres()
+{
+    execute(QStringLiteral("SET search_path TO sys, public"));
+    reloadRoutines();
 }
 
 QtSqlConnection::~QtSqlConnection()
@@ -153,7 +193,13 @@ std::shared_ptr<const PgTranslation> QtSqlConnection::translation(const QString&
 {
     if (auto found = m_translations.value(sql))
         return found;
-    auto translated = std::make_shared<const PgTranslation>(m_translator.translate(sql));
+    std::shared_ptr<const PgTranslation> translated;
+    if (m_oracle)
+        translated = std::make_shared<const PgTranslation>(oracleAsWritten(sql));
+    else if (m_odbc)
+        translated = std::make_shared<const PgTranslation>(withPositionalMarkers(m_translator.translate(sql)));
+    else
+        translated = std::make_shared<const PgTranslation>(m_translator.translate(sql));
     if (translated->resultIsRefusal)
         return translated; // holds a password: not kept beyond its statement
     if (m_translations.size() >= kTranslationCacheLimit)
@@ -170,30 +216,67 @@ void QtSqlConnection::countStatement(const QString& shownSql)
 
 void QtSqlConnection::atomically(bool wholeBlock, const std::function<void()>& body)
 {
-    if (!m_inTransaction && !wholeBlock) {
-        body(); // autocommit: the statement is a transaction of its own
+    // Oracle undoes a failed statement or block by itself; autocommit makes a statement a
+    // transaction of its own.
+    if (m_oracle || (!m_inTransaction && !wholeBlock)) {
+        body();
         return;
     }
     const bool own = !m_inTransaction;
-    execute(own ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT vorne_statement"));
+    if (own)
+        beginWork();
+    else
+        execute(QStringLiteral("SAVEPOINT vorne_statement"));
     try {
         body();
     } catch (...) {
         // The statement's own error is what the caller must see; a failure of the undo itself
         // (a lost connection) would only hide it.
-        QSqlQuery undo(m_db);
-        if (own)
-            undo.exec(QStringLiteral("ROLLBACK"));
-        else
-            undo.exec(QStringLiteral("ROLLBACK TO SAVEPOINT vorne_statement; RELEASE SAVEPOINT vorne_statement"));
+        if (own) {
+            if (m_odbc)
+                m_db.rollback();
+            else
+                QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        } else {
+            QSqlQuery undo(m_db);
+            undo.exec(QStringLiteral("ROLLBACK TO SAVEPOINT vorne_statement"));
+            undo.exec(QStringLiteral("RELEASE SAVEPOINT vorne_statement"));
+        }
         throw;
     }
-    execute(own ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT vorne_statement"));
+    if (own)
+        commitWork();
+    else
+        execute(QStringLiteral("RELEASE SAVEPOINT vorne_statement"));
+}
+
+void QtSqlConnection::beginWork()
+{
+    if (!m_odbc)
+        execute(QStringLiteral("BEGIN"));
+    else if (!m_db.transaction())
+        fail(m_db.lastError(), QStringLiteral("BEGIN"));
+}
+
+void QtSqlConnection::commitWork()
+{
+    if (!m_odbc)
+        execute(QStringLiteral("COMMIT"));
+    else if (!m_db.commit())
+        fail(m_db.lastError(), QStringLiteral("COMMIT"));
+}
+
+void QtSqlConnection::rollbackWork()
+{
+    if (!m_odbc)
+        execute(QStringLiteral("ROLLBACK"));
+    else if (!m_db.rollback())
+        fail(m_db.lastError(), QStringLiteral("ROLLBACK"));
 }
 
 void QtSqlConnection::begin()
 {
-    execute(QStringLiteral("BEGIN"));
+    beginWork();
     m_inTransaction = true;
 }
 
@@ -201,11 +284,16 @@ void QtSqlConnection::commit()
 {
     // A failed COMMIT ends the transaction too (the server rolls it back).
     m_inTransaction = false;
-    execute(QStringLiteral("COMMIT"));
+    commitWork();
 }
 
 void QtSqlConnection::rollback()
 {
+    if (m_oracle) {
+        m_inTransaction = false;
+        rollbackWork();
+        return;
+    }
     const QString stateQuery = QStringLiteral("SELECT pg_catalog.current_setting('%1', true)").arg(QLatin1String(PgDialect::kStateSetting));
     QVariant state;
     try {
@@ -215,7 +303,7 @@ void QtSqlConnection::rollback()
         // below must still run.
     }
     m_inTransaction = false;
-    execute(QStringLiteral("ROLLBACK"));
+    rollbackWork();
     if (!state.isNull())
         scalar(QStringLiteral("SELECT pg_catalog.set_config('%1', $1, false)").arg(QLatin1String(PgDialect::kStateSetting)), {state});
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The multi-user back end: a PostgreSQL database through Qt SQL's QPSQL driver, speaking the
 // library's Oracle SQL (PgTranslator) with the dialect's objects in the database (PgDialect).
+// Through Qt's ODBC driver (openOdbc) the same for a PostgreSQL data source, while an Oracle data
+// source gets the statements as the library writes them (only the parameter markers become `?`,
+// OdbcStatementText): Oracle keeps its own semantics, session and statement-level atomicity.
 //
 // Oracle behaviour kept:
 //  - a failed statement undoes only itself: inside a transaction every statement runs under a
@@ -22,6 +25,7 @@
 #include <memory>
 
 #include "drivers/Connection.h"
+#include "drivers/qtsql/OdbcConnectionInfo.h"
 #include "drivers/qtsql/PgConnectionInfo.h"
 #include "drivers/qtsql/PgTranslator.h"
 
@@ -34,6 +38,8 @@ class QtSqlConnection final : public Connection, public std::enable_shared_from_
 public:
     // Connects; throws DatabaseError with a Portuguese message when it cannot.
     static std::shared_ptr<QtSqlConnection> open(const PgConnectionInfo& info);
+    // Connects to an ODBC data source whose server is PostgreSQL or Oracle (any other is refused).
+    static std::shared_ptr<QtSqlConnection> openOdbc(const OdbcConnectionInfo& info);
     ~QtSqlConnection() override;
     QtSqlConnection(const QtSqlConnection&) = delete;
     QtSqlConnection& operator=(const QtSqlConnection&) = delete;
@@ -43,7 +49,11 @@ public:
     void commit() override;
     void rollback() override;
     bool inTransaction() const override { return m_inTransaction; }
-    QString driverName() const override { return QStringLiteral("postgresql"); }
+    QString driverName() const override { return m_oracle ? QStringLiteral("oracle") : QStringLiteral("postgresql"); }
+    // Whether the connection goes through ODBC (parameters bound with their own types there).
+    bool viaOdbc() const { return m_odbc; }
+    // Address of the database, without password, for messages.
+    QString displayText() const { return m_displayText; }
     // Counts every statement sent for a Statement (each statement of a block); not the driver's
     // own savepoints, begin, commit or rollback.
     void failStatement(int nth) override { m_failCountdown = nth; }
@@ -71,7 +81,12 @@ public:
 
 private:
     QtSqlConnection(QString name, PgConnectionInfo info);
+    void setUpPostgres();
     void execute(const QString& sql);
+    // The transaction itself: SQL on QPSQL, the driver's calls on ODBC (which tracks its mode).
+    void beginWork();
+    void commitWork();
+    void rollbackWork();
     QVariant scalar(const QString& sql, const QVariantList& values = {});
 
     QString m_name;
@@ -82,6 +97,9 @@ private:
     QHash<QString, std::shared_ptr<const PgTranslation>> m_translations;
     bool m_inTransaction = false;
     int m_failCountdown = 0;
+    bool m_odbc = false;
+    bool m_oracle = false;
+    QString m_displayText;
 };
 
 } // namespace vorne::db::qtsql

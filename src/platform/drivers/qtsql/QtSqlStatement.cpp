@@ -34,6 +34,66 @@ QVariant numberValue(const QString& text)
     return digits.toDouble();
 }
 
+// The type of a result column of Qt's ODBC driver (an ODBC SQL type code) as the PostgreSQL type
+// that the rest of the statement reads the same way.
+int odbcColumnType(int sqlType)
+{
+    using enum PgType;
+    switch (sqlType) {
+    case 2:   // SQL_NUMERIC
+    case 3:   // SQL_DECIMAL
+        return int(Numeric);
+    case 4:   // SQL_INTEGER
+        return int(Int4);
+    case 5:   // SQL_SMALLINT
+    case -6:  // SQL_TINYINT
+        return int(Int2);
+    case -5:  // SQL_BIGINT
+        return int(Int8);
+    case 6:   // SQL_FLOAT
+    case 8:   // SQL_DOUBLE
+        return int(Float8);
+    case 7:   // SQL_REAL
+        return int(Float4);
+    case -7:  // SQL_BIT
+        return int(Bool);
+    case 1:   // SQL_CHAR
+    case -8:  // SQL_WCHAR
+        return int(Bpchar);
+    case 12:  // SQL_VARCHAR
+    case -9:  // SQL_WVARCHAR
+        return int(Varchar);
+    case -1:  // SQL_LONGVARCHAR
+    case -10: // SQL_WLONGVARCHAR
+        return int(Text);
+    case 9:   // SQL_DATE
+    case 91:  // SQL_TYPE_DATE
+        return int(Date);
+    case 11:  // SQL_TIMESTAMP
+    case 93:  // SQL_TYPE_TIMESTAMP
+        return int(Timestamp);
+    case -2:  // SQL_BINARY
+    case -3:  // SQL_VARBINARY
+    case -4:  // SQL_LONGVARBINARY
+        return int(Bytea);
+    default:
+        return 0;
+    }
+}
+
+// A value bound for Oracle through ODBC keeps its type (Oracle converts as its session says);
+// '' is NULL there too.
+QVariant oracleValue(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? 1 : 0;
+    if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
+        return {};
+    return value;
+}
+
 } // namespace
 
 QtSqlStatement::QtSqlStatement(std::shared_ptr<QtSqlConnection> connection, std::shared_ptr<const PgTranslation> translation)
@@ -89,14 +149,21 @@ QSqlQuery& QtSqlStatement::run(size_t index)
                                 911, m_translation->shownSql);
         auto prepared = std::make_unique<QSqlQuery>(m_connection->database());
         prepared->setNumericalPrecisionPolicy(QSql::HighPrecision);
+        // Forward only through ODBC alone: QPSQL then reads rows one by one, and a result
+        // pending on the connection keeps it from looking up the tables of the columns (their
+        // declared types).
+        prepared->setForwardOnly(m_connection->viaOdbc());
         if (!prepared->prepare(m_translation->statements[index]))
             QtSqlConnection::fail(prepared->lastError(), m_translation->shownSql);
         query = std::move(prepared);
     }
     const QVariantList& source = m_translation->fixedValues.isEmpty() ? m_values : m_translation->fixedValues;
     const std::vector<int>& parameters = m_translation->statementParameters[index];
-    for (size_t k = 0; k < parameters.size(); ++k)
-        query->bindValue(int(k), serverValue(source.value(parameters[k])));
+    const bool oracle = m_connection->driverName() == QLatin1String("oracle");
+    for (size_t k = 0; k < parameters.size(); ++k) {
+        const QVariant& value = source.value(parameters[k]);
+        query->bindValue(int(k), oracle ? oracleValue(value) : serverValue(value));
+    }
     if (!query->exec())
         QtSqlConnection::fail(query->lastError(), m_translation->shownSql);
     if (!query->isSelect())
@@ -113,10 +180,10 @@ void QtSqlStatement::readColumns(const QSqlQuery& query)
     for (int i = 0; i < record.count(); ++i) {
         const QSqlField field = record.field(i);
         m_names.append(PgTranslator::resultName(field.name()));
+        m_types.push_back(m_connection->viaOdbc() ? odbcColumnType(field.typeID()) : field.typeID());
         // Only columns of a table or view have a declared type; expressions have none.
         m_declTypes.append(field.tableName().isEmpty() ? QString()
-                                                       : PgDialect::declaredType(field.typeID(), field.length(), field.precision()));
-        m_types.push_back(field.typeID());
+                                                       : PgDialect::declaredType(m_types.back(), field.length(), field.precision()));
     }
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "drivers/DatabaseError.h"
+#include "drivers/sqlite/OracleNumberFormat.h"
 #include "drivers/sqlite/SqliteDateText.h"
 
 namespace vorne::db::sqlite {
@@ -27,6 +29,9 @@ void guarded(sqlite3_context* ctx, Body body)
         body();
     } catch (const FunctionError& e) {
         sqlite3_result_error(ctx, e.message.constData(), int(e.message.size()));
+    } catch (const DatabaseError& e) {
+        const QByteArray message = e.message().toUtf8();
+        sqlite3_result_error(ctx, message.constData(), int(message.size()));
     }
 }
 
@@ -261,9 +266,18 @@ void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             resultText(ctx, formatDate(*date, format).toUtf8());
             return;
         }
-        if (argc > 1)
-            fail("ORA-01481: number format models are not supported by this database");
         const int type = sqlite3_value_type(v);
+        if (argc > 1) {
+            if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+                sqlite3_result_null(ctx);
+                return;
+            }
+            const auto number = numberValue(v);
+            if (!number)
+                fail("ORA-01722: invalid number");
+            resultText(ctx, OracleNumberFormat::format(*number, QString::fromUtf8(bytes(argv[1]))).toUtf8());
+            return;
+        }
         if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
             resultText(ctx, numberText(sqlite3_value_double(v)));
         else
@@ -271,12 +285,17 @@ void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     });
 }
 
-void toNumber(sqlite3_context* ctx, int, sqlite3_value** argv)
+void toNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     guarded(ctx, [&] {
         sqlite3_value* v = argv[0];
-        if (sqlite3_value_type(v) == SQLITE_NULL || (sqlite3_value_type(v) == SQLITE_TEXT && bytes(v).trimmed().isEmpty())) {
+        if (sqlite3_value_type(v) == SQLITE_NULL || (sqlite3_value_type(v) == SQLITE_TEXT && bytes(v).trimmed().isEmpty())
+            || (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_NULL)) {
             sqlite3_result_null(ctx);
+            return;
+        }
+        if (argc > 1 && sqlite3_value_type(v) == SQLITE_TEXT) {
+            resultNumber(ctx, OracleNumberFormat::parse(QString::fromUtf8(bytes(v)), QString::fromUtf8(bytes(argv[1]))));
             return;
         }
         const auto number = numberValue(v);
@@ -386,6 +405,299 @@ void substr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     resultText(ctx, text.mid(start, count).toUtf8());
 }
 
+// ---- date arithmetic, concatenation and the other Oracle functions ---------------------------
+
+bool anyNull(int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return true;
+    return false;
+}
+
+double requiredNumber(sqlite3_value* v)
+{
+    const auto number = numberValue(v);
+    if (!number)
+        fail("ORA-01722: invalid number");
+    return *number;
+}
+
+void resultDate(sqlite3_context* ctx, const QDateTime& value) { resultText(ctx, SqliteDateText::format(value)); }
+
+QDateTime plusDays(const QDateTime& date, double days) { return date.addSecs(qint64(std::llround(days * 86400.0))); }
+
+// date + days, days + date, number + number (Oracle has no date + date).
+void add(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        const auto a = dateValue(argv[0]), b = dateValue(argv[1]);
+        if (a && b)
+            fail("ORA-00975: date + date not allowed");
+        if (a || b) {
+            resultDate(ctx, plusDays(a ? *a : *b, requiredNumber(a ? argv[1] : argv[0])));
+            return;
+        }
+        if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+            sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]) + sqlite3_value_int64(argv[1]));
+            return;
+        }
+        resultNumber(ctx, requiredNumber(argv[0]) + requiredNumber(argv[1]));
+    });
+}
+
+// date - days, date - date (days between them, with the fraction of the time of day), number - number.
+void subtract(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        const auto a = dateValue(argv[0]), b = dateValue(argv[1]);
+        if (a && b) {
+            resultNumber(ctx, double(b->secsTo(*a)) / 86400.0);
+            return;
+        }
+        if (b)
+            fail("ORA-00932: inconsistent datatypes: expected NUMBER got DATE");
+        if (a) {
+            resultDate(ctx, plusDays(*a, -requiredNumber(argv[1])));
+            return;
+        }
+        if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+            sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]) - sqlite3_value_int64(argv[1]));
+            return;
+        }
+        resultNumber(ctx, requiredNumber(argv[0]) - requiredNumber(argv[1]));
+    });
+}
+
+void divide(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        const double divisor = requiredNumber(argv[1]);
+        if (divisor == 0)
+            fail("ORA-01476: divisor is equal to zero");
+        resultNumber(ctx, requiredNumber(argv[0]) / divisor);
+    });
+}
+
+QByteArray concatText(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return numberText(sqlite3_value_double(v));
+    default:
+        // a date as TO_CHAR writes it without a format
+        if (const auto date = dateValue(v))
+            return formatDate(*date, QStringLiteral("DD/MM/YYYY")).toUtf8();
+        return bytes(v);
+    }
+}
+
+// Oracle's ||: a NULL operand counts as empty text; the result is NULL only when empty.
+void concat(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    resultText(ctx, concatText(argv[0]) + concatText(argv[1]));
+}
+
+std::optional<QDateTime> requiredDate(sqlite3_value* v)
+{
+    if (sqlite3_value_type(v) == SQLITE_NULL)
+        return std::nullopt;
+    const auto date = dateValue(v);
+    if (!date)
+        fail("ORA-01858: a non-numeric character was found where a numeric was expected");
+    return date;
+}
+
+bool isLastDay(QDate d) { return d.day() == d.daysInMonth(); }
+
+void addMonths(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        const auto date = requiredDate(argv[0]);
+        if (!date || anyNull(argc, argv)) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        const QDate d = date->date();
+        QDate moved = d.addMonths(int(std::trunc(requiredNumber(argv[1]))));
+        if (isLastDay(d)) // the last day of a month goes to the last day of the other month
+            moved = QDate(moved.year(), moved.month(), moved.daysInMonth());
+        resultDate(ctx, QDateTime(moved, date->time()));
+    });
+}
+
+void lastDay(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        const auto date = requiredDate(argv[0]);
+        if (!date) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        const QDate d = date->date();
+        resultDate(ctx, QDateTime(QDate(d.year(), d.month(), d.daysInMonth()), date->time()));
+    });
+}
+
+void monthsBetween(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        const auto a = requiredDate(argv[0]), b = requiredDate(argv[1]);
+        if (!a || !b) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        const QDate x = a->date(), y = b->date();
+        const double months = (x.year() - y.year()) * 12 + (x.month() - y.month());
+        if (x.day() == y.day() || (isLastDay(x) && isLastDay(y))) {
+            resultNumber(ctx, months);
+            return;
+        }
+        // Oracle counts the rest in 31-day months, the time of day included.
+        const double rest = (x.day() + a->time().msecsSinceStartOfDay() / 86400000.0)
+                            - (y.day() + b->time().msecsSinceStartOfDay() / 86400000.0);
+        resultNumber(ctx, months + rest / 31.0);
+    });
+}
+
+void nvl2(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_result_value(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[2] : argv[1]);
+}
+
+QString textOf(sqlite3_value* v) { return QString::fromUtf8(concatText(v)); }
+
+// INSTR(text, sought [, position [, occurrence]]): a negative position searches backwards from
+// that many characters before the end.
+void instr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        const QString text = textOf(argv[0]), sought = textOf(argv[1]);
+        const qint64 position = argc > 2 ? qint64(std::trunc(requiredNumber(argv[2]))) : 1;
+        const qint64 occurrence = argc > 3 ? qint64(std::trunc(requiredNumber(argv[3]))) : 1;
+        if (occurrence < 1)
+            fail("ORA-01428: argument is out of range");
+        qsizetype found = -1;
+        if (position > 0) {
+            qsizetype from = position - 1;
+            for (qint64 k = 0; k < occurrence; ++k) {
+                found = text.indexOf(sought, from);
+                if (found < 0)
+                    break;
+                from = found + 1;
+            }
+        } else if (position < 0) {
+            qsizetype from = text.size() + position;
+            for (qint64 k = 0; k < occurrence && from >= 0; ++k) {
+                found = text.lastIndexOf(sought, from);
+                if (found < 0)
+                    break;
+                from = found - 1;
+            }
+        }
+        sqlite3_result_int64(ctx, found < 0 ? 0 : found + 1);
+    });
+}
+
+template <bool Left>
+void pad(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        const QString text = textOf(argv[0]);
+        const qint64 width = qint64(std::trunc(requiredNumber(argv[1])));
+        const QString filler = argc > 2 ? textOf(argv[2]) : QStringLiteral(" ");
+        if (width < 1 || filler.isEmpty()) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        if (text.size() >= width) {
+            resultText(ctx, text.left(width).toUtf8());
+            return;
+        }
+        QString fill;
+        while (fill.size() < width - text.size())
+            fill += filler;
+        fill.truncate(width - text.size());
+        resultText(ctx, (Left ? fill + text : text + fill).toUtf8());
+    });
+}
+
+// ROUND(number [, digits]) half away from zero; ROUND(date) to the nearest day.
+void round(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        if (const auto date = dateValue(argv[0])) {
+            if (argc > 1 && QString::fromUtf8(bytes(argv[1])).trimmed().toUpper() != QLatin1String("DD"))
+                fail("ORA-01899: bad precision specifier");
+            const QDate day = date->time().hour() >= 12 ? date->date().addDays(1) : date->date();
+            resultText(ctx, SqliteDateText::format(day));
+            return;
+        }
+        const double value = requiredNumber(argv[0]);
+        const int digits = argc > 1 ? int(std::trunc(requiredNumber(argv[1]))) : 0;
+        resultNumber(ctx, OracleNumberFormat::round(value, digits));
+    });
+}
+
+// TRIM, LTRIM, RTRIM (a set of characters, blanks by default) and REPLACE (the text to put
+// defaults to none): as the engine's, but an empty result is NULL, as in Oracle.
+template <bool Leading, bool Trailing>
+void trimSet(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString text = textOf(argv[0]);
+    const QString set = argc > 1 ? textOf(argv[1]) : QStringLiteral(" ");
+    qsizetype from = 0, to = text.size();
+    while (Leading && from < to && set.contains(text[from]))
+        ++from;
+    while (Trailing && to > from && set.contains(text[to - 1]))
+        --to;
+    resultText(ctx, text.mid(from, to - from).toUtf8());
+}
+
+void replace(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QString text = textOf(argv[0]);
+    const QString sought = textOf(argv[1]);
+    if (!sought.isEmpty())
+        text.replace(sought, argc > 2 ? textOf(argv[2]) : QString());
+    resultText(ctx, text.toUtf8());
+}
+
 } // namespace
 
 void OracleFunctions::registerOn(sqlite3* db)
@@ -401,6 +713,15 @@ void OracleFunctions::registerOn(sqlite3* db)
         {"vorne_to_char", 2, toChar},   {"vorne_to_number", 1, toNumber}, {"vorne_trunc", 1, trunc},
         {"vorne_trunc", 2, trunc},      {"vorne_decode", -1, decode},     {"upper", 1, changeCase<true>},
         {"lower", 1, changeCase<false>}, {"substr", 2, substr},           {"substr", 3, substr},
+        {"vorne_to_number", 2, toNumber}, {"vorne_add", 2, add},           {"vorne_sub", 2, subtract}, {"vorne_div", 2, divide},
+        {"vorne_concat", 2, concat},      {"vorne_add_months", 2, addMonths}, {"vorne_last_day", 1, lastDay},
+        {"vorne_months_between", 2, monthsBetween}, {"vorne_nvl2", 3, nvl2}, {"vorne_instr", 2, instr},
+        {"vorne_instr", 3, instr},        {"vorne_instr", 4, instr},      {"vorne_lpad", 2, pad<true>},
+        {"vorne_lpad", 3, pad<true>},     {"vorne_rpad", 2, pad<false>},  {"vorne_rpad", 3, pad<false>},
+        {"vorne_round", 1, round},        {"vorne_round", 2, round},
+        {"trim", 1, trimSet<true, true>}, {"ltrim", 1, trimSet<true, false>}, {"ltrim", 2, trimSet<true, false>},
+        {"rtrim", 1, trimSet<false, true>}, {"rtrim", 2, trimSet<false, true>}, {"replace", 2, replace},
+        {"replace", 3, replace},
     };
     for (const Entry& e : entries)
         sqlite3_create_function_v2(db, e.name, e.args, pure, nullptr, e.function, nullptr, nullptr, nullptr);

@@ -1,6 +1,7 @@
 #include "drivers/sqlite/OracleTranslator.h"
 
 #include "core/SqlQuoting.h"
+#include "drivers/OracleRewrites.h"
 #include "drivers/OracleStatementShape.h"
 
 #include <QHash>
@@ -26,6 +27,14 @@ const QHash<QString, QString>& mappedFunctions()
         {QStringLiteral("TO_NUMBER"), QStringLiteral("vorne_to_number")},
         {QStringLiteral("TRUNC"), QStringLiteral("vorne_trunc")},
         {QStringLiteral("DECODE"), QStringLiteral("vorne_decode")},
+        {QStringLiteral("ADD_MONTHS"), QStringLiteral("vorne_add_months")},
+        {QStringLiteral("LAST_DAY"), QStringLiteral("vorne_last_day")},
+        {QStringLiteral("MONTHS_BETWEEN"), QStringLiteral("vorne_months_between")},
+        {QStringLiteral("NVL2"), QStringLiteral("vorne_nvl2")},
+        {QStringLiteral("INSTR"), QStringLiteral("vorne_instr")},
+        {QStringLiteral("LPAD"), QStringLiteral("vorne_lpad")},
+        {QStringLiteral("RPAD"), QStringLiteral("vorne_rpad")},
+        {QStringLiteral("ROUND"), QStringLiteral("vorne_round")},
     };
     return map;
 }
@@ -288,8 +297,10 @@ Translation OracleTranslator::translate(const QString& sql) const
 
 Translation OracleTranslator::translateStatement(const QString& sql) const
 {
-    const Tokens t = SqlTokenizer::tokenize(sql);
-    const size_t end = statementEnd(t, sql);
+    Tokens t = SqlTokenizer::tokenize(sql);
+    t.resize(statementEnd(t, sql));
+    rewriteOracleForms(t, OracleDialectTarget::Sqlite, sql);
+    const size_t end = t.size();
 
     Translation result;
     result.shownSql = sql;

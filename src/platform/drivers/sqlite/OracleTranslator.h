@@ -8,8 +8,10 @@
 //  - registered routines `a.b.c` with or without parentheses -> calls of their SQLite functions;
 //    an unknown `a.b.c` or `a.b(...)` fails naming it;
 //  - `seq.NEXTVAL` / `seq.CURRVAL` -> calls on the qualified upper-case sequence name;
-//  - SYSDATE, NVL, TO_DATE, TO_CHAR, TO_NUMBER, TRUNC, DECODE -> our SQLite functions
-//    (SUBSTR, UPPER and LOWER are overridden in the engine itself);
+//  - SYSDATE, NVL, NVL2, TO_DATE, TO_CHAR, TO_NUMBER, TRUNC, ROUND, DECODE, ADD_MONTHS, LAST_DAY,
+//    MONTHS_BETWEEN, INSTR, LPAD, RPAD -> our SQLite functions (OracleFunctions);
+//  - USER, ROWNUM, date arithmetic, `||`, text compared with numbers, NULL order: OracleRewrites;
+//    (SUBSTR, UPPER, LOWER, TRIM, LTRIM, RTRIM and REPLACE are overridden in the engine itself);
 //  - '' is NULL, as in Oracle;
 //  - `:name` / `:1` -> `?N`, N the position of the name in parameterNames (case-insensitive);
 //  - `SET ROLE r [IDENTIFIED BY p]` -> call of kSetRoleRoutine('R', 'p');

@@ -1,0 +1,140 @@
+// The library's statements and the Oracle dialect's cases over Qt's ODBC driver, on the test
+// server through the PostgreSQL ODBC driver (Debian odbc-postgresql), with a data source the test
+// writes into a temporary ODBC configuration (ODBCSYSINI, ODBCINI). Only Oracle itself, behind the
+// same connection, remains untried here.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "ErpStatementCases.h"
+#include "OracleDialectCases.h"
+#include "PgTestServer.h"
+#include "drivers/qtsql/OdbcConnectionInfo.h"
+
+namespace vorne::erpdb::test {
+namespace {
+
+const QString kDataSource = QStringLiteral("vorne_teste");
+
+QString psqlOdbcDriver()
+{
+    for (const QString& dir : {QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc"), QStringLiteral("/usr/lib/aarch64-linux-gnu/odbc"),
+                               QStringLiteral("/usr/lib/odbc")}) {
+        if (QFile::exists(dir + QStringLiteral("/psqlodbcw.so")))
+            return dir + QStringLiteral("/psqlodbcw.so");
+    }
+    return {};
+}
+
+QString odbcSkipReason()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        return QStringLiteral("Qt's ODBC driver is not installed (libqt6sql6-odbc)");
+    if (psqlOdbcDriver().isEmpty())
+        return QStringLiteral("the PostgreSQL ODBC driver is not installed (odbc-postgresql)");
+    return {};
+}
+
+// unixODBC keeps what it read of odbc.ini for a while inside a process, whatever ODBCINI says
+// later: the run has one ODBC configuration (ODBCSYSINI, ODBCINI), written on first use, whose
+// data source kDataSource always names the database kDatabase, made afresh for each test.
+const QString kDatabase = QStringLiteral("erp_odbc");
+
+void writeConfiguration(const QTemporaryDir& dir, const QString& name, const QString& text)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        ADD_FAILURE() << "cannot write " << file.fileName().toStdString();
+}
+
+void setUpDataSource()
+{
+    static QTemporaryDir dir;
+    static bool written = false;
+    if (written)
+        return;
+    written = true;
+    const QUrl address(PgTestServer::instance()->url(kDatabase));
+    writeConfiguration(dir, QStringLiteral("odbcinst.ini"), QStringLiteral("[PostgreSQL Unicode]\nDriver = %1\n").arg(psqlOdbcDriver()));
+    writeConfiguration(dir, QStringLiteral("odbc.ini"),
+                       QStringLiteral("[%1]\nDriver = PostgreSQL Unicode\nServername = %2\nPort = %3\nDatabase = %4\nUsername = %5\n")
+                           .arg(kDataSource, address.host())
+                           .arg(address.port())
+                           .arg(kDatabase, address.userName()));
+    qputenv("ODBCSYSINI", QFile::encodeName(dir.path()));
+    qputenv("ODBCINI", QFile::encodeName(dir.filePath(QStringLiteral("odbc.ini"))));
+}
+
+// A fresh ERP database with demo data behind the data source kDataSource, for one test.
+class OdbcDatabase {
+public:
+    OdbcDatabase() : m_database(true, kDatabase) { setUpDataSource(); }
+
+private:
+    PgTestDatabase m_database;
+};
+
+#define VORNE_REQUIRE_ODBC()                                                                       \
+    VORNE_REQUIRE_POSTGRES();                                                                      \
+    if (!odbcSkipReason().isEmpty())                                                               \
+    GTEST_SKIP() << odbcSkipReason().toStdString()
+
+class OdbcStatements : public ::testing::TestWithParam<StatementCase> {};
+
+TEST_P(OdbcStatements, RunAsWritten)
+{
+    VORNE_REQUIRE_ODBC();
+    OdbcDatabase database;
+    auto connection = openErpConnection(QStringLiteral("odbc://") + kDataSource);
+    EXPECT_EQ(connection->driverName(), QStringLiteral("postgresql"));
+    expectStatementCase(*connection, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, OdbcStatements, ::testing::ValuesIn(statementCases()),
+                         [](const ::testing::TestParamInfo<StatementCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OracleDialect, OdbcStatements, ::testing::ValuesIn(oracleDialectCases()),
+                         [](const ::testing::TestParamInfo<StatementCase>& info) { return std::string(info.param.name); });
+
+TEST(OdbcSpecial, TransactionsAndDeclaredTypes)
+{
+    VORNE_REQUIRE_ODBC();
+    OdbcDatabase database;
+    auto connection = openErpConnection(QStringLiteral("odbc://") + kDataSource);
+    const QString count = QStringLiteral("SELECT COUNT(*) N FROM VORNE_MAT.FAMILIA");
+    connection->begin();
+    connection->exec(QStringLiteral("INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA, NOME) VALUES (6, 'y')"));
+    EXPECT_EQ(errorOf(*connection, QStringLiteral("INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA, NOME) VALUES (1, 'x')")).isEmpty(), false);
+    EXPECT_EQ(rows(*connection, count), QStringList{QStringLiteral("6")}); // the failed insert undid only itself
+    connection->rollback();
+    EXPECT_EQ(rows(*connection, count), QStringList{QStringLiteral("5")});
+
+    auto bills = connection->prepare(QStringLiteral("SELECT DATA_EMISSAO, PESO_FATURA FROM VORNE_FIS.V_CONHECIMENTO_FRETE"));
+    ASSERT_TRUE(bills->step());
+    EXPECT_EQ(bills->value(0).typeId(), QMetaType::QDateTime);
+}
+
+TEST(OdbcSpecial, AddressHoldsNoCredentials)
+{
+    EXPECT_THROW(db::qtsql::OdbcConnectionInfo::fromUrl(QStringLiteral("odbc://scott@ERP")), Exception);
+    EXPECT_THROW(db::qtsql::OdbcConnectionInfo::fromUrl(QStringLiteral("odbc://ERP;PWD=tiger")), Exception);
+    EXPECT_EQ(db::qtsql::OdbcConnectionInfo::fromUrl(QStringLiteral("odbc://ERP%20Matriz")).dataSource, QStringLiteral("ERP Matriz"));
+}
+
+TEST(OdbcSpecial, VorneSqlRunsAStatementOnTheDataSource)
+{
+    VORNE_REQUIRE_ODBC();
+    OdbcDatabase database;
+    QProcess sql;
+    sql.start(QStringLiteral(VORNE_SQL_EXECUTABLE), {QStringLiteral("odbc://") + kDataSource, QStringLiteral("SELECT SYSDATE FROM DUAL")});
+    ASSERT_TRUE(sql.waitForFinished(30000));
+    const QString out = QString::fromUtf8(sql.readAllStandardOutput());
+    EXPECT_EQ(sql.exitCode(), 0) << sql.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("(1 linha(s))"))) << out.toStdString();
+}
+
+} // namespace
+} // namespace vorne::erpdb::test
