@@ -181,8 +181,10 @@ bool SqlShell::run(const QString& statement)
         m_out.flush();
         return true;
     } catch (const db::DatabaseError& e) {
+        // The statement is the one typed, shown with the error's position: the code is what is new.
         m_out.flush();
-        m_err << e.message() << u'\n' << e.details() << u'\n';
+        printError(statement, e.message());
+        m_err << QStringLiteral("Código do erro no banco: %1\n").arg(e.code());
         m_err.flush();
         return false;
     } catch (const Exception& e) {

@@ -6,10 +6,12 @@
 namespace vorne::data {
 
 namespace {
+// Never freed on purpose: a module may free its databases from its own shut-down at process
+// exit, after the C++ runtime has destroyed the statics made since that module was loaded.
 QList<Database*>& registry()
 {
-    static QList<Database*> databases;
-    return databases;
+    static auto* databases = new QList<Database*>;
+    return *databases;
 }
 Database::Connector& connector()
 {
