@@ -6,6 +6,7 @@
 #include "SharedServices.h"
 #include "core/FormatSettings.h"
 #include "data/Query.h"
+#include "lang/WindowTranslator.h"
 
 namespace vorne::pagamento {
 
@@ -18,7 +19,7 @@ double centesimos(double valor)
 
 QString faixa(int de, int ate)
 {
-    return de == ate ? QStringLiteral("dia %1").arg(de) : QStringLiteral("dias %1 a %2").arg(de).arg(ate);
+    return de == ate ? lang::translatedText(QStringLiteral("dia %1")).arg(de) : lang::translatedText(QStringLiteral("dias %1 a %2")).arg(de).arg(ate);
 }
 
 // Runs of consecutive days of 1..31 for which `cond` holds, as "dia 5" / "dias 21 a 25".
@@ -61,9 +62,9 @@ SituacaoCondicao situacaoCondicao(const QString& tipoPagamento, double tipoCondi
             total += p.percentual;
         total = centesimos(total);
         if (total < 100)
-            s.faltas << QStringLiteral("faltam %1 %").arg(formatFloat(QStringLiteral(",0.00"), centesimos(100 - total)));
+            s.faltas << lang::translatedText(QStringLiteral("faltam %1 %")).arg(formatFloat(QStringLiteral(",0.00"), centesimos(100 - total)));
         else if (total > 100)
-            s.faltas << QStringLiteral("excedem %1 %").arg(formatFloat(QStringLiteral(",0.00"), centesimos(total - 100)));
+            s.faltas << lang::translatedText(QStringLiteral("excedem %1 %")).arg(formatFloat(QStringLiteral(",0.00"), centesimos(total - 100)));
         s.completa = s.faltas.isEmpty();
         return s;
     }
@@ -73,7 +74,7 @@ SituacaoCondicao situacaoCondicao(const QString& tipoPagamento, double tipoCondi
         const int inicio = diaDoPeriodo(p.emissaoInicial);
         const int fim = diaDoPeriodo(p.emissaoFinal);
         if (inicio == 0 || fim == 0 || inicio > fim) {
-            invalidos << QStringLiteral("período \"%1 à %2\" inválido").arg(p.emissaoInicial, p.emissaoFinal);
+            invalidos << lang::translatedText(QStringLiteral("período \"%1 à %2\" inválido")).arg(p.emissaoInicial, p.emissaoFinal);
             continue;
         }
         for (int dia = inicio; dia <= fim; ++dia)
@@ -82,9 +83,9 @@ SituacaoCondicao situacaoCondicao(const QString& tipoPagamento, double tipoCondi
     const QStringList semPeriodo = faixas(vezes, [](int n) { return n == 0; });
     const QStringList repetidos = faixas(vezes, [](int n) { return n > 1; });
     if (!semPeriodo.isEmpty())
-        s.faltas << semPeriodo.join(QStringLiteral(", ")) + QStringLiteral(" sem período");
+        s.faltas << semPeriodo.join(QStringLiteral(", ")) + u' ' + lang::translatedText(QStringLiteral("sem período"));
     if (!repetidos.isEmpty())
-        s.faltas << repetidos.join(QStringLiteral(", ")) + QStringLiteral(" em mais de um período");
+        s.faltas << repetidos.join(QStringLiteral(", ")) + u' ' + lang::translatedText(QStringLiteral("em mais de um período"));
     s.faltas << invalidos;
     s.completa = s.faltas.isEmpty();
     return s;
@@ -93,8 +94,9 @@ SituacaoCondicao situacaoCondicao(const QString& tipoPagamento, double tipoCondi
 QString textoSituacao(const SituacaoCondicao& situacao)
 {
     if (situacao.completa)
-        return QStringLiteral("Situação: ") + kCompleta;
-    return QStringLiteral("Situação: %1 (%2)").arg(kIncompleta, situacao.faltas.join(QStringLiteral("; ")));
+        return lang::translatedText(QStringLiteral("Situação:")) + u' ' + lang::translatedText(kCompleta);
+    return lang::translatedText(QStringLiteral("Situação:")) + u' '
+           + QStringLiteral("%1 (%2)").arg(lang::translatedText(kIncompleta), situacao.faltas.join(QStringLiteral("; ")));
 }
 
 QList<ParcelaSituacao> parcelasGravadas(qint64 sequencialCondicao)

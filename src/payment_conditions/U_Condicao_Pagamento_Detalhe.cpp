@@ -24,6 +24,7 @@
 #include "ui/PlainControls.h"
 #include "ui/PopupMenu.h"
 #include "ui/SpeedButton.h"
+#include "lang/WindowTranslator.h"
 
 #include <QRadioButton>
 
@@ -160,6 +161,7 @@ void TF_Condicao_Pagamento_Detalhe::criaCabecalho(data::DataSource& DS_Condicao_
     pagamento::colocaBotao(b_simula, 556, 26, 160, 25);
     b_simula->onClick = [this](QObject* s) { b_simulaClick(s); };
     LBL_Situacao = create<Label>(QStringLiteral("LBL_Situacao"), Panel2);
+    LBL_Situacao->setProperty(lang::kTranslatedByProgram, true); // written in the language in force
     LBL_Situacao->setGeometry(12, 136, 788, 20);
     LBL_Situacao->setFontColor(look::navy);
 }

@@ -7,6 +7,8 @@
 
 #include "CatalogueCheck.h"
 #include "PagamentoFixture.h"
+#include "RegrasCondicaoPagamento.h"
+#include "SituacaoCondicao.h"
 #include "U_Condicao_Pagamento.h"
 #include "U_Condicao_Pagamento_Detalhe.h"
 #include "lang/QtTranslations.h"
@@ -71,6 +73,40 @@ TEST_F(IdiomasTest, LanguageChangeTranslatesTheOpenWindowsAndBack)
         EXPECT_EQ(lista->DBGrid1->column(0)->titleCaption(), QString::fromUtf8(c.titulo)) << c.idioma;
         EXPECT_EQ(lista->B_Novo->text(), QString::fromUtf8(c.novo)) << c.idioma;
         EXPECT_EQ(F_Condicao_Pagamento_Detalhe->caption(), QString::fromUtf8(c.editor)) << c.idioma;
+    }
+}
+
+// The rule messages the editor raises and its state line follow the language too: every message
+// has both translations, and the state line is written in the language in force.
+TEST_F(IdiomasTest, RuleMessagesAndTheStateLineFollowTheLanguage)
+{
+    using namespace pagamento;
+    const QString mensagens[] = {
+        kMsgPercentualZero,     kMsgPorcentagemAcima,  kMsgPeriodoExistente,    kMsgVencimentoAntesEmissao,
+        kMsgTotalizeParcelas,   kMsgSomaParcelas,      kMsgGrupoFamilia,        kMsgPercentualNegativo,
+        kMsgDiasNegativos,      kMsgDiaMes,            kMsgLimiteDias,          kMsgPeriodoVazio,
+        kMsgDiaInvalido,        kMsgPeriodoInvertido,  kMsgVencimentoVazio,     kMsgMesVazio,
+        kMsgEntidadeVazia,      kMsgEntidadeInexistente, kMsgEntidadeRepetida,  kMsgGrupoRepetido,
+    };
+    for (const char* idioma : {"es", "en"}) {
+        QTranslator catalogo;
+        ASSERT_TRUE(catalogo.load(QStringLiteral(":/vorne/translations/vorne_") + QLatin1String(idioma)));
+        for (const QString& mensagem : mensagens)
+            EXPECT_FALSE(catalogo.translate(lang::kTranslationContext, mensagem.toUtf8().constData()).isEmpty())
+                << idioma << ": " << mensagem.toStdString();
+    }
+    const pagamento::SituacaoCondicao incompleta{false, {QStringLiteral("dias 21 a 25 sem período")}};
+    const struct {
+        int idioma;
+        const char* completa;
+        const char* prefixo;
+    } casos[] = {{2, "Situación: Completa", "Situación: Incompleta ("},
+                 {3, "Status: Complete", "Status: Incomplete ("},
+                 {1, "Situação: Completa", "Situação: Incompleta (dias 21 a 25 sem período)"}};
+    for (const auto& c : casos) {
+        mudaIdioma(c.idioma);
+        EXPECT_EQ(pagamento::textoSituacao({true, {}}), QString::fromUtf8(c.completa)) << c.idioma;
+        EXPECT_TRUE(pagamento::textoSituacao(incompleta).startsWith(QString::fromUtf8(c.prefixo))) << c.idioma;
     }
 }
 

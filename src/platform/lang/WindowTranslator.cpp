@@ -30,13 +30,6 @@ bool worthTranslating(const QString& text)
     return false;
 }
 
-QString translated(const QString& source)
-{
-    if (!worthTranslating(source))
-        return source;
-    const QByteArray key = source.toUtf8();
-    return QCoreApplication::translate(kTranslationContext, key.constData());
-}
 
 // One translatable text of an object: how to read it and how to write it.
 struct Text {
@@ -71,7 +64,7 @@ void fitLabel(QObject* owner)
 void apply(const Text& t)
 {
     const QString source = sourceOf(t);
-    const QString text = translated(source);
+    const QString text = translatedText(source);
     if (text != t.get()) {
         t.set(text);
         fitLabel(t.owner);
@@ -199,6 +192,14 @@ protected:
 };
 
 } // namespace
+
+QString translatedText(const QString& text)
+{
+    if (!worthTranslating(text))
+        return text;
+    const QByteArray key = text.toUtf8();
+    return QCoreApplication::translate(kTranslationContext, key.constData());
+}
 
 void WindowTranslator::install()
 {

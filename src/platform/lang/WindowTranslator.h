@@ -20,6 +20,10 @@ inline constexpr char kTranslationContext[] = "VORNE";
 // property set to true; the window translator leaves it alone.
 inline constexpr char kTranslatedByProgram[] = "vorneTranslatedByProgram";
 
+// A text of the program in the language in force: the catalogue's translation, or the text itself
+// (Portuguese, the source language, has no catalogue).
+QString translatedText(const QString& text);
+
 class WindowTranslator {
 public:
     // Installs the process-wide handler; idempotent, needs the Qt application object.

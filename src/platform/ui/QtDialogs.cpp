@@ -1,5 +1,7 @@
 #include "QtDialogs.h"
 
+#include "lang/WindowTranslator.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -59,9 +61,9 @@ ModalResult QtDialogs::messageBox(const QString& text, MessageIcon icon, Message
 ModalResult QtDialogs::messageBoxWithDetail(const QString& text, const QString& detail, MessageIcon icon,
                                             MessageButtons buttons, const QString& caption)
 {
-    QMessageBox box(qtIcon(icon), caption.isEmpty() ? defaultCaption(icon) : caption, text,
+    QMessageBox box(qtIcon(icon), caption.isEmpty() ? defaultCaption(icon) : caption, lang::translatedText(text),
                     qtButtons(buttons), dialogParent());
-    box.setInformativeText(detail);
+    box.setInformativeText(lang::translatedText(detail));
     if (buttons == MessageButtons::YesNoDefaultNo)
         box.setDefaultButton(QMessageBox::No);
     box.setWindowModality(Qt::ApplicationModal);

@@ -891,5 +891,125 @@
         <source>Visualizar na tela</source>
         <translation>Show on screen</translation>
     </message>
+    <message>
+        <source>Operação não permitida! Percentual igual a zero. Por favor verifique.</source>
+        <translation>Operation not allowed! The percentage is zero. Please check.</translation>
+    </message>
+    <message>
+        <source>Porcentagem não deve ultrapassar a 100%!</source>
+        <translation>The percentage must not exceed 100%!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já Existe uma Parcela Cadastrada Para este Período. Por favor verifique.</source>
+        <translation>Operation not allowed! An installment is already registered for this period. Please check.</translation>
+    </message>
+    <message>
+        <source>Data de Vencimento Não pode ser Inferior a Data de Emissão. &#13;O Dia de Vencimento está Menor, que o Dia Final de Emissão. Por Favor Verifique!</source>
+        <translation>The due date cannot be earlier than the issue date. &#13;The due day is less than the last issue day. Please check!</translation>
+    </message>
+    <message>
+        <source>Por favor, Totalize o valor para o Percentual de 100% na aba "Parcelas"</source>
+        <translation>Please bring the percentage to 100% on the "Installments" tab</translation>
+    </message>
+    <message>
+        <source>A Soma das Parcelas Deve Ser Igual a 100%</source>
+        <translation>The installments must add up to 100%</translation>
+    </message>
+    <message>
+        <source>Esse Grupo não é dessa Família!</source>
+        <translation>This group does not belong to this family!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Percentual negativo. Por favor verifique.</source>
+        <translation>Operation not allowed! Negative percentage. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Quantidade de dias negativa. Por favor verifique.</source>
+        <translation>Operation not allowed! Negative number of days. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Dia do Mês deve estar entre 1 e 31. Por favor verifique.</source>
+        <translation>Operation not allowed! The day of the month must be between 1 and 31. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Limite de dias negativo. Por favor verifique.</source>
+        <translation>Operation not allowed! Negative day limit. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Informe o início e o fim do Período Faturamento. Por favor verifique.</source>
+        <translation>Operation not allowed! Enter the start and end of the billing period. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O dia "%1" não existe: informe de 1 a 31 ou 99 - último dia mês. Por favor verifique.</source>
+        <translation>Operation not allowed! Day "%1" does not exist: enter 1 to 31 or 99 - last day of the month. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Período Faturamento "%1 à %2" termina antes de começar. Por favor verifique.</source>
+        <translation>Operation not allowed! The billing period "%1 to %2" ends before it starts. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Informe o Dia Vencimento. Por favor verifique.</source>
+        <translation>Operation not allowed! Enter the due day. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Informe o mês do vencimento (Mês Atual ou Próximo Mês). Por favor verifique.</source>
+        <translation>Operation not allowed! Enter the due month (current or next month). Please check.</translation>
+    </message>
+    <message>
+        <source>Informe o Tipo de Entidade! Por favor verifique.</source>
+        <translation>Enter the entity type! Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo de Entidade "%1" não cadastrado! Por favor verifique.</source>
+        <translation>Entity type "%1" is not registered! Please check.</translation>
+    </message>
+    <message>
+        <source>Este Tipo de Entidade já é permitido nesta condição! Por favor verifique.</source>
+        <translation>This entity type is already allowed in this condition! Please check.</translation>
+    </message>
+    <message>
+        <source>Este Grupo já é permitido nesta condição! Por favor verifique.</source>
+        <translation>This group is already allowed in this condition! Please check.</translation>
+    </message>
+    <message>
+        <source>Situação:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Completa</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>Incompleta</source>
+        <translation>Incomplete</translation>
+    </message>
+    <message>
+        <source>dia %1</source>
+        <translation>day %1</translation>
+    </message>
+    <message>
+        <source>dias %1 a %2</source>
+        <translation>days %1 to %2</translation>
+    </message>
+    <message>
+        <source>faltam %1 %</source>
+        <translation>%1 % missing</translation>
+    </message>
+    <message>
+        <source>excedem %1 %</source>
+        <translation>%1 % over</translation>
+    </message>
+    <message>
+        <source>período "%1 à %2" inválido</source>
+        <translation>invalid period "%1 to %2"</translation>
+    </message>
+    <message>
+        <source>sem período</source>
+        <translation>without a period</translation>
+    </message>
+    <message>
+        <source>em mais de um período</source>
+        <translation>in more than one period</translation>
+    </message>
 </context>
 </TS>

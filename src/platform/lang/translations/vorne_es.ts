@@ -891,5 +891,125 @@
         <source>Visualizar na tela</source>
         <translation>Ver en pantalla</translation>
     </message>
+    <message>
+        <source>Operação não permitida! Percentual igual a zero. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Porcentaje igual a cero. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Porcentagem não deve ultrapassar a 100%!</source>
+        <translation>¡El porcentaje no debe superar el 100%!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já Existe uma Parcela Cadastrada Para este Período. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Ya existe una cuota registrada para este período. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Data de Vencimento Não pode ser Inferior a Data de Emissão. &#13;O Dia de Vencimento está Menor, que o Dia Final de Emissão. Por Favor Verifique!</source>
+        <translation>La fecha de vencimiento no puede ser anterior a la fecha de emisión. &#13;El día de vencimiento es menor que el día final de emisión. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Por favor, Totalize o valor para o Percentual de 100% na aba "Parcelas"</source>
+        <translation>Por favor, complete el porcentaje hasta el 100% en la pestaña "Cuotas"</translation>
+    </message>
+    <message>
+        <source>A Soma das Parcelas Deve Ser Igual a 100%</source>
+        <translation>La suma de las cuotas debe ser igual al 100%</translation>
+    </message>
+    <message>
+        <source>Esse Grupo não é dessa Família!</source>
+        <translation>¡Este grupo no es de esta familia!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Percentual negativo. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Porcentaje negativo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Quantidade de dias negativa. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Cantidad de días negativa. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Dia do Mês deve estar entre 1 e 31. Por favor verifique.</source>
+        <translation>¡Operación no permitida! El día del mes debe estar entre 1 y 31. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Limite de dias negativo. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Límite de días negativo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Informe o início e o fim do Período Faturamento. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Informe el inicio y el fin del período de facturación. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O dia "%1" não existe: informe de 1 a 31 ou 99 - último dia mês. Por favor verifique.</source>
+        <translation>¡Operación no permitida! El día "%1" no existe: informe de 1 a 31 o 99 - último día del mes. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Período Faturamento "%1 à %2" termina antes de começar. Por favor verifique.</source>
+        <translation>¡Operación no permitida! El período de facturación "%1 a %2" termina antes de empezar. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Informe o Dia Vencimento. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Informe el día de vencimiento. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Informe o mês do vencimento (Mês Atual ou Próximo Mês). Por favor verifique.</source>
+        <translation>¡Operación no permitida! Informe el mes del vencimiento (mes actual o mes siguiente). Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Informe o Tipo de Entidade! Por favor verifique.</source>
+        <translation>¡Informe el tipo de entidad! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Tipo de Entidade "%1" não cadastrado! Por favor verifique.</source>
+        <translation>¡Tipo de entidad "%1" no registrado! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Este Tipo de Entidade já é permitido nesta condição! Por favor verifique.</source>
+        <translation>¡Este tipo de entidad ya está permitido en esta condición! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Este Grupo já é permitido nesta condição! Por favor verifique.</source>
+        <translation>¡Este grupo ya está permitido en esta condición! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Situação:</source>
+        <translation>Situación:</translation>
+    </message>
+    <message>
+        <source>Completa</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Incompleta</source>
+        <translation>Incompleta</translation>
+    </message>
+    <message>
+        <source>dia %1</source>
+        <translation>día %1</translation>
+    </message>
+    <message>
+        <source>dias %1 a %2</source>
+        <translation>días %1 a %2</translation>
+    </message>
+    <message>
+        <source>faltam %1 %</source>
+        <translation>faltan %1 %</translation>
+    </message>
+    <message>
+        <source>excedem %1 %</source>
+        <translation>exceden %1 %</translation>
+    </message>
+    <message>
+        <source>período "%1 à %2" inválido</source>
+        <translation>período "%1 a %2" inválido</translation>
+    </message>
+    <message>
+        <source>sem período</source>
+        <translation>sin período</translation>
+    </message>
+    <message>
+        <source>em mais de um período</source>
+        <translation>en más de un período</translation>
+    </message>
 </context>
 </TS>
