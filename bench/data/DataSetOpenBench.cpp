@@ -7,6 +7,7 @@
 // Qt's driver gets its own in-memory copy of the same table. Prints the ratios, their goals and the
 // heap the open Query and the kept QSqlRecords hold per row.
 #include "BenchReport.h"
+#include "BareSqlite.h"
 
 #include <malloc.h>
 #include <sqlite3.h>
@@ -121,20 +122,7 @@ void bareReadOnly(benchmark::State& state)
 {
     sqlite3* db = connection()->nativeHandle();
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, kBareSelect, -1, &st, nullptr);
-        int rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < 10; ++c) {
-                switch (sqlite3_column_type(st, c)) {
-                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(st, c)); break;
-                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(st, c)); break;
-                default: benchmark::DoNotOptimize(sqlite3_column_text(st, c)); break;
-                }
-            }
-            ++rows;
-        }
-        sqlite3_finalize(st);
+        const int rows = vorne::bench::stepReadingEveryColumn(db, kBareSelect);
         if (rows != kRows)
             state.SkipWithError("wrong row count");
     }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "BareSqlite.h"
 #include "MovementTable.h"
 #include "drivers/sqlite/SqliteConnection.h"
 
@@ -36,20 +37,7 @@ void bareFetch(benchmark::State& state)
 {
     sqlite3* db = database()->nativeHandle();
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, kSelect, -1, &st, nullptr);
-        int rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < 10; ++c) {
-                switch (sqlite3_column_type(st, c)) {
-                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(st, c)); break;
-                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(st, c)); break;
-                default: benchmark::DoNotOptimize(sqlite3_column_text(st, c)); break;
-                }
-            }
-            ++rows;
-        }
-        sqlite3_finalize(st);
+        const int rows = vorne::bench::stepReadingEveryColumn(db, kSelect);
         if (rows != kRows)
             state.SkipWithError("wrong row count");
     }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+#include "BareSqlite.h"
 #include "ErpDatabase.h"
 #include "TF_PesquisaGlobal.h"
 #include "U_Condicao_Pagamento.h"
@@ -102,21 +103,7 @@ int bareRows(db::sqlite::SqliteConnection& connection, data::Query& query)
         const QByteArray text = query.paramByName(translation->parameterNames[i]).value().toString().toUtf8();
         sqlite3_bind_text(st, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
     }
-    int rows = 0;
-    const int columns = sqlite3_column_count(st);
-    volatile std::int64_t sink = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(st, c)) {
-            case SQLITE_INTEGER: sink = sink + sqlite3_column_int64(st, c); break;
-            case SQLITE_FLOAT: sink = sink + std::int64_t(sqlite3_column_double(st, c)); break;
-            default: sink = sink + std::int64_t(sqlite3_column_text(st, c) != nullptr); break;
-            }
-        }
-        ++rows;
-    }
-    sqlite3_finalize(st);
-    return rows;
+    return bench::stepReadingEveryColumn(st);
 }
 
 struct Line {

@@ -74,8 +74,8 @@ private:
 // "1 registro", "123 registros", "1.234 registros", in the language in force.
 QString textoRegistros(int quantidade)
 {
-    const char* palavra = quantidade == 1 ? "registro" : "registros";
-    return QLocale().toString(quantidade) + u' ' + QCoreApplication::translate(lang::kTranslationContext, palavra);
+    const QString palavra = quantidade == 1 ? QStringLiteral("registro") : QStringLiteral("registros");
+    return QLocale().toString(quantidade) + u' ' + lang::translatedText(palavra);
 }
 
 // The listing of a grid, titled after the screen, in the preview; freed when the preview closes.
@@ -198,7 +198,6 @@ void TF_EntryGrid2::FormShow(QObject*)
     NO_Delete = p.NO_Delete;
     B_Novo->setEnabled(!NO_Insert);
     B_Altera->setCaption(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
-    lang::WindowTranslator::translate(this); // the caption just set, in the language in force
     B_Exclui->setEnabled(!NO_Delete);
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());

@@ -1,6 +1,7 @@
 #include "lang/WindowTranslator.h"
 
 #include "ui/Component.h"
+#include "ui/Form.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -185,6 +186,9 @@ protected:
         if (event->type() != QEvent::LanguageChange && event->type() != QEvent::Show)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
+        // A form translates itself once shown, after its show handler has written its texts.
+        if (event->type() == QEvent::Show && dynamic_cast<ui::Form*>(widget))
+            return false;
         if (widget && widget->isWindow() && !qobject_cast<QMenu*>(widget))
             WindowTranslator::translate(widget);
         return false;

@@ -1,5 +1,7 @@
 #include "Form.h"
 
+#include "lang/WindowTranslator.h"
+
 #include "Application.h"
 #include "DBGrid.h"
 #include "KeyRouter.h"
@@ -265,6 +267,9 @@ void Form::showEvent(QShowEvent* event)
         stepAsideFromOthers();
     if (onShow)
         m_application->run([this] { onShow(this); });
+    // After the show handler, so what it wrote (captions that follow the permissions...) is shown
+    // in the language in force too.
+    lang::WindowTranslator::translate(this);
 }
 
 void Form::hideEvent(QHideEvent* event)
