@@ -1,6 +1,8 @@
 #include "PrintSettings.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <array>
 
 #include "core/Exception.h"
@@ -146,6 +148,10 @@ QString PrintSettings::modelKey(print::PrinterModel model)
 
 OutputKind PrintSettings::kindForFile(const QString& fileName)
 {
+    // A printer's device (or a pipe standing for one) takes the bytes as the run goes.
+    struct stat info {};
+    if (::stat(QFile::encodeName(fileName).constData(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)))
+        return OutputKind::EscPDevice;
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("pdf"))
         return OutputKind::Pdf;
@@ -153,7 +159,7 @@ OutputKind PrintSettings::kindForFile(const QString& fileName)
         return OutputKind::Text;
     if (suffix == QLatin1String("prn"))
         return OutputKind::EscPFile;
-    throw Exception(QStringLiteral("Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt ou .prn).").arg(fileName));
+    throw Exception(QStringLiteral("Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt, .prn ou o dispositivo da impressora).").arg(fileName));
 }
 
 QString PrintSettings::kindKey(OutputKind kind)

@@ -108,6 +108,48 @@ TEST(PrintOutput, FilesDeviceAndQueueReceiveTheRenderedJob)
     EXPECT_EQ(readFile(dir.filePath("args")), QByteArray("-o\nraw\n-d\nfila; rm -rf x\n"));
 }
 
+// A printer's device prints while the run goes on: each page leaves once the next one starts, so
+// a run stopped half way has sent the pages it composed; the bytes are those of the whole job.
+TEST(PrintOutput, DeviceTakesEachPageAsTheJobGoes)
+{
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("lp0"));
+    QFile(device).open(QIODevice::WriteOnly);
+    DotMatrixPrinter printer;
+    printer.setOutput(OutputKind::EscPDevice, device);
+    printer.setCopies(2);
+    printer.openJob();
+    printer.printAt(1, 1, QStringLiteral("primeira"));
+    EXPECT_TRUE(readFile(device).isEmpty()); // opened with the first page done, not before
+    printer.newPage();
+    const QByteArray firstPage = readFile(device);
+    EXPECT_TRUE(firstPage.contains("primeira"));
+    EXPECT_TRUE(firstPage.endsWith('\f'));
+    printer.printAt(1, 1, QStringLiteral("segunda"));
+    EXPECT_FALSE(readFile(device).contains("segunda"));
+    printer.closeJob();
+    EXPECT_EQ(readFile(device), EscPRenderer::render(printer.lastJob(), printer.escPOptions()));
+
+    // A device that fails half way stops the run with its reason; closing sends nothing more.
+    if (QFile::exists(QStringLiteral("/dev/full"))) {
+        DotMatrixPrinter full;
+        full.setOutput(OutputKind::EscPDevice, QStringLiteral("/dev/full"));
+        full.openJob();
+        full.printAt(1, 1, QStringLiteral("x"));
+        try {
+            full.newPage();
+            ADD_FAILURE() << "a full device took the page";
+        } catch (const vorne::Exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+                QStringLiteral("Não foi possível enviar a impressão ao dispositivo \"/dev/full\": ")))
+                << e.what();
+        }
+        full.printAt(1, 1, QStringLiteral("y"));
+        EXPECT_NO_THROW(full.closeJob());
+        EXPECT_FALSE(full.isJobOpen());
+    }
+}
+
 TEST(PrintOutput, OutputFailuresNameTheTargetAndCloseTheJob)
 {
     QTemporaryDir dir;

@@ -20,6 +20,7 @@
 #include "HostSession.h"
 #include "PrintSettings.h"
 #include "ScenarioControls.h"
+#include "SlowPrinter.h"
 #include "TF_Fretes_CTRC.h"
 #include "core/Exception.h"
 #include "data/Query.h"
@@ -282,6 +283,8 @@ ScenarioRunner::Result ScenarioRunner::runStep(const ScenarioStep& step)
         return screenshot(arg);
     if (verb == QLatin1String("expect-file"))
         return expectFile(arg);
+    if (verb == QLatin1String("slow-printer"))
+        return slowPrinter(arg);
     if (verb == QLatin1String("wait"))
         return m_stepTime.elapsed() < arg.toInt() ? Result::Retry : Result::Held;
     return fail(QStringLiteral("passo desconhecido"), true);
@@ -572,6 +575,17 @@ ScenarioRunner::Result ScenarioRunner::printStep(const QString& argument)
     ui::SpeedButton* button = layout == TF_Fretes_CTRC::Layout::Quelmar ? screen.B_Quelmar : screen.B_Ostrevin;
     const QString error = click(button);
     return error.isEmpty() ? Result::Held : fail(error, true);
+}
+
+ScenarioRunner::Result ScenarioRunner::slowPrinter(const QString& argument)
+{
+    const NameAndText nt = splitNameAndText(argument);
+    bool ok = false;
+    const int rate = nt.text.toInt(&ok);
+    if (!ok)
+        return fail(QStringLiteral("use: slow-printer NOME BYTES_POR_SEGUNDO"), true);
+    m_printers.push_back(std::make_unique<SlowPrinter>(nt.name, rate));
+    return Result::Held;
 }
 
 ScenarioRunner::Result ScenarioRunner::expectFile(const QString& argument)

@@ -25,6 +25,7 @@ class HostMainWindow;
 class HostSession;
 
 namespace scenario {
+class SlowPrinter;
 class WindowStack;
 }
 
@@ -71,6 +72,7 @@ private:
     Result printStep(const QString& argument);
     Result screenshot(const QString& file);
     Result expectFile(const QString& argument);
+    Result slowPrinter(const QString& argument);
 
     HostMainWindow& m_window;
     HostSession& m_session;
@@ -82,6 +84,7 @@ private:
     int m_failures = 0;
     QTextStream m_out;
     std::unique_ptr<scenario::WindowStack> m_windows;
+    std::vector<std::unique_ptr<scenario::SlowPrinter>> m_printers;
 
     // Message boxes seen: the texts not yet matched by expect-message, and those of this step.
     QStringList m_unmatchedMessages;

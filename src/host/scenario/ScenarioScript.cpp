@@ -16,7 +16,7 @@ const QStringList& scenarioVerbs()
         QStringLiteral("expect-text"),    QStringLiteral("expect-enabled"), QStringLiteral("sql"),
         QStringLiteral("language"),       QStringLiteral("print"),          QStringLiteral("screenshot"),
         QStringLiteral("expect-file"),    QStringLiteral("wait"),           QStringLiteral("title"),
-        QStringLiteral("expect-row"),
+        QStringLiteral("expect-row"),     QStringLiteral("slow-printer"),
     };
     return verbs;
 }

@@ -1,6 +1,7 @@
 #include "print/DotMatrixPrinter.h"
 
 #include "core/Exception.h"
+#include "print/DeviceStream.h"
 #include "print/PdfRenderer.h"
 #include "print/PrintPreviewDialog.h"
 #include "print/PrintProgressDialog.h"
@@ -177,11 +178,16 @@ void DotMatrixPrinter::openJob()
     document.pages.append(PrintPage{});
     m_job = std::move(document);
     m_pageTouched = false;
+    // A device prints while the job goes on; the other outputs take the job whole at its end.
+    if (m_output == OutputKind::EscPDevice)
+        m_stream = std::make_unique<DeviceStream>(m_target, *m_job, escPOptions());
 }
 
 void DotMatrixPrinter::newPage()
 {
     PrintDocument& document = job();
+    if (m_stream)
+        m_stream->send(document.pages, document.pages.size());
     // Pages of one job are usually the same form filled in again: room for as many texts.
     PrintPage page;
     page.items.reserve(document.pages.last().items.size());
@@ -235,10 +241,15 @@ void DotMatrixPrinter::closeJob()
 {
     PrintDocument document = std::move(job());
     m_job.reset();
+    const std::unique_ptr<DeviceStream> stream = std::move(m_stream);
     if (!m_pageTouched)
         document.pages.clear();
     m_last = std::move(document);
-    if (!m_last.pages.isEmpty())
+    if (m_last.pages.isEmpty())
+        return;
+    if (stream)
+        stream->finish(m_last.pages);
+    else
         output(m_last);
 }
 

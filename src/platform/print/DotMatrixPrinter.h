@@ -31,12 +31,14 @@
 
 namespace vorne::print {
 
+class DeviceStream;
+
 enum class OutputKind {
     Preview,    // modal preview window
     Pdf,        // PDF file (target: file name)
     Text,       // text grid file, UTF-8 (target: file name)
     EscPFile,   // printer bytes to a file (target: file name)
-    EscPDevice, // printer bytes to a device (target: device path)
+    EscPDevice, // printer bytes to a device (target: device path), each page as the job goes
     EscPQueue,  // printer bytes to a raw print queue (target: queue name, empty = default queue)
     None        // pages kept in lastJob() only, for callers that render them themselves
 };
@@ -95,7 +97,8 @@ public:
     void newPage();
     void printAt(int line, int column, const QString& text, int font = FontDefault);
     void printRight(int line, int column, const QString& text, int font = FontDefault);
-    // Ends the job and outputs its pages. The job is closed even when the output fails.
+    // Ends the job and outputs its pages (to a device: the pages not sent yet). The job is closed
+    // even when the output fails.
     void closeJob();
     // The pages of the last closed job.
     const PrintDocument& lastJob() const { return m_last; }
@@ -158,6 +161,7 @@ private:
     std::unique_ptr<Progress> m_progress;
 
     std::optional<PrintDocument> m_job;
+    std::unique_ptr<DeviceStream> m_stream;
     bool m_pageTouched = false; // the first page counts once printed on or followed by a new page
     PrintDocument m_last;
 };

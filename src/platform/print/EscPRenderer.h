@@ -17,6 +17,9 @@
 
 #include <QByteArray>
 
+#include <initializer_list>
+#include <optional>
+
 namespace vorne::print {
 
 enum class HorizontalMove { Relative, Absolute };
@@ -30,6 +33,34 @@ struct EscPOptions {
     int leftOffsetDots = 0;  // 1/120 inch; a position left of the paper's edge prints at the edge
     int topOffset216 = 0;    // 1/216 inch; the paper cannot move back, so below zero means zero
     int copies = 1;          // the whole job is repeated
+};
+
+// Writes a job's bytes piece by piece, for outputs that take the pages as the job goes: the
+// job's start once, then each page; the bytes pile up until taken. The printer's state (pitch)
+// carries from one page to the next as in a whole job.
+class EscPWriter {
+public:
+    // `document` gives the job's settings (lines, spacing); its pages are not read.
+    EscPWriter(const PrintDocument& document, const EscPOptions& options);
+    void reserve(qsizetype bytes) { m_out.reserve(bytes); }
+    void begin();
+    void page(const PrintPage& page);
+    QByteArray take();
+
+private:
+    void command(std::initializer_list<char> bytes);
+    void relative(int dots);
+    void moveTo(int x);
+    void selectPitch(Pitch pitch);
+
+    EscPOptions m_options;
+    int m_lines;
+    LinesPerInch m_spacing;
+    QByteArray m_out;
+    int m_head = 0;
+    // The printer's pitch after initialising is its panel setting: unknown until we set it.
+    std::optional<bool> m_elite;
+    std::optional<bool> m_condensed;
 };
 
 class EscPRenderer {

@@ -14,6 +14,7 @@ namespace vorne::print {
 
 PrintProgressDialog::PrintProgressDialog(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("PrintProgressDialog"));
     setWindowTitle(QStringLiteral("Impressão"));
     setWindowModality(Qt::ApplicationModal);
     m_text = new QLabel(this);

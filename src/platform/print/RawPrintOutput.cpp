@@ -66,14 +66,33 @@ QString RawPrintOutput::defaultQueue()
 
 void RawPrintOutput::toDevice(const QString& device, const QByteArray& bytes)
 {
+    writeToDevice(*openDevice(device), bytes);
+}
+
+namespace {
+
+[[noreturn]] void deviceFailure(const QString& device, const QString& reason)
+{
+    throw Exception(QStringLiteral("Não foi possível enviar a impressão ao dispositivo \"%1\": %2").arg(device, reason));
+}
+
+} // namespace
+
+std::unique_ptr<QFile> RawPrintOutput::openDevice(const QString& device)
+{
     if (const QString problem = deviceProblem(device); !problem.isEmpty())
-        throw Exception(QStringLiteral("Não foi possível enviar a impressão ao dispositivo \"%1\": %2.").arg(device, problem));
-    QFile file(device);
+        deviceFailure(device, problem + u'.');
+    auto file = std::make_unique<QFile>(device);
     // A missing device is an error, not a new file beside the devices.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly) || file.write(bytes) != bytes.size()
-        || !file.flush())
-        throw Exception(QStringLiteral("Não foi possível enviar a impressão ao dispositivo \"%1\": %2")
-                            .arg(device, systemErrorText(file.errorString())));
+    if (!file->open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        deviceFailure(device, systemErrorText(file->errorString()));
+    return file;
+}
+
+void RawPrintOutput::writeToDevice(QFile& device, const QByteArray& bytes)
+{
+    if (device.write(bytes) != bytes.size())
+        deviceFailure(device.fileName(), systemErrorText(device.errorString()));
 }
 
 void RawPrintOutput::toQueue(const QString& spoolProgram, const QString& queue, const QByteArray& bytes)

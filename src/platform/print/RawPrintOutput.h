@@ -6,12 +6,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QFile;
+
 namespace vorne::print {
 
 class RawPrintOutput {
 public:
     static void toFile(const QString& fileName, const QByteArray& bytes);
     static void toDevice(const QString& device, const QByteArray& bytes);
+    // A device held open for a job sent piece by piece; each write goes out at once.
+    static std::unique_ptr<QFile> openDevice(const QString& device);
+    static void writeToDevice(QFile& device, const QByteArray& bytes);
     // An empty queue name sends to the spooler's default queue.
     // Why the device cannot take the bytes, in words for the user; empty when it can.
     static QString deviceProblem(const QString& device);
