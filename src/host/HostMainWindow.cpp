@@ -48,7 +48,7 @@ HostMainWindow::HostMainWindow(HostSession& session, PluginModule& plugin, ui::A
     }
     if (!cadastros->actions().isEmpty())
         cadastros->addSeparator();
-    addSampleScreens(cadastros);
+    addSampleScreens(cadastros, kHostDatabase);
     cadastros->setEnabled(!cadastros->actions().isEmpty());
     buildFreightMenu();
 
@@ -140,7 +140,7 @@ void HostMainWindow::handOver()
 
 void HostMainWindow::refreshStatus()
 {
-    const HandOverStatus status = readHandOverStatus();
+    const HandOverStatus status = m_session.handOverStatus();
     m_company->setText(QStringLiteral("Empresa: ") + status.companyName);
     m_language->setText(QStringLiteral("Idioma do módulo: ") + HostSession::languageName(status.language));
 }

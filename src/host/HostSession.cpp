@@ -3,10 +3,8 @@
 #include <QFileInfo>
 
 #include "ErpDatabase.h"
-#include "SharedServices.h"
 #include "core/Exception.h"
 #include "data/Database.h"
-#include "lang/LanguageDispatcher.h"
 
 namespace vorne::host {
 
@@ -72,14 +70,14 @@ QString HostSession::languageName(int language)
     }
 }
 
-HandOverStatus readHandOverStatus()
+HandOverStatus HostSession::handOverStatus()
 {
     HandOverStatus status;
-    status.companyName = library::NomeEmpresa(library::EmpresaAtual().toDouble());
-    if (data::Database* db = data::Database::find(library::kDataBase))
-        if (QObject* module = db->parent())
-            if (auto* dispatcher = module->findChild<lang::LanguageDispatcher*>(QStringLiteral("siLangDispatcher_Main")))
-                status.language = dispatcher->activeLanguage();
+    status.language = m_settings.language;
+    // The company current on the connection the plug-in shares: the one it works on.
+    auto query = m_connection->prepare(QStringLiteral(
+        "SELECT E.RAZAO_SOCIAL FROM VORNE_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = VORNE.PKG_VORNE.GET_EMPRESA"));
+    status.companyName = query->step() ? query->value(0).toString().toUpper() : QStringLiteral("<Todas>");
     return status;
 }
 

@@ -9,6 +9,13 @@
 
 namespace vorne::host {
 
+// What the host shows of a hand-over done: the company the shared connection works on and the
+// language handed over.
+struct HandOverStatus {
+    QString companyName;
+    int language = 0;
+};
+
 struct SessionSettings {
     QString database;        // file of the embedded database
     int language = 1;        // 1 Portuguese, 2 Spanish, 3 English
@@ -37,6 +44,9 @@ public:
     // Writes them to the session table, replacing earlier rows of this hand-over.
     void writeSessionParameters();
 
+    // Read on the host's own connection, never through the plug-in's objects.
+    HandOverStatus handOverStatus();
+
     static QString languageName(int language);
 
 private:
@@ -45,11 +55,5 @@ private:
     data::Database m_database; // adopts m_connection; released before it
 };
 
-// What the host reads back through the plug-in's database component once the hand-over is done.
-struct HandOverStatus {
-    QString companyName;
-    int language = 0;
-};
-HandOverStatus readHandOverStatus();
 
 } // namespace vorne::host

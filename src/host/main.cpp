@@ -29,13 +29,13 @@ int runDemo(HostSession& session, PluginModule& plugin)
     QTextStream out(stdout);
     session.writeSessionParameters();
     plugin.dbSync(session.connection());
-    HandOverStatus status = readHandOverStatus();
+    HandOverStatus status = session.handOverStatus();
     out << "Hand-over feito: empresa " << status.companyName << ", idioma " << HostSession::languageName(status.language)
         << Qt::endl;
     session.setLanguage(3);
     session.writeSessionParameters();
     plugin.dbSync(session.connection());
-    status = readHandOverStatus();
+    status = session.handOverStatus();
     out << "Novo hand-over com LANGUAGE=3: idioma " << HostSession::languageName(status.language) << Qt::endl;
     plugin.libExit();
     out << "LibExit chamado; módulo descarregado." << Qt::endl;

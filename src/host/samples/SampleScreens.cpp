@@ -7,13 +7,13 @@
 
 namespace vorne::host {
 
-void addSampleScreens(QMenu* menu)
+void addSampleScreens(QMenu* menu, const QString& databaseName)
 {
     auto* application = new ui::Application; // Qt parent: the menu
     application->setParent(menu);
-    menu->addAction(QStringLiteral("Espécies de cobrança (exemplo do framework)"), application, [application] {
-        application->run([application] {
-            auto* tela = application->create<TF_EspecieCobranca>(*application);
+    menu->addAction(QStringLiteral("Espécies de cobrança (exemplo do framework)"), application, [application, databaseName] {
+        application->run([application, databaseName] {
+            auto* tela = application->create<TF_EspecieCobranca>(*application, databaseName);
             struct Libera {
                 ui::Application* application;
                 QObject* tela;

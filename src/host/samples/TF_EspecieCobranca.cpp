@@ -1,6 +1,5 @@
 #include "TF_EspecieCobranca.h"
 
-#include "SharedServices.h"
 #include "TF_EspecieCobrancaDetalhe.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
@@ -15,7 +14,8 @@ using namespace vorne::ui;
 
 namespace vorne::host {
 
-TF_EspecieCobranca::TF_EspecieCobranca(Application& application) : TF_EntryGrid2(application)
+TF_EspecieCobranca::TF_EspecieCobranca(Application& application, const QString& databaseName)
+    : TF_EntryGrid2(application), m_databaseName(databaseName)
 {
     setObjectName(QStringLiteral("F_EspecieCobranca"));
     setCaption(QStringLiteral("Espécies de cobrança"));
@@ -34,7 +34,7 @@ TF_EspecieCobranca::TF_EspecieCobranca(Application& application) : TF_EntryGrid2
                               QStringLiteral("WHERE ID_ESPECIE_COBRANCA = :OLD_ID_ESPECIE_COBRANCA")};
 
     Q_Especie = own(std::make_unique<data::Query>(), QStringLiteral("Q_Especie"), QStringLiteral("TQuery"));
-    Q_Especie->setDatabaseName(library::kDataBase);
+    Q_Especie->setDatabaseName(m_databaseName);
     Q_Especie->sql().add(kSQLEspecieCobranca);
     Q_Especie->setCachedUpdates(true);
     Q_Especie->setUpdateObject(Upd_Especie);
@@ -82,7 +82,7 @@ void TF_EspecieCobranca::B_PrintClick(QObject* Sender)
 void TF_EspecieCobranca::Q_EspecieNewRecord(data::DataSet& DataSet)
 {
     data::Query proximo;
-    proximo.setDatabaseName(library::kDataBase);
+    proximo.setDatabaseName(m_databaseName);
     proximo.sql().add(QStringLiteral("SELECT NVL(MAX(ID_ESPECIE_COBRANCA), 0) + 1 ID FROM VORNE_FIN.ESPECIE_COBRANCA"));
     proximo.open();
     DataSet.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->setValue(proximo.field(0)->value());

@@ -22,7 +22,7 @@ inline const QString kSQLEspecieCobranca = QStringLiteral(
 class TF_EspecieCobranca : public TF_EntryGrid2 {
     Q_OBJECT
 public:
-    explicit TF_EspecieCobranca(vorne::ui::Application& application);
+    TF_EspecieCobranca(vorne::ui::Application& application, const QString& databaseName);
 
     vorne::data::Query* Q_Especie;
     vorne::data::UpdateSql* Upd_Especie;
@@ -37,6 +37,8 @@ protected:
 
 private:
     void Q_EspecieNewRecord(vorne::data::DataSet& DataSet);
+
+    QString m_databaseName;
     void Q_EspecieBeforePost(vorne::data::DataSet& DataSet);
 };
 
