@@ -279,11 +279,48 @@ TEST_F(Connections, RolePasswordIsMaskedWhateverComesBeforeOrBetween)
 
 TEST_F(Connections, SysdateFollowsTheServerClockOffset)
 {
-    db->setServerClockOffset(5 * 3600);
-    auto st = db->prepare(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
-    ASSERT_TRUE(st->step());
-    const QDateTime server = st->value(0).toDateTime();
-    EXPECT_LE(qAbs(server.secsTo(QDateTime::currentDateTime().addSecs(5 * 3600))), 2);
+    // Each statement of the same text reads the clock again, also when it reuses the engine's one.
+    for (const qint64 offset : {5 * 3600, -5 * 3600}) {
+        db->setServerClockOffset(offset);
+        auto st = db->prepare(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
+        ASSERT_TRUE(st->step());
+        const QDateTime server = st->value(0).toDateTime();
+        EXPECT_LE(qAbs(server.secsTo(QDateTime::currentDateTime().addSecs(offset))), 2) << offset;
+    }
+}
+
+// Statements of one text share what the engine prepared, one after the other: each starts from
+// its first row with only its own values bound, two open at once do not meet, and a change of the
+// schema between them shows in the columns.
+TEST_F(Connections, StatementsOfOneTextReuseThePreparedOneCleanly)
+{
+    const QString sql = QStringLiteral("SELECT * FROM VORNE.PROBE WHERE :A IS NULL OR A = :A ORDER BY A");
+    exec(QStringLiteral("CREATE TABLE VORNE.PROBE (A NUMBER)"));
+    exec(QStringLiteral("INSERT INTO VORNE.PROBE (A) SELECT 1 FROM DUAL UNION ALL SELECT 2 FROM DUAL"));
+    {
+        auto first = db->prepare(sql);
+        first->bind(0, 2);
+        ASSERT_TRUE(first->step());
+        EXPECT_EQ(first->value(0).toInt(), 2);
+    } // left half read, with a value bound
+    auto again = db->prepare(sql);
+    auto beside = db->prepare(sql);
+    ASSERT_TRUE(again->step()); // nothing bound: every row
+    EXPECT_EQ(again->value(0).toInt(), 1);
+    ASSERT_TRUE(beside->step());
+    ASSERT_TRUE(beside->step());
+    EXPECT_EQ(beside->value(0).toInt(), 2);
+    ASSERT_TRUE(again->step());
+    EXPECT_EQ(again->value(0).toInt(), 2);
+    again.reset();
+    beside.reset();
+
+    exec(QStringLiteral("ALTER TABLE \"VORNE.PROBE\" ADD COLUMN B VARCHAR2(10) DEFAULT 'x'"));
+    auto altered = db->prepare(sql);
+    ASSERT_TRUE(altered->step());
+    ASSERT_EQ(altered->columnCount(), 2);
+    EXPECT_EQ(altered->columnName(1), QStringLiteral("B"));
+    EXPECT_EQ(altered->value(1).toString(), QStringLiteral("x"));
 }
 
 TEST_F(Connections, StatementsOutliveTheirCaller)

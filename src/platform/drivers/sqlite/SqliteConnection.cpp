@@ -14,6 +14,8 @@ namespace {
 
 // Translations kept per connection; the library's statements are far fewer, user filters add more.
 constexpr qsizetype kTranslationCacheLimit = 1000;
+// Prepared statements kept for reuse, over all texts.
+constexpr std::size_t kPreparedLimit = 100;
 
 QString engineMessage(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
@@ -60,6 +62,7 @@ SqliteConnection::SqliteConnection(sqlite3* db, RoutineRegistryPtr routines)
 SqliteConnection::~SqliteConnection()
 {
     m_nextval.reset();
+    m_prepared.clear();
     // close_v2: statements still alive keep the engine open until they are finalized.
     sqlite3_close_v2(m_db);
 }
@@ -113,7 +116,30 @@ void SqliteConnection::execute(const char* sql)
 
 std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql)
 {
-    return std::make_unique<SqliteStatement>(shared_from_this(), translation(sql));
+    if (const auto kept = m_prepared.find(sql); kept != m_prepared.end()) {
+        SqliteStatement::Prepared prepared = std::move(kept->second);
+        m_prepared.erase(kept);
+        return std::make_unique<SqliteStatement>(shared_from_this(), std::move(prepared), sql);
+    }
+    auto translated = translation(sql);
+    // A text holding a password is not kept beyond its statement.
+    QString poolKey = translated->shownSql == sql ? sql : QString();
+    return std::make_unique<SqliteStatement>(shared_from_this(), std::move(translated), std::move(poolKey));
+}
+
+void SqliteConnection::keepPrepared(const QString& sql, SqliteStatement::Prepared prepared) noexcept
+{
+    if (m_prepared.size() >= kPreparedLimit)
+        return; // finalized with `prepared`
+    for (const auto& statement : prepared.statements) {
+        sqlite3_reset(statement.get());
+        sqlite3_clear_bindings(statement.get());
+    }
+    try {
+        m_prepared.emplace(sql, std::move(prepared));
+    } catch (const std::bad_alloc&) {
+        // Keeping is only a saving: without memory the statement is finalized instead.
+    }
 }
 
 std::shared_ptr<const Translation> SqliteConnection::translation(const QString& sql)

@@ -15,7 +15,8 @@
 // receive their arguments by the same rule.
 //
 // Statements are translated once per SQL text and cached (a role statement, which holds a password,
-// never is). The engine runs with foreign keys on, LIKE case-sensitive (as Oracle's) and
+// never is); the engine's prepared statements of a text are kept too when their statement ends,
+// reset and unbound, and serve the next statement of that text. The engine runs with foreign keys on, LIKE case-sensitive (as Oracle's) and
 // double-quoted strings refused (a "X" is always a name). A file database runs with the
 // write-ahead log and synchronous FULL (see configureFile), waits up to kDefaultBusyTimeoutMs for
 // another writer, and a file that is not a database, or whose schema cannot be read, is refused
@@ -24,10 +25,12 @@
 #include <QHash>
 #include <QVariantHash>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "drivers/Connection.h"
 #include "drivers/sqlite/OracleTranslator.h"
+#include "drivers/sqlite/SqliteStatement.h"
 #include "drivers/sqlite/SqliteRoutines.h"
 
 struct sqlite3;
@@ -80,6 +83,7 @@ public:
     // Used by SqliteStatement.
     std::shared_ptr<const Translation> translation(const QString& sql);
     void countStatement(const QString& shownSql); // throws when failStatement() chose this one
+    void keepPrepared(const QString& sql, SqliteStatement::Prepared prepared) noexcept;
 
 private:
     struct RoutineBinding {
@@ -107,6 +111,7 @@ private:
     RoutineRegistryPtr m_routines;
     OracleTranslator m_translator;
     QHash<QString, std::shared_ptr<const Translation>> m_translations;
+    std::unordered_multimap<QString, SqliteStatement::Prepared> m_prepared;
     std::vector<std::unique_ptr<RoutineBinding>> m_bindings;
     std::unique_ptr<sqlite3_stmt, StatementDeleter> m_nextval;
     QHash<QString, qint64> m_currval;

@@ -13,15 +13,17 @@ namespace vorne::db::sqlite {
 
 void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqliteStatement::SqliteStatement(std::shared_ptr<SqliteConnection> connection, std::shared_ptr<const Translation> translation)
-    : m_connection(std::move(connection)), m_translation(std::move(translation))
+SqliteStatement::SqliteStatement(std::shared_ptr<SqliteConnection> connection,
+                                 std::shared_ptr<const Translation> translation, QString poolKey)
+    : m_connection(std::move(connection)), m_poolKey(std::move(poolKey))
 {
+    m_p.translation = std::move(translation);
     sqlite3* db = m_connection->nativeHandle();
-    for (const QByteArray& sql : m_translation->statements) {
+    for (const QByteArray& sql : m_p.translation->statements) {
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
         const int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &raw, &tail);
-        m_statements.emplace_back(raw);
+        m_p.statements.emplace_back(raw);
         if (rc != SQLITE_OK)
             fail(nullptr, rc);
         // The engine stops at a NUL or after one statement: what it did not read would be lost
@@ -30,32 +32,50 @@ SqliteStatement::SqliteStatement(std::shared_ptr<SqliteConnection> connection, s
         const bool restIsBlank = std::all_of(sql.cbegin() + read, sql.cend(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
         if (!raw || !restIsBlank)
             throw DatabaseError(QStringLiteral("ORA-00933: SQL command not properly ended (o comando não pôde ser lido por inteiro)"),
-                                933, m_translation->shownSql);
+                                933, m_p.translation->shownSql);
     }
-    for (qsizetype i = 0; i < m_translation->parameterNames.size(); ++i)
-        m_values.append(QVariant());
-    if (m_translation->block || m_statements.empty())
-        return;
-    sqlite3_stmt* main = m_statements.front().get();
-    const int columns = sqlite3_column_count(main);
-    m_kinds.reserve(columns);
-    for (int i = 0; i < columns; ++i) {
-        m_names.append(QString::fromUtf8(sqlite3_column_name(main, i)));
-        const QString declType = QString::fromUtf8(sqlite3_column_decltype(main, i)).toUpper();
-        m_declTypes.append(declType);
-        m_kinds.push_back(declType.isEmpty()                 ? ColumnKind::Expression
-                          : declType.startsWith(QLatin1String("DATE")) || declType.startsWith(QLatin1String("TIMESTAMP"))
-                              ? ColumnKind::Date
-                              : ColumnKind::Other);
-    }
+    readColumns();
+    m_values.resize(m_p.translation->parameterNames.size());
 }
 
-SqliteStatement::~SqliteStatement() = default;
+SqliteStatement::SqliteStatement(std::shared_ptr<SqliteConnection> connection, Prepared prepared, QString poolKey)
+    : m_connection(std::move(connection)), m_p(std::move(prepared)), m_poolKey(std::move(poolKey))
+{
+    m_values.resize(m_p.translation->parameterNames.size());
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    if (!m_poolKey.isEmpty())
+        m_connection->keepPrepared(m_poolKey, std::move(m_p));
+}
+
+void SqliteStatement::readColumns()
+{
+    m_p.names.clear();
+    m_p.declTypes.clear();
+    m_p.kinds.clear();
+    if (m_p.translation->block || m_p.statements.empty())
+        return;
+    sqlite3_stmt* main = m_p.statements.front().get();
+    m_p.reprepares = sqlite3_stmt_status(main, SQLITE_STMTSTATUS_REPREPARE, 0);
+    const int columns = sqlite3_column_count(main);
+    m_p.kinds.reserve(columns);
+    for (int i = 0; i < columns; ++i) {
+        m_p.names.append(QString::fromUtf8(sqlite3_column_name(main, i)));
+        const QString declType = QString::fromUtf8(sqlite3_column_decltype(main, i)).toUpper();
+        m_p.declTypes.append(declType);
+        m_p.kinds.push_back(declType.isEmpty()                 ? ColumnKind::Expression
+                            : declType.startsWith(QLatin1String("DATE")) || declType.startsWith(QLatin1String("TIMESTAMP"))
+                                ? ColumnKind::Date
+                                : ColumnKind::Other);
+    }
+}
 
 void SqliteStatement::fail(sqlite3_stmt* statement, int rc)
 {
     // Read the message before anything else runs on the connection.
-    const DatabaseError error = engineError(m_connection->nativeHandle(), rc, m_translation->shownSql);
+    const DatabaseError error = engineError(m_connection->nativeHandle(), rc, m_p.translation->shownSql);
     if (statement)
         sqlite3_reset(statement);
     throw error;
@@ -65,7 +85,7 @@ void SqliteStatement::bind(int index, const QVariant& value)
 {
     if (index < 0 || index >= m_values.size())
         throw DatabaseError(QStringLiteral("parameter index %1 out of range").arg(index), SQLITE_RANGE,
-                            m_translation->shownSql);
+                            m_p.translation->shownSql);
     m_values[index] = value;
 }
 
@@ -87,18 +107,21 @@ bool SqliteStatement::step()
         m_started = true;
         m_done = false;
         m_rowsAffected = 0;
-        if (m_translation->block) {
+        if (m_p.translation->block) {
             m_done = true;
             runBlock();
             return false;
         }
-        m_connection->countStatement(m_translation->shownSql);
-        bindAll(m_statements.front().get());
+        m_connection->countStatement(m_p.translation->shownSql);
+        bindAll(m_p.statements.front().get());
     }
     if (m_done)
         return false;
-    sqlite3_stmt* main = m_statements.front().get();
+    sqlite3_stmt* main = m_p.statements.front().get();
     const int rc = sqlite3_step(main);
+    // The engine prepares a statement again when the schema changed: its columns may have too.
+    if (sqlite3_stmt_status(main, SQLITE_STMTSTATUS_REPREPARE, 0) != m_p.reprepares)
+        readColumns();
     if (rc == SQLITE_ROW)
         return true;
     m_done = true;
@@ -111,7 +134,7 @@ bool SqliteStatement::step()
 
 void SqliteStatement::runToEnd(sqlite3_stmt* statement)
 {
-    m_connection->countStatement(m_translation->shownSql);
+    m_connection->countStatement(m_p.translation->shownSql);
     bindAll(statement);
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -133,7 +156,7 @@ void SqliteStatement::runBlock()
     };
     savepoint("SAVEPOINT vorne_block");
     try {
-        for (const StatementPtr& statement : m_statements)
+        for (const StatementPtr& statement : m_p.statements)
             runToEnd(statement.get());
     } catch (...) {
         // Undo the whole block; the statement's own error is what the caller must see, so a
@@ -146,7 +169,7 @@ void SqliteStatement::runBlock()
 
 void SqliteStatement::reset()
 {
-    for (const StatementPtr& statement : m_statements)
+    for (const StatementPtr& statement : m_p.statements)
         sqlite3_reset(statement.get());
     m_started = false;
     m_done = false;
@@ -154,7 +177,7 @@ void SqliteStatement::reset()
 
 QVariant SqliteStatement::value(int column) const
 {
-    sqlite3_stmt* main = m_statements.front().get();
+    sqlite3_stmt* main = m_p.statements.front().get();
     switch (sqlite3_column_type(main, column)) {
     case SQLITE_INTEGER:
         return qlonglong(sqlite3_column_int64(main, column));
@@ -163,7 +186,7 @@ QVariant SqliteStatement::value(int column) const
     case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(main, column));
         const int length = sqlite3_column_bytes(main, column);
-        const ColumnKind kind = m_kinds[column];
+        const ColumnKind kind = m_p.kinds[column];
         if (kind != ColumnKind::Other) {
             QDateTime date;
             if (m_dates.parse(text, length, date, kind == ColumnKind::Date))

@@ -1,6 +1,8 @@
 #pragma once
 // A prepared statement of SqliteConnection. Holds its connection alive. Column kinds (DATE,
 // expression, other) are read once at prepare, so fetching a value is one switch on the engine type.
+// The engine's statements outlive the object: given back to the connection, they serve the next
+// statement of the same text (a query opened once per record is prepared once).
 // A BEGIN ... END; block runs all its statements on the first step inside a savepoint: it returns
 // no rows, and a failure leaves nothing of the block written.
 #include <memory>
@@ -18,38 +20,49 @@ class SqliteConnection;
 
 class SqliteStatement final : public Statement {
 public:
-    SqliteStatement(std::shared_ptr<SqliteConnection> connection, std::shared_ptr<const Translation> translation);
-    ~SqliteStatement() override;
-
-    QStringList parameterNames() const override { return m_translation->parameterNames; }
-    void bind(int index, const QVariant& value) override;
-    bool step() override;
-    void reset() override;
-    int columnCount() const override { return int(m_names.size()); }
-    QString columnName(int column) const override { return m_names.at(column); }
-    QString columnDeclType(int column) const override { return m_declTypes.at(column); }
-    QVariant value(int column) const override;
-    qint64 rowsAffected() const override { return m_rowsAffected; }
-
-private:
     enum class ColumnKind : unsigned char { Other, Date, Expression };
     struct Finalizer {
         void operator()(sqlite3_stmt* statement) const;
     };
     using StatementPtr = std::unique_ptr<sqlite3_stmt, Finalizer>;
+    // What the engine made of a translation, and the result columns as it describes them.
+    struct Prepared {
+        std::shared_ptr<const Translation> translation;
+        std::vector<StatementPtr> statements;
+        QStringList names;
+        QStringList declTypes;
+        std::vector<ColumnKind> kinds;
+        int reprepares = 0; // the engine's count when the columns were read
+    };
 
+    // Prepares `translation`; `poolKey` (empty: never) names it when given back to the connection.
+    SqliteStatement(std::shared_ptr<SqliteConnection> connection, std::shared_ptr<const Translation> translation,
+                    QString poolKey);
+    // Runs again what an earlier statement of the same text prepared.
+    SqliteStatement(std::shared_ptr<SqliteConnection> connection, Prepared prepared, QString poolKey);
+    ~SqliteStatement() override;
+
+    QStringList parameterNames() const override { return m_p.translation->parameterNames; }
+    void bind(int index, const QVariant& value) override;
+    bool step() override;
+    void reset() override;
+    int columnCount() const override { return int(m_p.names.size()); }
+    QString columnName(int column) const override { return m_p.names.at(column); }
+    QString columnDeclType(int column) const override { return m_p.declTypes.at(column); }
+    QVariant value(int column) const override;
+    qint64 rowsAffected() const override { return m_rowsAffected; }
+
+private:
+    void readColumns();
     [[noreturn]] void fail(sqlite3_stmt* statement, int rc);
     void bindAll(sqlite3_stmt* statement);
     void runBlock();
     void runToEnd(sqlite3_stmt* statement);
 
     std::shared_ptr<SqliteConnection> m_connection;
-    std::shared_ptr<const Translation> m_translation;
-    std::vector<StatementPtr> m_statements;
+    Prepared m_p;
+    QString m_poolKey;
     QVariantList m_values;
-    QStringList m_names;
-    QStringList m_declTypes;
-    std::vector<ColumnKind> m_kinds;
     mutable SqliteDateText::Cache m_dates;
     bool m_started = false;
     bool m_done = false;
