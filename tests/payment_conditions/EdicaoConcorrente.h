@@ -91,6 +91,11 @@ struct CasoConcorrencia {
     bool conflito;
 };
 
+inline void PrintTo(const CasoConcorrencia& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
+
 // On demo condition 8 (three installments).
 inline std::vector<CasoConcorrencia> casosConcorrencia()
 {
