@@ -169,9 +169,12 @@ void excluiCondicao(qint64 sequencialCondicao)
             consulta(QStringLiteral("DELETE FROM %1 WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO").arg(f.tabela),
                      sequencialCondicao)
                 ->execSql();
-        consulta(QStringLiteral("DELETE FROM %1 WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO").arg(kCondicao),
-                 sequencialCondicao)
-            ->execSql();
+        auto condicao = consulta(QStringLiteral("DELETE FROM %1 WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO").arg(kCondicao),
+                                 sequencialCondicao);
+        condicao->execSql();
+        // Another user deleted it since the list was read: say so rather than report a deletion.
+        if (condicao->rowsAffected() == 0)
+            throw Exception(QStringLiteral("Falha na atualização: o registro foi alterado ou excluído por outro usuário."));
     });
 }
 

@@ -14,7 +14,8 @@ QString resumoDaCondicao(qint64 sequencialCondicao);
 // condition (found through the database's foreign keys), by name.
 QStringList tabelasQueUsam(qint64 sequencialCondicao);
 
-// Deletes the condition and its own child rows in one transaction; rolled back on any error.
+// Deletes the condition and its own child rows in one transaction; rolled back on any error,
+// and when another user deleted the condition first.
 void excluiCondicao(qint64 sequencialCondicao);
 
 // A copy of the condition with all its child rows, in one transaction, every key drawn from its

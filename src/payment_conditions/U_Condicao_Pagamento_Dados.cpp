@@ -30,6 +30,24 @@ QStringList linhas(std::initializer_list<const char*> texto)
     return out;
 }
 
+// The rest of a modify or delete statement's WHERE: every stored column still holds the value
+// read (DECODE finds NULL equal to NULL on every back end), so a row another user changed since
+// is not overwritten and the write fails with "alterado ou excluído por outro usuário".
+QStringList mesmosValores(std::initializer_list<const char*> colunas)
+{
+    QStringList out;
+    for (const char* coluna : colunas)
+        out.append(QStringLiteral("  AND DECODE(%1, :OLD_%1, 1, 0) = 1").arg(QLatin1String(coluna)));
+    return out;
+}
+
+// A day column of an installment: read as "99 - último dia mês" where "99" is stored.
+QString mesmoDia(const char* coluna)
+{
+    return QStringLiteral("  AND DECODE(%1, DECODE(:OLD_%1, '%2', '99', :OLD_%1), 1, 0) = 1")
+        .arg(QLatin1String(coluna), kUltimoDiaMes);
+}
+
 } // namespace
 
 void configuraQ_Condicao_Pagamento(data::Query& Q_Condicao_Pagamento, data::UpdateSql& Upd_Condicao_Pagamento)
@@ -60,8 +78,17 @@ void configuraQ_Condicao_Pagamento(data::Query& Q_Condicao_Pagamento, data::Upda
          "  ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA, VENCIMENTO_PROGRAMADO = :VENCIMENTO_PROGRAMADO,",
          "  LIMITE_DIAS = :LIMITE_DIAS, TIPO_PAGAMENTO = :TIPO_PAGAMENTO, TIPO_CONDICAO = :TIPO_CONDICAO",
          "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :OLD_SEQUENCIAL_CONDICAO_PAGAMENTO"});
+    // The charge kind is read from the join: an unknown one reads as empty.
+    const QStringList comoLido =
+        mesmosValores({"CODIGO_CONDICAO_PAGAMENTO", "DESCRICAO", "DESTINO", "VENCIMENTO_PROGRAMADO", "LIMITE_DIAS",
+                       "TIPO_PAGAMENTO", "TIPO_CONDICAO"})
+        + linhas({"  AND (DECODE(ID_ESPECIE_COBRANCA, :OLD_ID_ESPECIE_COBRANCA, 1, 0) = 1",
+                  "       OR :OLD_ID_ESPECIE_COBRANCA IS NULL",
+                  "          AND ID_ESPECIE_COBRANCA NOT IN (SELECT E.ID_ESPECIE_COBRANCA FROM VORNE_FIN.ESPECIE_COBRANCA E))"});
+    Upd_Condicao_Pagamento.modifySql += comoLido;
     Upd_Condicao_Pagamento.deleteSql = linhas({"DELETE VORNE_VEN.CONDICAO_PAGAMENTO",
-                                               "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :OLD_SEQUENCIAL_CONDICAO_PAGAMENTO"});
+                                               "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :OLD_SEQUENCIAL_CONDICAO_PAGAMENTO"})
+                                       + comoLido;
 }
 
 void configuraQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, data::UpdateSql& Upd_Parcela_Condicao)
@@ -108,8 +135,17 @@ void configuraQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, data::UpdateSq
          "  LIMITE_DIAS = :LIMITE_DIAS, EMISSAO_INICIAL = :EMISSAO_INICIAL, EMISSAO_FINAL = :EMISSAO_FINAL,",
          "  DIA_VENCIMENTO = :DIA_VENCIMENTO, MES_VENCIMENTO = :MES_VENCIMENTO",
          "WHERE SEQUENCIAL_PARCELA_CONDICAO = :OLD_SEQUENCIAL_PARCELA_CONDICAO"});
+    // The date is written truncated to the day: a row saved and not read again holds the typed
+    // date's day.
+    const QStringList comoLida = mesmosValores({"SEQUENCIAL_CONDICAO_PAGAMENTO", "QUANTIDADE_DIAS", "PERCENTUAL",
+                                                "DIA_SEMANA", "DIA_MES", "LIMITE_DIAS", "MES_VENCIMENTO"})
+                                 + QStringList{QStringLiteral("  AND (DECODE(DATA, :OLD_DATA, 1, 0) = 1 OR DATA = TRUNC(:OLD_DATA))"),
+                                               mesmoDia("EMISSAO_INICIAL"), mesmoDia("EMISSAO_FINAL"),
+                                               mesmoDia("DIA_VENCIMENTO")};
+    Upd_Parcela_Condicao.modifySql += comoLida;
     Upd_Parcela_Condicao.deleteSql = linhas({"DELETE VORNE_VEN.PARCELA_CONDICAO",
-                                             "WHERE SEQUENCIAL_PARCELA_CONDICAO = :OLD_SEQUENCIAL_PARCELA_CONDICAO"});
+                                             "WHERE SEQUENCIAL_PARCELA_CONDICAO = :OLD_SEQUENCIAL_PARCELA_CONDICAO"})
+                                     + comoLida;
 }
 
 void configuraQ_Tipo_Entidade(data::Query& Q_Tipo_Entidade, data::UpdateSql& Upd_TipoEntidade)
@@ -129,8 +165,11 @@ void configuraQ_Tipo_Entidade(data::Query& Q_Tipo_Entidade, data::UpdateSql& Upd
         {"UPDATE VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE SET",
          "  SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO, ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE",
          "WHERE ID_CONDICAO_PAGAMENTO_ENTIDADE = :OLD_ID_CONDICAO_PAGAMENTO_ENTIDADE"});
+    const QStringList comoLida = mesmosValores({"SEQUENCIAL_CONDICAO_PAGAMENTO", "ID_TIPO_ENTIDADE"});
+    Upd_TipoEntidade.modifySql += comoLida;
     Upd_TipoEntidade.deleteSql = linhas({"DELETE VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE",
-                                         "WHERE ID_CONDICAO_PAGAMENTO_ENTIDADE = :OLD_ID_CONDICAO_PAGAMENTO_ENTIDADE"});
+                                         "WHERE ID_CONDICAO_PAGAMENTO_ENTIDADE = :OLD_ID_CONDICAO_PAGAMENTO_ENTIDADE"})
+                                 + comoLida;
 }
 
 void configuraQ_GruposPermitidos(data::Query& Q_GruposPermitidos, data::UpdateSql& Upd_GruposPermitidos)
@@ -157,8 +196,12 @@ void configuraQ_GruposPermitidos(data::Query& Q_GruposPermitidos, data::UpdateSq
          "  SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_FAMILIA = :CODIGO_FAMILIA,",
          "  CODIGO_GRUPO = :CODIGO_GRUPO, ACRESCIMO_FINANCEIRO = :ACRESCIMO_FINANCEIRO",
          "WHERE ID_CONDICAO_PAGAMENTO_GRUPO = :OLD_ID_CONDICAO_PAGAMENTO_GRUPO"});
+    const QStringList comoLido =
+        mesmosValores({"SEQUENCIAL_CONDICAO_PAGAMENTO", "CODIGO_FAMILIA", "CODIGO_GRUPO", "ACRESCIMO_FINANCEIRO"});
+    Upd_GruposPermitidos.modifySql += comoLido;
     Upd_GruposPermitidos.deleteSql = linhas({"DELETE VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO",
-                                             "WHERE ID_CONDICAO_PAGAMENTO_GRUPO = :OLD_ID_CONDICAO_PAGAMENTO_GRUPO"});
+                                             "WHERE ID_CONDICAO_PAGAMENTO_GRUPO = :OLD_ID_CONDICAO_PAGAMENTO_GRUPO"})
+                                     + comoLido;
 }
 
 void configuraQ_EspecieCobrancaPermitidas(data::Query& Q_EspecieCobrancaPermitidas,
@@ -187,9 +230,12 @@ void configuraQ_EspecieCobrancaPermitidas(data::Query& Q_EspecieCobrancaPermitid
          "  ID_CONDICAO_PAGAMENTO_ESP_COB = :ID_CONDICAO_PAGAMENTO_ESP_COB,",
          "  SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA",
          "WHERE ID_CONDICAO_PAGAMENTO_ESP_COB = :OLD_ID_CONDICAO_PAGAMENTO_ESP_COB"});
+    const QStringList comoLida = mesmosValores({"SEQUENCIAL_CONDICAO_PAGAMENTO", "ID_ESPECIE_COBRANCA"});
+    UPD_EspecieCobrancaPermitidas.modifySql += comoLida;
     UPD_EspecieCobrancaPermitidas.deleteSql = linhas(
         {"DELETE VORNE_VEN.CONDICAO_PAGAMENTO_ESP_COB",
-         "WHERE ID_CONDICAO_PAGAMENTO_ESP_COB = :OLD_ID_CONDICAO_PAGAMENTO_ESP_COB"});
+         "WHERE ID_CONDICAO_PAGAMENTO_ESP_COB = :OLD_ID_CONDICAO_PAGAMENTO_ESP_COB"})
+                                            + comoLida;
 }
 
 } // namespace vorne::pagamento

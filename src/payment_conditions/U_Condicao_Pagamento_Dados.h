@@ -8,6 +8,10 @@
 // updates on, the update object attached and its insert/modify/delete statements. It does not
 // open the query and attaches no event handler: the list screen attaches its own and the editor
 // attaches the rules of RegrasCondicaoPagamento.h. Call it before the first open.
+// The modify and delete statements match the row as read, not only its key: a row another user
+// changed or deleted in the meantime makes the write fail (and its transaction roll back) with
+// "Falha na atualização: o registro foi alterado ou excluído por outro usuário." instead of
+// overwriting that user's change.
 //
 //   Q_Condicao_Pagamento / Upd_Condicao_Pagamento   list screen; no parameter
 //   Q_Parcela_Condicao / Upd_Parcela_Condicao       parameter "sequencial_condicao" (integer)

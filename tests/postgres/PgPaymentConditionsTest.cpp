@@ -1,12 +1,16 @@
 // The payment-condition datasets, with the exact statements the screens send, on PostgreSQL:
 // every one opens with its field classes, and a cached installment is written and read back.
 #include "PgTestServer.h"
+#include "EdicaoConcorrente.h"
 #include "ManutencaoCondicao.h"
 #include "SituacaoCondicao.h"
 #include "U_Condicao_Pagamento_Dados.h"
 #include "data/Database.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+
+#include <QThread>
+#include <thread>
 
 namespace vorne::erpdb::test {
 namespace {
@@ -117,6 +121,56 @@ TEST(PgPaymentConditions, SituationDeleteAndCopy)
                                       .arg(copia));
     ASSERT_TRUE(st->step());
     EXPECT_EQ(st->value(0).toInt(), 0);
+}
+
+// Two users on the server changing the same condition: the first save stays, the second is
+// refused with the conflict message (the server re-checks the row as read once the first user's
+// transaction ends).
+class PgConcorrencia : public ::testing::TestWithParam<pagamento_test::CasoConcorrencia> {};
+
+TEST_P(PgConcorrencia, FirstSaveStaysSecondIsRefused)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase server;
+    auto a = server.open();
+    auto b = server.open();
+    pagamento_test::executaCaso(GetParam(), *a, *b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PgConcorrencia, ::testing::ValuesIn(pagamento_test::casosConcorrencia()),
+                         [](const ::testing::TestParamInfo<pagamento_test::CasoConcorrencia>& info) {
+                             return std::string(info.param.nome);
+                         });
+
+TEST(PgPaymentConditions, OneUserSavingAgainWithoutReadingIsNoConflict)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase server;
+    auto connection = server.open();
+    pagamento_test::gravaVariasVezes(*connection);
+}
+
+// The second user's save waits for the first user's transaction, then finds the row changed.
+TEST(PgPaymentConditions, ConflictDetectedWhileTheFirstTransactionIsOpen)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase server;
+    auto a = server.open();
+    auto b = server.open();
+    pagamento_test::SessaoUsuario primeiro(QStringLiteral("Usuario_A"), *a, 8);
+    pagamento_test::SessaoUsuario segundo(QStringLiteral("Usuario_B"), *b, 8);
+    pagamento_test::SessaoUsuario::muda(primeiro.cabecalho, "DESCRICAO", QStringLiteral("Primeiro"));
+    pagamento_test::SessaoUsuario::muda(segundo.cabecalho, "DESCRICAO", QStringLiteral("Segundo"));
+    primeiro.db.startTransaction();
+    primeiro.cabecalho.applyUpdates();
+    QString erro;
+    std::thread outro([&] { erro = segundo.grava(); });
+    QThread::msleep(300);
+    primeiro.db.commit();
+    primeiro.cabecalho.commitUpdates();
+    outro.join();
+    EXPECT_TRUE(erro.contains(pagamento_test::kConflito)) << erro.toStdString();
+    EXPECT_EQ(pagamento_test::estadoDaCondicao(*b, 8).first().section(u'|', 2, 2), QStringLiteral("Primeiro"));
 }
 
 } // namespace
