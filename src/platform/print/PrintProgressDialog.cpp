@@ -1,5 +1,7 @@
 #include "print/PrintProgressDialog.h"
 
+#include "core/Catalogue.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -46,7 +48,7 @@ void PrintProgressDialog::reject()
 {
     m_cancel = true;
     m_cancelButton->setEnabled(false);
-    m_detail->setText(QStringLiteral("Cancelando: a impressão para depois da página atual."));
+    m_detail->setText(Catalogue::tr("Cancelando: a impressão para depois da página atual."));
 }
 
 InputBlock::InputBlock()
