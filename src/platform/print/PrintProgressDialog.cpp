@@ -17,12 +17,12 @@ namespace vorne::print {
 PrintProgressDialog::PrintProgressDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintProgressDialog"));
-    setWindowTitle(QStringLiteral("Impressão"));
+    setWindowTitle(Catalogue::tr("Impressão"));
     setWindowModality(Qt::ApplicationModal);
     m_text = new QLabel(this);
     m_detail = new QLabel(this);
     m_bar = new QProgressBar(this);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancelar"), this);
+    m_cancelButton = new QPushButton(Catalogue::tr("Cancelar"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(m_detail);
