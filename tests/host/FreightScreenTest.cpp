@@ -234,7 +234,6 @@ TEST_F(FreightScreen, HostMenusFollowTheLanguage)
 // Portuguese in the rows), the run's summary; and the longer texts fit their places.
 TEST_F(FreightScreen, StatesAndSummaryFollowTheLanguage)
 {
-    const data::Field* situacao = screen->Q_Fretes().fieldByName(QStringLiteral("DESCRICAO_SITUACAO"));
     const struct {
         int language;
         QStringList states; // Pendente, Impresso, Cancelado
@@ -247,7 +246,8 @@ TEST_F(FreightScreen, StatesAndSummaryFollowTheLanguage)
     for (const auto& c : cases) {
         ASSERT_TRUE(lang::QtTranslations::setLanguage(c.language));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        screen->Q_Fretes().first();
+        screen->Q_Fretes().first(); // the list is opened again after each run: its fields are new
+        const data::Field* situacao = screen->Q_Fretes().fieldByName(QStringLiteral("DESCRICAO_SITUACAO"));
         const qsizetype stored = QStringList{"Pendente", "Impresso", "Cancelado"}.indexOf(situacao->asString());
         ASSERT_GE(stored, 0) << situacao->asString().toStdString();
         EXPECT_EQ(situacao->displayText(), c.states.at(stored)) << c.language;
