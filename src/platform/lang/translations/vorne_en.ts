@@ -1080,10 +1080,6 @@
         <translation>The module %1 does not export DBSync and LibExit</translation>
     </message>
     <message>
-        <source>Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt ou .prn).</source>
-        <translation>Output file type not recognised: %1 (use .pdf, .txt or .prn).</translation>
-    </message>
-    <message>
         <source>Informe o nome do arquivo.</source>
         <translation>Enter the file name.</translation>
     </message>
@@ -1650,6 +1646,10 @@ Delete it with everything it has?</translation>
     <message>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt, .prn ou o dispositivo da impressora).</source>
+        <translation>Output file type not recognised: %1 (use .pdf, .txt, .prn or the printer's device).</translation>
     </message>
 </context>
 </TS>

@@ -1080,10 +1080,6 @@
         <translation>El módulo %1 no exporta DBSync y LibExit</translation>
     </message>
     <message>
-        <source>Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt ou .prn).</source>
-        <translation>Tipo de archivo de salida no reconocido: %1 (use .pdf, .txt o .prn).</translation>
-    </message>
-    <message>
         <source>Informe o nome do arquivo.</source>
         <translation>Indique el nombre del archivo.</translation>
     </message>
@@ -1650,6 +1646,10 @@ Deseja excluí-la com tudo o que possui?</source>
     <message>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt, .prn ou o dispositivo da impressora).</source>
+        <translation>Tipo de archivo de salida no reconocido: %1 (use .pdf, .txt, .prn o el dispositivo de la impresora).</translation>
     </message>
 </context>
 </TS>
