@@ -36,7 +36,7 @@ class Janelas : public FrameworkFixture {};
 
 TEST_F(Janelas, ListDetailFilterAndLookupShowNothingClipped)
 {
-    host::TF_EspecieCobranca lista(app);
+    host::TF_EspecieCobranca lista(app, QStringLiteral("Data_Base"));
     lista.show();
     lista.AplicaFiltro(QStringLiteral("TIPO IS NOT NULL"));
     emit lista.DBGrid1->horizontalHeader()->sectionClicked(1);

@@ -30,7 +30,7 @@ class SampleScreen : public FrameworkFixture {
 protected:
     SampleScreen()
     {
-        tela = std::make_unique<host::TF_EspecieCobranca>(app);
+        tela = std::make_unique<host::TF_EspecieCobranca>(app, QStringLiteral("Data_Base"));
         tela->show();
         detalhe = tela->F_EspecieCobrancaDetalhe;
     }
