@@ -1,5 +1,6 @@
 #include "SharedServices.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSet.h"
 #include "data/Query.h"
@@ -61,7 +62,7 @@ QVariant EmpresaAtual()
 QString NomeEmpresa(double Codigo)
 {
     if (Codigo <= 0)
-        return QStringLiteral("<Todas>");
+        return Catalogue::tr("<Todas>");
     TempQuery q;
     q.sql().add(QStringLiteral("select RAZAO_SOCIAL NOME from VORNE_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
     q.paramByName(QStringLiteral("empresa")).setAsFloat(Codigo);
@@ -125,7 +126,7 @@ double ProximoSequencial(const QString& Nome)
         q.open();
         return q.fieldByName(QStringLiteral("SEQUENCIAL"))->asFloat();
     } catch (const std::exception&) {
-        throw Exception(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+        throw Exception(Catalogue::tr("Sequence %1 não existe!").arg(name));
     }
 }
 

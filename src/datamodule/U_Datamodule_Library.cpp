@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "SharedServices.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/InstallationSettings.h"
@@ -27,7 +28,7 @@ QString rolePasswordSql(const QString& password)
         return password;
     const bool control = std::any_of(password.begin(), password.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
     if (password.contains('"') || control)
-        throw Exception(QStringLiteral("A senha do papel de acesso configurada contém caracteres não permitidos."));
+        throw Exception(Catalogue::tr("A senha do papel de acesso configurada contém caracteres não permitidos."));
     return '"' + password + '"';
 }
 } // namespace
@@ -96,8 +97,8 @@ void TDataModule_Library::Database1AfterConnect(data::Database& Sender)
     q.setDatabaseName(kDataBase);
     const QString password = installationSetting(kRolePasswordKey);
     if (password.isEmpty())
-        throw Exception(QStringLiteral("A senha do papel de acesso VORNE_USER não está configurada nesta instalação "
-                                       "(variável VORNE_ROLE_PASSWORD ou arquivo vorne.conf)."));
+        throw Exception(Catalogue::tr("A senha do papel de acesso VORNE_USER não está configurada nesta instalação "
+                                            "(variável VORNE_ROLE_PASSWORD ou arquivo vorne.conf)."));
     q.sql().add(QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY ") + rolePasswordSql(password));
     q.execSql();
     q.sql().clear();

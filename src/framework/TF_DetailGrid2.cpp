@@ -2,6 +2,7 @@
 
 #include "PermissoesUsuario.h"
 #include "SharedServices.h"
+#include "core/Catalogue.h"
 #include "lang/LanguageDispatcher.h"
 #include "data/Database.h"
 #include "data/Query.h"
@@ -235,7 +236,7 @@ QString TF_DetailGrid2::IdentificacaoRegistro(const data::Query& MTable) const
 
 void TF_DetailGrid2::ExcluiRegistro(data::Query& MTable)
 {
-    if (application().dialogs().messageBoxWithDetail(QStringLiteral("Deseja excluir registro?"),
+    if (application().dialogs().messageBoxWithDetail(Catalogue::tr("Deseja excluir registro?"),
                                                      IdentificacaoRegistro(MTable), ui::MessageIcon::Confirmation,
                                                      ui::MessageButtons::YesNo)
         != ui::ModalResult::Yes)
@@ -419,7 +420,7 @@ void TF_DetailGrid2::FormClose(QObject*, CloseAction& Action)
         edit->updateRecord();
     if (!MainTable->updatesPending() && !library::RegistroAlterado(MainTable))
         return;
-    switch (application().dialogs().messageBox(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+    switch (application().dialogs().messageBox(Catalogue::tr("Dados alterados. Deseja gravar o registro?"),
                                                ui::MessageIcon::Confirmation, ui::MessageButtons::YesNoCancel)) {
     case ui::ModalResult::Yes:
         Grava();

@@ -13,6 +13,7 @@
 #include "TF_Listagem.h"
 #include "TF_Listagem5.h"
 #include "TcxGridDBTableView.h"
+#include "core/Catalogue.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
 #include "data/SqlText.h"
@@ -74,8 +75,8 @@ private:
 // "1 registro", "123 registros", "1.234 registros", in the language in force.
 QString textoRegistros(int quantidade)
 {
-    const QString palavra = quantidade == 1 ? QStringLiteral("registro") : QStringLiteral("registros");
-    return QLocale().toString(quantidade) + u' ' + lang::translatedText(palavra);
+    const QString palavra = quantidade == 1 ? Catalogue::tr("registro") : Catalogue::tr("registros");
+    return QLocale().toString(quantidade) + u' ' + palavra;
 }
 
 // The listing of a grid, titled after the screen, in the preview; freed when the preview closes.

@@ -1,5 +1,6 @@
 #include "FreightBillScreen.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 namespace vorne::freight {
@@ -18,7 +19,7 @@ void FreightBillScreen::AtualizaConsulta()
     bool numero = false;
     const double codigo = empresa.toDouble(&numero);
     if (empresa.isNull() || !numero)
-        throw Exception(QStringLiteral("Selecione a empresa dos conhecimentos de frete."));
+        throw Exception(Catalogue::tr("Selecione a empresa dos conhecimentos de frete."));
     lista.paramByName(QStringLiteral("Empresa")).setAsFloat(codigo);
     lista.paramByName(QStringLiteral("Data_Inicial")).setAsDateTime(DaduriDateTimeEdit1Date().startOfDay());
     lista.paramByName(QStringLiteral("Data_Final")).setAsDateTime(DaduriDateTimeEdit2Date().startOfDay());
@@ -37,7 +38,7 @@ QString FreightBillScreen::RemoveQuebraLinha(const QString& texto)
 FreightBillScreen& FreightBillScreenRef::operator*() const
 {
     if (!m_reference || !*m_reference)
-        throw Exception(QStringLiteral("A tela de conhecimentos de frete não está aberta."));
+        throw Exception(Catalogue::tr("A tela de conhecimentos de frete não está aberta."));
     return **m_reference;
 }
 

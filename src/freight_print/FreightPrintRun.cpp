@@ -1,4 +1,5 @@
 #include "FreightPrintRun.h"
+#include "core/Catalogue.h"
 
 #include <algorithm>
 #include <exception>
@@ -53,14 +54,15 @@ void printBills(const FreightBillScreenRef& screen, const FreightLayout& layout,
     const QList<data::Bookmark> bills = inListOrder(lista, screen->DBGrid1SelectedRows());
     const BillRow bill(screen);
     const int total = int(bills.size());
+    const QString passo = Catalogue::tr("Imprimindo conhecimento %1 de %2");
+    const QString numero = Catalogue::tr("Conhecimento nº %1");
     impressora.beginProgress(total);
     // The walk's end is told to the component however the walk ends.
     const std::unique_ptr<print::DotMatrixPrinter, void (*)(print::DotMatrixPrinter*)> progress(
         &impressora, [](print::DotMatrixPrinter* p) { p->endProgress(); });
     for (int i = 0; i < total; ++i) {
         screen->Q_Fretes().gotoBookmark(bills.at(i));
-        if (!impressora.progress(i, QStringLiteral("Imprimindo conhecimento %1 de %2").arg(i + 1).arg(total),
-                                 QStringLiteral("Conhecimento nº %1").arg(bill.text(QStringLiteral("NUMERO_CTRC")))))
+        if (!impressora.progress(i, passo.arg(i + 1).arg(total), numero.arg(bill.text(QStringLiteral("NUMERO_CTRC")))))
             break;
         const FormPage page = layout.composePage(bill);
         if (i > 0)

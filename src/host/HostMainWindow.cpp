@@ -10,6 +10,7 @@
 #include "PrintSettings.h"
 #include "PrintSettingsDialog.h"
 #include "SampleScreens.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "lang/QtTranslations.h"
 #include "ui/Application.h"
@@ -131,7 +132,7 @@ void HostMainWindow::selectLanguage(int language)
 void HostMainWindow::handOver()
 {
     // Until the plug-in has taken the session, the status says so (a failed start-up included).
-    m_company->setText(QStringLiteral("Módulo não iniciado"));
+    m_company->setText(Catalogue::tr("Módulo não iniciado"));
     m_language->clear();
     m_session.writeSessionParameters();
     m_plugin.dbSync(m_session.connection());
@@ -141,8 +142,8 @@ void HostMainWindow::handOver()
 void HostMainWindow::refreshStatus()
 {
     const HandOverStatus status = m_session.handOverStatus();
-    m_company->setText(QStringLiteral("Empresa: ") + status.companyName);
-    m_language->setText(QStringLiteral("Idioma do módulo: ") + HostSession::languageName(status.language));
+    m_company->setText(Catalogue::tr("Empresa: %1").arg(status.companyName));
+    m_language->setText(Catalogue::tr("Idioma do módulo: %1").arg(HostSession::languageName(status.language)));
 }
 
 } // namespace vorne::host

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "ErpDatabase.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/Database.h"
 
@@ -12,11 +13,11 @@ HostSession::HostSession(SessionSettings settings) : m_settings(std::move(settin
 {
     const bool url = erpdb::isErpDatabaseUrl(m_settings.database);
     if (!url && m_settings.database.contains(QStringLiteral("://")))
-        throw Exception(QStringLiteral("Endereço de banco de dados não suportado por este host: %1. "
-                                       "Informe o caminho de um arquivo do banco embutido ou um endereço "
-                                       "postgresql://usuario@servidor:porta/banco.").arg(m_settings.database));
+        throw Exception(Catalogue::tr("Endereço de banco de dados não suportado por este host: %1. "
+                                            "Informe o caminho de um arquivo do banco embutido ou um endereço "
+                                            "postgresql://usuario@servidor:porta/banco.").arg(m_settings.database));
     if (!url && !QFileInfo::exists(m_settings.database))
-        throw Exception(QStringLiteral("Banco de dados não encontrado: %1").arg(m_settings.database));
+        throw Exception(Catalogue::tr("Banco de dados não encontrado: %1").arg(m_settings.database));
     erpdb::ErpConnectionOptions options;
     options.user = m_settings.user;
     m_connection = erpdb::openErpConnection(m_settings.database, options);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/SystemErrorText.h"
 
@@ -20,12 +21,12 @@ PluginModule::PluginModule(const QString& path) : m_library(path)
 {
     m_library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!m_library.load())
-        throw Exception(QStringLiteral("Não foi possível carregar o módulo %1: %2").arg(path, systemErrorText(m_library.errorString())));
+        throw Exception(Catalogue::tr("Não foi possível carregar o módulo %1: %2").arg(path, systemErrorText(m_library.errorString())));
     m_dbSync = reinterpret_cast<DBSyncFn>(m_library.resolve("DBSync"));
     m_libExit = reinterpret_cast<LibExitFn>(m_library.resolve("LibExit"));
     if (!m_dbSync || !m_libExit) {
         m_library.unload();
-        throw Exception(QStringLiteral("O módulo %1 não exporta DBSync e LibExit").arg(path));
+        throw Exception(Catalogue::tr("O módulo %1 não exporta DBSync e LibExit").arg(path));
     }
     m_executaCondicao = reinterpret_cast<ExecutaCondicaoFn>(m_library.resolve("executa_condicao_pagamento"));
     m_quelmar = reinterpret_cast<ImpressaoFreteFn>(m_library.resolve("ex_impressao_frete_ctrc_quelmar"));

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <array>
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 namespace vorne::host {
@@ -159,7 +160,7 @@ OutputKind PrintSettings::kindForFile(const QString& fileName)
         return OutputKind::Text;
     if (suffix == QLatin1String("prn"))
         return OutputKind::EscPFile;
-    throw Exception(QStringLiteral("Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt, .prn ou o dispositivo da impressora).").arg(fileName));
+    throw Exception(Catalogue::tr("Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt, .prn ou o dispositivo da impressora).").arg(fileName));
 }
 
 QString PrintSettings::kindKey(OutputKind kind)

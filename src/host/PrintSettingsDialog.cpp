@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/Catalogue.h"
 #include "print/RawPrintOutput.h"
 
 namespace vorne::host {
@@ -93,9 +94,9 @@ PrintSettingsDialog::PrintSettingsDialog(const PrintSettings& settings, QWidget*
         : print::RawPrintOutput::defaultQueue();
     m_queue->setCurrentText(current);
     m_queueHint->setText(queues.isEmpty()
-                             ? QStringLiteral("Nenhuma fila encontrada no sistema de impressão: crie uma fila "
-                                              "\"raw\" para a impressora (veja o README) ou use a ligação direta.")
-                             : QStringLiteral("Em branco: a fila padrão do sistema."));
+                             ? Catalogue::tr("Nenhuma fila encontrada no sistema de impressão: crie uma fila "
+                                                   "\"raw\" para a impressora (veja o README) ou use a ligação direta.")
+                             : Catalogue::tr("Em branco: a fila padrão do sistema."));
     m_device = new QLineEdit(settings.printerKind == OutputKind::EscPDevice && !settings.printerTarget.isEmpty()
                                  ? settings.printerTarget
                                  : kDefaultDevice);
@@ -210,8 +211,8 @@ void PrintSettingsDialog::outputChanged()
     m_fileGroup->setVisible(now == Pdf || now == Texto);
     // On screen, the printer is the one the preview's Imprimir button uses.
     m_printerGroup->setVisible(now == Impressora || now == Tela);
-    m_printerGroup->setTitle(now == Tela ? QStringLiteral("Impressora do botão Imprimir da visualização")
-                                         : QStringLiteral("Impressora matricial"));
+    m_printerGroup->setTitle(now == Tela ? Catalogue::tr("Impressora do botão Imprimir da visualização")
+                                         : Catalogue::tr("Impressora matricial"));
     adjustSize();
 }
 
@@ -264,7 +265,7 @@ QString PrintSettingsDialog::problem() const
     case OutputKind::Pdf:
     case OutputKind::Text:
     case OutputKind::EscPFile:
-        return s.target.isEmpty() ? QStringLiteral("Informe o nome do arquivo.") : QString();
+        return s.target.isEmpty() ? Catalogue::tr("Informe o nome do arquivo.") : QString();
     case OutputKind::EscPDevice: {
         const QString problem = print::RawPrintOutput::deviceProblem(s.target);
         return problem.isEmpty() ? QString() : problem.at(0).toUpper() + problem.mid(1) + u'.';

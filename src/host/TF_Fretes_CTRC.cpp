@@ -8,10 +8,13 @@
 #include "LookupComboBox.h"
 #include "PluginModule.h"
 #include "PrintSettingsDialog.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/Field.h"
 #include "data/Query.h"
+#include "data/SqlText.h"
+#include "lang/WindowTranslator.h"
 #include "ui/AlignLayout.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
@@ -43,6 +46,12 @@ constexpr const char* kListColumns[] = {
     "NOME_MOTORISTA", "CNH_MOTORISTA", "CPF_MOTORISTA", "RG_MOTORISTA", "FONE_MOTORISTA",
     "PLACA", "PLACA_CARRETA", "CIDADE_PLACA", "OBSERVACAO", "SEQUENCIAL_NOTA_SAIDA_FRETE",
 };
+
+// A bill's state as the list shows it: stored in the list's rows in Portuguese, shown in the language
+// in force.
+constexpr const char* kPendente = QT_TRANSLATE_NOOP("VORNE", "Pendente");
+constexpr const char* kImpresso = QT_TRANSLATE_NOOP("VORNE", "Impresso");
+constexpr const char* kCancelado = QT_TRANSLATE_NOOP("VORNE", "Cancelado");
 
 data::Query* addQuery(ui::Form& form, const QString& name, const QString& databaseName, const QStringList& sql)
 {
@@ -121,8 +130,11 @@ void TF_Fretes_CTRC::buildQueries(const QString& databaseName)
     m_fretes = addQuery(*this, QStringLiteral("Q_Fretes"), databaseName,
                         {
                             QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + u',',
-                            QStringLiteral("       CASE F.SITUACAO WHEN 'P' THEN 'Pendente' WHEN 'I' THEN 'Impresso'"),
-                            QStringLiteral("                       WHEN 'C' THEN 'Cancelado' END DESCRICAO_SITUACAO"),
+                            QStringLiteral("       CASE F.SITUACAO WHEN 'P' THEN %1 WHEN 'I' THEN %2")
+                                .arg(data::quoteString(QString::fromUtf8(kPendente)),
+                                     data::quoteString(QString::fromUtf8(kImpresso))),
+                            QStringLiteral("                       WHEN 'C' THEN %1 END DESCRICAO_SITUACAO")
+                                .arg(data::quoteString(QString::fromUtf8(kCancelado))),
                             QStringLiteral("  FROM VORNE_FIS.V_CONHECIMENTO_FRETE F"),
                             QStringLiteral(" WHERE F.CODIGO_EMPRESA = :Empresa"),
                             QStringLiteral("   AND F.SITUACAO IN (:Pendentes, :Impressos, :Cancelados)"),
@@ -130,6 +142,7 @@ void TF_Fretes_CTRC::buildQueries(const QString& databaseName)
                             QStringLiteral(" ORDER BY F.NUMERO_CTRC"),
                         });
     m_fretes->fieldOptions(QStringLiteral("VALOR_TOTAL")).displayFormat = QStringLiteral("0.00");
+    m_fretes->fieldOptions(QStringLiteral("DESCRICAO_SITUACAO")).displayValue = lang::translatedText;
     m_propriedade = addQuery(*this, QStringLiteral("Q_PropriedadeRural"), databaseName,
                              {
                                  QStringLiteral("SELECT PROPRIEDADE, CIDADE, UF, CPF, INSCRICAO"),
@@ -292,9 +305,9 @@ bool TF_Fretes_CTRC::Imprime(Layout layout)
     const PluginModule::ImpressaoFreteFn imprime =
         layout == Layout::Quelmar ? m_plugin.impressaoQuelmar() : m_plugin.impressaoOstrevin();
     if (!imprime)
-        throw Exception(QStringLiteral("O módulo carregado não oferece a impressão deste formulário."));
+        throw Exception(Catalogue::tr("O módulo carregado não oferece a impressão deste formulário."));
     if (DBGrid1SelectedRows().isEmpty()) {
-        application().dialogs().messageBox(QStringLiteral("Selecione os conhecimentos a imprimir."),
+        application().dialogs().messageBox(Catalogue::tr("Selecione os conhecimentos a imprimir."),
                                            ui::MessageIcon::Information, ui::MessageButtons::Ok);
         return false;
     }
@@ -320,18 +333,19 @@ QString destino(const PrintSettings& settings)
     using print::OutputKind;
     switch (settings.kind) {
     case OutputKind::Preview:
-        return QStringLiteral("visualização na tela");
+        return Catalogue::tr("visualização na tela");
     case OutputKind::EscPQueue:
-        return settings.target.isEmpty() ? QStringLiteral("fila de impressão padrão")
-                                         : QStringLiteral("fila de impressão %1").arg(settings.target);
+        return settings.target.isEmpty() ? Catalogue::tr("fila de impressão padrão")
+                                         : Catalogue::tr("fila de impressão %1").arg(settings.target);
     default:
         return settings.target;
     }
 }
 
+// A line of the summary: `one` and `many` are catalogue texts with the count as %1.
 QString plural(int count, const char* one, const char* many)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
+    return Catalogue::tr(count == 1 ? one : many).arg(count);
 }
 
 } // namespace
@@ -343,13 +357,15 @@ QString TF_Fretes_CTRC::resumoImpressao() const
     // The preview was the answer itself, unless something was left out.
     if (m_settings.kind == print::OutputKind::Preview && job.cancelled == 0 && job.cut.isEmpty())
         return {};
-    QStringList linhas{plural(impressos, "conhecimento impresso em", "conhecimentos impressos em") + u' '
-                       + destino(m_settings)};
+    QStringList linhas{plural(impressos, QT_TRANSLATE_NOOP("VORNE", "%1 conhecimento impresso em %2"),
+                              QT_TRANSLATE_NOOP("VORNE", "%1 conhecimentos impressos em %2"))
+                           .arg(destino(m_settings))};
     if (job.cancelled > 0)
-        linhas << plural(job.cancelled, "cancelado pelo usuário", "cancelados pelo usuário");
+        linhas << plural(job.cancelled, QT_TRANSLATE_NOOP("VORNE", "%1 cancelado pelo usuário"),
+                         QT_TRANSLATE_NOOP("VORNE", "%1 cancelados pelo usuário"));
     if (!job.cut.isEmpty())
-        linhas << plural(int(job.cut.size()), "campo cortado na última coluna do formulário",
-                         "campos cortados na última coluna do formulário");
+        linhas << plural(int(job.cut.size()), QT_TRANSLATE_NOOP("VORNE", "%1 campo cortado na última coluna do formulário"),
+                         QT_TRANSLATE_NOOP("VORNE", "%1 campos cortados na última coluna do formulário"));
     return linhas.join(u'\n');
 }
 

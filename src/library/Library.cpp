@@ -11,6 +11,7 @@
 #include "TF_PesquisaGlobal5Report.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/ModuleGlobal.h"
@@ -122,7 +123,7 @@ void LibraryStartup()
     if (startedUp())
         return;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        throw Exception(QStringLiteral("O módulo VORNE precisa da aplicação do sistema para abrir suas janelas."));
+        throw Exception(Catalogue::tr("O módulo VORNE precisa da aplicação do sistema para abrir suas janelas."));
     startedUp() = true;
     ui::ComponentSuite::initializeForLibrary();
     qAddPostRoutine(&releaseAtApplicationEnd);
@@ -135,7 +136,7 @@ void LibraryStartup()
     } catch (const std::exception& e) {
         // Nothing half-made stays reachable; the next hand-over tries again.
         releaseEverything();
-        throw Exception(QStringLiteral("Não foi possível iniciar o módulo VORNE: %1").arg(QString::fromUtf8(e.what())));
+        throw Exception(Catalogue::tr("Não foi possível iniciar o módulo VORNE: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 

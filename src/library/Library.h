@@ -2,6 +2,7 @@
 // The library module: its application object, its global objects in start-up order, the
 // hand-over of the host's session and the release at the end.
 #include "core/GlobalRef.h"
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -44,6 +45,7 @@ std::function<QDateTime()>& WorkstationClock();
 // is freed afterwards and `clearReference` runs, whether it was shown or not.
 void ExibeCondicaoPagamento(ui::Form* Screen, bool Modal, const std::function<void()>& clearReference);
 
-inline const QString kClockWarning = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
+inline const QString kClockWarning =
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Data/hora do servidor é muito diferente do computador local."));
 
 } // namespace vorne::library

@@ -1,5 +1,6 @@
 #include "FiltroSql.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "data/Field.h"
@@ -7,7 +8,7 @@
 
 namespace vorne::lookup {
 
-const char* const kDataInvalida = "Data Inválida!\n\rEstilo válido : DD/MM/AAAA";
+const char* const kDataInvalida = QT_TRANSLATE_NOOP("VORNE", "Data Inválida!\n\rEstilo válido : DD/MM/AAAA");
 
 namespace {
 
@@ -100,7 +101,7 @@ QString literalFiltro(const data::Field* field, const QString& valor)
         else
             tryStrToDate(valor, data);
         if (!data.isValid())
-            throw Exception(QString::fromUtf8(kDataInvalida));
+            throw Exception(Catalogue::tr(kDataInvalida));
         return QStringLiteral("TO_DATE(") + data::quoteString(data.toString(QStringLiteral("dd/MM/yyyy")))
                + QStringLiteral(", 'DD-MM-YYYY')");
     }

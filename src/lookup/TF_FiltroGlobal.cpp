@@ -3,6 +3,7 @@
 #include "CommaText.h"
 #include "FiltroSql.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/Query.h"
 #include "data/SqlText.h"
@@ -35,19 +36,19 @@ struct Operador {
     const char* caption;
     const char* hint;
     Acao acao;
-    const char* titulo; // input caption of a comparison; fixed text of the others
+    const char* titulo; // input caption of a comparison (a catalogue text); fixed text of the others
     const char* operador;
     int opcao;          // ExpressaoLike's option
     QRect geometry;     // inside the group box
 };
 
 const std::array<Operador, 14> kOperadores{{
-    {"SpeedButton3", "=", "Igual", Acao::Comparacao, "Valor igual a", "=", 0, {8, 18, 40, 24}},
-    {"SpeedButton6", "<>", "Diferente", Acao::Comparacao, "Diferente de", "<>", 0, {50, 18, 40, 24}},
-    {"SpeedButton14", "<", "Menor", Acao::Comparacao, "Menor que", "<", 0, {92, 18, 40, 24}},
-    {"SpeedButton16", ">", "Maior", Acao::Comparacao, "Maior que", ">", 0, {134, 18, 40, 24}},
-    {"SpeedButton13", "<=", "Menor ou Igual", Acao::Comparacao, "Menor ou igual a", "<=", 0, {176, 18, 40, 24}},
-    {"SpeedButton15", ">=", "Maior ou Igual", Acao::Comparacao, "Maior ou igual a", ">=", 0, {218, 18, 40, 24}},
+    {"SpeedButton3", "=", "Igual", Acao::Comparacao, QT_TRANSLATE_NOOP("VORNE", "Valor igual a"), "=", 0, {8, 18, 40, 24}},
+    {"SpeedButton6", "<>", "Diferente", Acao::Comparacao, QT_TRANSLATE_NOOP("VORNE", "Diferente de"), "<>", 0, {50, 18, 40, 24}},
+    {"SpeedButton14", "<", "Menor", Acao::Comparacao, QT_TRANSLATE_NOOP("VORNE", "Menor que"), "<", 0, {92, 18, 40, 24}},
+    {"SpeedButton16", ">", "Maior", Acao::Comparacao, QT_TRANSLATE_NOOP("VORNE", "Maior que"), ">", 0, {134, 18, 40, 24}},
+    {"SpeedButton13", "<=", "Menor ou Igual", Acao::Comparacao, QT_TRANSLATE_NOOP("VORNE", "Menor ou igual a"), "<=", 0, {176, 18, 40, 24}},
+    {"SpeedButton15", ">=", "Maior ou Igual", Acao::Comparacao, QT_TRANSLATE_NOOP("VORNE", "Maior ou igual a"), ">=", 0, {218, 18, 40, 24}},
     {"SpeedButton7", "Iniciado por", "", Acao::Like, "", "", 1, {8, 48, 92, 24}},
     {"SpeedButton11", "Contendo", "", Acao::Like, "", "", 2, {102, 48, 76, 24}},
     {"SpeedButton10", "Finalizado por", "", Acao::Like, "", "", 3, {180, 48, 108, 24}},
@@ -129,7 +130,7 @@ void TF_FiltroGlobal::buildCriterioPage()
                                           op.geometry, QString::fromUtf8(op.hint));
         switch (op.acao) {
         case Acao::Comparacao:
-            button->onClick = [this, titulo = QString::fromUtf8(op.titulo), operador = QString::fromLatin1(op.operador)](
+            button->onClick = [this, titulo = op.titulo, operador = QString::fromLatin1(op.operador)](
                                   QObject*) { appendToCriterio(Expressao(titulo, operador)); };
             break;
         case Acao::Like:
@@ -244,12 +245,12 @@ QString TF_FiltroGlobal::literal(const QString& campo, const QString& valor)
     return {};
 }
 
-QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operador)
+QString TF_FiltroGlobal::Expressao(const char* titulo, const QString& operador)
 {
-    const QString valor = application().dialogs().inputBox(titulo, QString(), QString());
+    const QString valor = application().dialogs().inputBox(Catalogue::tr(titulo), QString(), QString());
     const QString campo = campoSelecionado();
     if (campo.isEmpty()) {
-        application().dialogs().messageBox(QStringLiteral("Selecione um campo disponível!"), MessageIcon::Error,
+        application().dialogs().messageBox(Catalogue::tr("Selecione um campo disponível!"), MessageIcon::Error,
                                            MessageButtons::Ok);
         return {};
     }
@@ -263,11 +264,11 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao)
 {
     const QString campo = campoSelecionado();
     if (campo.isEmpty())
-        throw Exception(QStringLiteral("Nenhum campo foi selecionado !"));
-    static const std::array<QString, 3> titulos{QStringLiteral("Iniciado por"), QStringLiteral("Contendo"),
-                                                QStringLiteral("Finalizado por")};
+        throw Exception(Catalogue::tr("Nenhum campo foi selecionado !"));
+    const std::array<QString, 3> titulos{Catalogue::tr("Iniciado por"), Catalogue::tr("Contendo"),
+                                         Catalogue::tr("Finalizado por")};
     if (opcao < 1 || opcao > 3)
-        throw Exception(QStringLiteral("Opção de comparação inválida: %1.").arg(opcao));
+        throw Exception(Catalogue::tr("Opção de comparação inválida: %1.").arg(opcao));
     const QString valor = application().dialogs().inputBox(titulos[std::size_t(opcao - 1)], QString(), QString());
     if (valor.isEmpty())
         return {};
@@ -282,12 +283,12 @@ QString TF_FiltroGlobal::periodo()
 {
     const QString campo = campoSelecionado();
     if (campo.isEmpty()) {
-        application().dialogs().messageBox(QStringLiteral("Selecione um campo disponível!"), MessageIcon::Error,
+        application().dialogs().messageBox(Catalogue::tr("Selecione um campo disponível!"), MessageIcon::Error,
                                            MessageButtons::Ok);
         return {};
     }
-    const QString inicial = application().dialogs().inputBox(QStringLiteral("Valor Inicial"), QString(), QString());
-    const QString final = application().dialogs().inputBox(QStringLiteral("Valor Final"), QString(), QString());
+    const QString inicial = application().dialogs().inputBox(Catalogue::tr("Valor Inicial"), QString(), QString());
+    const QString final = application().dialogs().inputBox(Catalogue::tr("Valor Final"), QString(), QString());
     const QString de = literal(campo, inicial);
     const QString ate = literal(campo, final);
     return QStringLiteral(" ") + data::quoteIdentifier(campo) + QStringLiteral(" BETWEEN ") + de
@@ -347,8 +348,8 @@ void TF_FiltroGlobal::B_OKClick(QObject*)
         throw;
     } catch (const Exception& error) {
         Query1->close();
-        application().dialogs().messageBox(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não "
-                                                          "possui erros.\r")
+        application().dialogs().messageBox(Catalogue::tr("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não "
+                                                               "possui erros.\r")
                                                + error.message(),
                                            MessageIcon::Error, MessageButtons::Ok);
         abortSilently();

@@ -51,7 +51,7 @@ public:
     QString Filtro(vorne::data::Query& MainTable, bool Oculto);
 
     // Fragments appended by the comparison buttons; empty when nothing is to be appended.
-    QString Expressao(const QString& titulo, const QString& operador);
+    QString Expressao(const char* titulo, const QString& operador);
     QString ExpressaoLike(int opcao);
 
     // The chosen ordering as comma text (what the list screen remembers between calls).

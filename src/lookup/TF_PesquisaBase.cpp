@@ -1,6 +1,7 @@
 #include "TF_PesquisaBase.h"
 
 #include "SharedServices.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
@@ -81,7 +82,7 @@ void TF_PesquisaBase::ligaGrade(DBGrid* grade)
 QVariant TF_PesquisaBase::valorDoCampo(int indice) const
 {
     if (indice < 0 || indice >= Query->fieldCount())
-        throw Exception(QStringLiteral("A pesquisa não tem o campo de resultado %1.").arg(indice + 1));
+        throw Exception(Catalogue::tr("A pesquisa não tem o campo de resultado %1.").arg(indice + 1));
     return Query->field(indice)->value();
 }
 

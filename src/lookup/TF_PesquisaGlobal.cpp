@@ -2,6 +2,7 @@
 
 #include "PesquisaSql.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/Field.h"
 #include "data/Query.h"
@@ -155,7 +156,7 @@ int TF_PesquisaGlobal::modoPesquisa() const
 void TF_PesquisaGlobal::mostraColunaPesquisada()
 {
     const Column* coluna = WordSearch ? nullptr : DBGrid1->selectedColumn();
-    Word_Search->setPlaceholderText(coluna ? QStringLiteral("Pesquisa em: ") + coluna->titleCaption() : QString());
+    Word_Search->setPlaceholderText(coluna ? Catalogue::tr("Pesquisa em: %1").arg(coluna->titleCaption()) : QString());
 }
 
 void TF_PesquisaGlobal::defineParametro()
@@ -251,7 +252,7 @@ QString ordenaComando(DBGrid& Grid, data::Query& query, const QString& base, con
         throw;
     } catch (const Exception&) {
         if (Application* app = Application::of(&Grid))
-            app->dialogs().messageBox(QStringLiteral("Erro no filtro!"), MessageIcon::Error, MessageButtons::Ok);
+            app->dialogs().messageBox(Catalogue::tr("Erro no filtro!"), MessageIcon::Error, MessageButtons::Ok);
         query.sql().setText(anterior);
         devolveParametros();
         query.close();

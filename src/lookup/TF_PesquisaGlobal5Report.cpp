@@ -1,5 +1,6 @@
 #include "TF_PesquisaGlobal5Report.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
@@ -258,7 +259,7 @@ QStringList TF_PesquisaGlobal5Report::valoresEscolhidos() const
     const bool multipla = p.utilizaMultiplasSelecao;
     const int indice = multipla ? p.ResultField.toInt() : p.ResultField.toInt() - 1;
     if (indice < 0 || indice >= Query->fieldCount())
-        throw Exception(QStringLiteral("A pesquisa não tem o campo de resultado %1.").arg(p.ResultField.toInt()));
+        throw Exception(Catalogue::tr("A pesquisa não tem o campo de resultado %1.").arg(p.ResultField.toInt()));
     const data::Field* resultado = Query->field(indice);
     if (!multipla || Query->recordCount() == 1) {
         if (!multipla)
@@ -288,7 +289,7 @@ void TF_PesquisaGlobal5Report::FormShow(QObject*)
 void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*)
 {
     if (filtroAtivo() && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
-        application().dialogs().messageBox(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
+        application().dialogs().messageBox(Catalogue::tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
                                            MessageIcon::Information, MessageButtons::Ok);
         return;
     }

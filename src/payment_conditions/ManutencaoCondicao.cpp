@@ -2,6 +2,7 @@
 
 #include "SharedServices.h"
 #include "U_Condicao_Pagamento_Dados.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/Database.h"
 #include "data/Query.h"
@@ -12,13 +13,14 @@ namespace vorne::pagamento {
 namespace {
 
 const QString kCondicao = QStringLiteral("VORNE_VEN.CONDICAO_PAGAMENTO");
+constexpr const char* kSemBase = QT_TRANSLATE_NOOP("VORNE", "A base de dados \"%1\" não está conectada.");
 
 struct TabelaFilha {
     QString tabela;
     QString chave;
     QString sequencia;
-    QString singular;
-    QString plural;
+    const char* singular; // catalogue texts, the count as %1
+    const char* plural;
     QStringList colunas; // copied as they are
 };
 
@@ -26,19 +28,22 @@ const QList<TabelaFilha>& tabelasFilhas()
 {
     static const QList<TabelaFilha> filhas = {
         {QStringLiteral("VORNE_VEN.PARCELA_CONDICAO"), QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), kSqParcelaCondicao,
-         QStringLiteral("parcela"), QStringLiteral("parcelas"),
+         QT_TRANSLATE_NOOP("VORNE", "%1 parcela"), QT_TRANSLATE_NOOP("VORNE", "%1 parcelas"),
          {QStringLiteral("QUANTIDADE_DIAS"), QStringLiteral("PERCENTUAL"), QStringLiteral("DATA"),
           QStringLiteral("DIA_SEMANA"), QStringLiteral("DIA_MES"), QStringLiteral("LIMITE_DIAS"),
           QStringLiteral("EMISSAO_INICIAL"), QStringLiteral("EMISSAO_FINAL"), QStringLiteral("DIA_VENCIMENTO"),
           QStringLiteral("MES_VENCIMENTO")}},
         {QStringLiteral("VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE"), QStringLiteral("ID_CONDICAO_PAGAMENTO_ENTIDADE"),
-         kSqCondicaoPagamentoEntidade, QStringLiteral("tipo de entidade"), QStringLiteral("tipos de entidade"),
+         kSqCondicaoPagamentoEntidade, QT_TRANSLATE_NOOP("VORNE", "%1 tipo de entidade"),
+         QT_TRANSLATE_NOOP("VORNE", "%1 tipos de entidade"),
          {QStringLiteral("ID_TIPO_ENTIDADE")}},
         {QStringLiteral("VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO"), QStringLiteral("ID_CONDICAO_PAGAMENTO_GRUPO"),
-         kSqCondicaoPagamentoGrupo, QStringLiteral("grupo permitido"), QStringLiteral("grupos permitidos"),
+         kSqCondicaoPagamentoGrupo, QT_TRANSLATE_NOOP("VORNE", "%1 grupo permitido"),
+         QT_TRANSLATE_NOOP("VORNE", "%1 grupos permitidos"),
          {QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"), QStringLiteral("ACRESCIMO_FINANCEIRO")}},
         {QStringLiteral("VORNE_VEN.CONDICAO_PAGAMENTO_ESP_COB"), QStringLiteral("ID_CONDICAO_PAGAMENTO_ESP_COB"),
-         kSqCondicaoPagamentoEspCob, QStringLiteral("espécie de cobrança"), QStringLiteral("espécies de cobrança"),
+         kSqCondicaoPagamentoEspCob, QT_TRANSLATE_NOOP("VORNE", "%1 espécie de cobrança"),
+         QT_TRANSLATE_NOOP("VORNE", "%1 espécies de cobrança"),
          {QStringLiteral("ID_ESPECIE_COBRANCA")}},
     };
     return filhas;
@@ -74,7 +79,7 @@ data::Database& baseDeDados()
 {
     data::Database* db = data::Database::find(library::kDataBase);
     if (!db || !db->handle())
-        throw Exception(QStringLiteral("A base de dados \"%1\" não está conectada.").arg(library::kDataBase));
+        throw Exception(Catalogue::tr(kSemBase).arg(library::kDataBase));
     return *db;
 }
 
@@ -84,7 +89,7 @@ void emTransacao(F trabalho)
 {
     data::Database& db = baseDeDados();
     if (db.inTransaction())
-        throw Exception(QStringLiteral("Há uma gravação em andamento; conclua-a antes de continuar."));
+        throw Exception(Catalogue::tr("Há uma gravação em andamento; conclua-a antes de continuar."));
     db.startTransaction();
     try {
         trabalho();
@@ -141,12 +146,13 @@ QString resumoDaCondicao(qint64 sequencialCondicao)
         q->open();
         const qint64 n = q->fieldByName(QStringLiteral("QUANTOS"))->asInteger();
         if (n > 0)
-            partes << QStringLiteral("%1 %2").arg(n).arg(n == 1 ? f.singular : f.plural);
+            partes << Catalogue::tr(n == 1 ? f.singular : f.plural).arg(n);
     }
     if (partes.isEmpty())
         return {};
     const QString ultima = partes.takeLast();
-    return QStringLiteral("possui ") + (partes.isEmpty() ? ultima : partes.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima);
+    return Catalogue::tr("possui %1")
+        .arg(partes.isEmpty() ? ultima : Catalogue::tr("%1 e %2").arg(partes.join(QStringLiteral(", ")), ultima));
 }
 
 QStringList tabelasQueUsam(qint64 sequencialCondicao)
@@ -182,11 +188,11 @@ qint64 copiaCondicao(qint64 origem, const QString& codigo, const QString& descri
 {
     const QString novoCodigo = codigo.trimmed();
     if (novoCodigo.isEmpty() || novoCodigo == u"0")
-        throw Exception(QStringLiteral("Informe o código da nova condição de pagamento."));
+        throw Exception(Catalogue::tr("Informe o código da nova condição de pagamento."));
     if (!library::BuscaValor(kCondicao, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
                              QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), novoCodigo, QString())
              .isNull())
-        throw Exception(QStringLiteral("Já existe uma condição de pagamento com o código \"%1\".").arg(novoCodigo));
+        throw Exception(Catalogue::tr("Já existe uma condição de pagamento com o código \"%1\".").arg(novoCodigo));
     qint64 nova = 0;
     emTransacao([&] {
         nova = qint64(library::ProximoSequencial(kSqCondicaoPagamento));

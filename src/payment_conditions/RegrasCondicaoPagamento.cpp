@@ -5,6 +5,7 @@
 #include "SharedServices.h"
 #include "SituacaoCondicao.h"
 #include "U_Condicao_Pagamento_Dados.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "lang/WindowTranslator.h"
 #include "core/FormatSettings.h"
@@ -68,7 +69,7 @@ double numeroOuZero(const QString& texto)
         return 0;
     double valor = 0;
     if (!tryStrToFloat(t, valor))
-        throw Exception(QStringLiteral("'%1' não é um valor numérico válido").arg(t));
+        throw Exception(Catalogue::tr("'%1' não é um valor numérico válido").arg(t));
     return valor;
 }
 

@@ -25,6 +25,7 @@
 //
 // The editor's private methods validaTotalParcelas / validaVencimento and its published
 // validaPorcentagem simply call the functions of the same name below.
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -53,42 +54,42 @@ struct RegrasCondicaoPagamento {
 };
 
 inline const QString kMsgPercentualZero =
-    QStringLiteral("Operação não permitida! Percentual igual a zero. Por favor verifique.");
-inline const QString kMsgPorcentagemAcima = QStringLiteral("Porcentagem não deve ultrapassar a 100%!");
-inline const QString kMsgPeriodoExistente = QStringLiteral(
-    "Operação não permitida! Já Existe uma Parcela Cadastrada Para este Período. Por favor verifique.");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Operação não permitida! Percentual igual a zero. Por favor verifique."));
+inline const QString kMsgPorcentagemAcima = QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Porcentagem não deve ultrapassar a 100%!"));
+inline const QString kMsgPeriodoExistente = QStringLiteral(QT_TRANSLATE_NOOP("VORNE",
+    "Operação não permitida! Já Existe uma Parcela Cadastrada Para este Período. Por favor verifique."));
 inline const QString kMsgVencimentoAntesEmissao =
-    QStringLiteral("Data de Vencimento Não pode ser Inferior a Data de Emissão. \rO Dia de Vencimento está Menor, "
-                   "que o Dia Final de Emissão. Por Favor Verifique!");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Data de Vencimento Não pode ser Inferior a Data de Emissão. \rO Dia de Vencimento está Menor, "
+                   "que o Dia Final de Emissão. Por Favor Verifique!"));
 inline const QString kMsgTotalizeParcelas =
-    QStringLiteral("Por favor, Totalize o valor para o Percentual de 100% na aba \"Parcelas\"");
-inline const QString kMsgSomaParcelas = QStringLiteral("A Soma das Parcelas Deve Ser Igual a 100%");
-inline const QString kMsgGrupoFamilia = QStringLiteral("Esse Grupo não é dessa Família!");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Por favor, Totalize o valor para o Percentual de 100% na aba \"Parcelas\""));
+inline const QString kMsgSomaParcelas = QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "A Soma das Parcelas Deve Ser Igual a 100%"));
+inline const QString kMsgGrupoFamilia = QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Esse Grupo não é dessa Família!"));
 inline const QString kMsgPercentualNegativo =
-    QStringLiteral("Operação não permitida! Percentual negativo. Por favor verifique.");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Operação não permitida! Percentual negativo. Por favor verifique."));
 inline const QString kMsgDiasNegativos =
-    QStringLiteral("Operação não permitida! Quantidade de dias negativa. Por favor verifique.");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Operação não permitida! Quantidade de dias negativa. Por favor verifique."));
 inline const QString kMsgDiaMes =
-    QStringLiteral("Operação não permitida! O Dia do Mês deve estar entre 1 e 31. Por favor verifique.");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Operação não permitida! O Dia do Mês deve estar entre 1 e 31. Por favor verifique."));
 inline const QString kMsgLimiteDias =
-    QStringLiteral("Operação não permitida! Limite de dias negativo. Por favor verifique.");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Operação não permitida! Limite de dias negativo. Por favor verifique."));
 inline const QString kMsgPeriodoVazio =
-    QStringLiteral("Operação não permitida! Informe o início e o fim do Período Faturamento. Por favor verifique.");
-inline const QString kMsgDiaInvalido = QStringLiteral(
-    "Operação não permitida! O dia \"%1\" não existe: informe de 1 a 31 ou 99 - último dia mês. Por favor verifique.");
-inline const QString kMsgPeriodoInvertido = QStringLiteral(
-    "Operação não permitida! O Período Faturamento \"%1 à %2\" termina antes de começar. Por favor verifique.");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Operação não permitida! Informe o início e o fim do Período Faturamento. Por favor verifique."));
+inline const QString kMsgDiaInvalido = QStringLiteral(QT_TRANSLATE_NOOP("VORNE",
+    "Operação não permitida! O dia \"%1\" não existe: informe de 1 a 31 ou 99 - último dia mês. Por favor verifique."));
+inline const QString kMsgPeriodoInvertido = QStringLiteral(QT_TRANSLATE_NOOP("VORNE",
+    "Operação não permitida! O Período Faturamento \"%1 à %2\" termina antes de começar. Por favor verifique."));
 inline const QString kMsgVencimentoVazio =
-    QStringLiteral("Operação não permitida! Informe o Dia Vencimento. Por favor verifique.");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Operação não permitida! Informe o Dia Vencimento. Por favor verifique."));
 inline const QString kMsgMesVazio =
-    QStringLiteral("Operação não permitida! Informe o mês do vencimento (Mês Atual ou Próximo Mês). Por favor verifique.");
-inline const QString kMsgEntidadeVazia = QStringLiteral("Informe o Tipo de Entidade! Por favor verifique.");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Operação não permitida! Informe o mês do vencimento (Mês Atual ou Próximo Mês). Por favor verifique."));
+inline const QString kMsgEntidadeVazia = QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Informe o Tipo de Entidade! Por favor verifique."));
 inline const QString kMsgEntidadeInexistente =
-    QStringLiteral("Tipo de Entidade \"%1\" não cadastrado! Por favor verifique.");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Tipo de Entidade \"%1\" não cadastrado! Por favor verifique."));
 inline const QString kMsgEntidadeRepetida =
-    QStringLiteral("Este Tipo de Entidade já é permitido nesta condição! Por favor verifique.");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Este Tipo de Entidade já é permitido nesta condição! Por favor verifique."));
 inline const QString kMsgGrupoRepetido =
-    QStringLiteral("Este Grupo já é permitido nesta condição! Por favor verifique.");
+    QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Este Grupo já é permitido nesta condição! Por favor verifique."));
 
 void ligaQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, const RegrasCondicaoPagamento& regras);
 void ligaQ_Tipo_Entidade(data::Query& Q_Tipo_Entidade, const RegrasCondicaoPagamento& regras);

@@ -5,6 +5,7 @@
 
 #include "RegrasCondicaoPagamento.h"
 #include "SharedServices.h"
+#include "core/Catalogue.h"
 #include "core/FormatSettings.h"
 #include "data/Query.h"
 
@@ -67,11 +68,11 @@ Simulacao simulaVencimentos(const QString& tipoPagamento, const QList<RegraVenci
 {
     Simulacao s;
     if (!emissao.isValid()) {
-        s.aviso = QStringLiteral("Informe a data de emissão.");
+        s.aviso = Catalogue::tr("Informe a data de emissão.");
         return s;
     }
     if (regras.isEmpty()) {
-        s.aviso = QStringLiteral("A condição não tem parcelas.");
+        s.aviso = Catalogue::tr("A condição não tem parcelas.");
         return s;
     }
     if (tipoPagamento != u"V" && tipoPagamento != u"F") {
@@ -87,7 +88,7 @@ Simulacao simulaVencimentos(const QString& tipoPagamento, const QList<RegraVenci
             s.vencimentos.append({1, diaNoMes(mes, dia), centavos, 100});
             return s;
         }
-        s.aviso = QStringLiteral("Nenhum período de faturamento da condição vale para o dia %1.").arg(emissao.day());
+        s.aviso = Catalogue::tr("Nenhum período de faturamento da condição vale para o dia %1.").arg(emissao.day());
         return s;
     }
 
@@ -111,7 +112,7 @@ Simulacao simulaVencimentos(const QString& tipoPagamento, const QList<RegraVenci
         distribuido += v.centavos;
     }
     if (std::round(total * 100) != 10000)
-        s.aviso = QStringLiteral("As parcelas somam %1: os valores não completam o total.").arg(percentualTexto(total));
+        s.aviso = Catalogue::tr("As parcelas somam %1: os valores não completam o total.").arg(percentualTexto(total));
     return s;
 }
 

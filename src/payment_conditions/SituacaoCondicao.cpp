@@ -4,8 +4,10 @@
 
 #include "RegrasCondicaoPagamento.h"
 #include "SharedServices.h"
+#include "core/Catalogue.h"
 #include "core/FormatSettings.h"
 #include "data/Query.h"
+#include "data/SqlText.h"
 #include "lang/WindowTranslator.h"
 
 namespace vorne::pagamento {
@@ -19,7 +21,7 @@ double centesimos(double valor)
 
 QString faixa(int de, int ate)
 {
-    return de == ate ? lang::translatedText(QStringLiteral("dia %1")).arg(de) : lang::translatedText(QStringLiteral("dias %1 a %2")).arg(de).arg(ate);
+    return de == ate ? Catalogue::tr("dia %1").arg(de) : Catalogue::tr("dias %1 a %2").arg(de).arg(ate);
 }
 
 // Runs of consecutive days of 1..31 for which `cond` holds, as "dia 5" / "dias 21 a 25".
@@ -62,9 +64,9 @@ SituacaoCondicao situacaoCondicao(const QString& tipoPagamento, double tipoCondi
             total += p.percentual;
         total = centesimos(total);
         if (total < 100)
-            s.faltas << lang::translatedText(QStringLiteral("faltam %1 %")).arg(formatFloat(QStringLiteral(",0.00"), centesimos(100 - total)));
+            s.faltas << Catalogue::tr("faltam %1 %").arg(formatFloat(QStringLiteral(",0.00"), centesimos(100 - total)));
         else if (total > 100)
-            s.faltas << lang::translatedText(QStringLiteral("excedem %1 %")).arg(formatFloat(QStringLiteral(",0.00"), centesimos(total - 100)));
+            s.faltas << Catalogue::tr("excedem %1 %").arg(formatFloat(QStringLiteral(",0.00"), centesimos(total - 100)));
         s.completa = s.faltas.isEmpty();
         return s;
     }
@@ -74,7 +76,7 @@ SituacaoCondicao situacaoCondicao(const QString& tipoPagamento, double tipoCondi
         const int inicio = diaDoPeriodo(p.emissaoInicial);
         const int fim = diaDoPeriodo(p.emissaoFinal);
         if (inicio == 0 || fim == 0 || inicio > fim) {
-            invalidos << lang::translatedText(QStringLiteral("período \"%1 à %2\" inválido")).arg(p.emissaoInicial, p.emissaoFinal);
+            invalidos << Catalogue::tr("período \"%1 à %2\" inválido").arg(p.emissaoInicial, p.emissaoFinal);
             continue;
         }
         for (int dia = inicio; dia <= fim; ++dia)
@@ -83,9 +85,9 @@ SituacaoCondicao situacaoCondicao(const QString& tipoPagamento, double tipoCondi
     const QStringList semPeriodo = faixas(vezes, [](int n) { return n == 0; });
     const QStringList repetidos = faixas(vezes, [](int n) { return n > 1; });
     if (!semPeriodo.isEmpty())
-        s.faltas << semPeriodo.join(QStringLiteral(", ")) + u' ' + lang::translatedText(QStringLiteral("sem período"));
+        s.faltas << semPeriodo.join(QStringLiteral(", ")) + u' ' + Catalogue::tr("sem período");
     if (!repetidos.isEmpty())
-        s.faltas << repetidos.join(QStringLiteral(", ")) + u' ' + lang::translatedText(QStringLiteral("em mais de um período"));
+        s.faltas << repetidos.join(QStringLiteral(", ")) + u' ' + Catalogue::tr("em mais de um período");
     s.faltas << invalidos;
     s.completa = s.faltas.isEmpty();
     return s;
@@ -94,8 +96,8 @@ SituacaoCondicao situacaoCondicao(const QString& tipoPagamento, double tipoCondi
 QString textoSituacao(const SituacaoCondicao& situacao)
 {
     if (situacao.completa)
-        return lang::translatedText(QStringLiteral("Situação:")) + u' ' + lang::translatedText(kCompleta);
-    return lang::translatedText(QStringLiteral("Situação:")) + u' '
+        return Catalogue::tr("Situação:") + u' ' + lang::translatedText(kCompleta);
+    return Catalogue::tr("Situação:") + u' '
            + QStringLiteral("%1 (%2)").arg(lang::translatedText(kIncompleta), situacao.faltas.join(QStringLiteral("; ")));
 }
 
@@ -127,9 +129,9 @@ QString colunaSituacao()
         " WHERE P.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO AND P.SEQUENCIAL_PARCELA_CONDICAO > 0");
     // Periods that are all valid, never overlap and together last 31 days cover 1 to 31 exactly.
     return QStringLiteral(
-               "CASE WHEN C.TIPO_PAGAMENTO = 'V' AND C.TIPO_CONDICAO = 9 THEN 'Completa'"
+               "CASE WHEN C.TIPO_PAGAMENTO = 'V' AND C.TIPO_CONDICAO = 9 THEN %6"
                " WHEN C.TIPO_PAGAMENTO IN ('V', 'F') THEN"
-               "  CASE WHEN ROUND(NVL((SELECT SUM(P.PERCENTUAL)%1), 0), 2) = 100 THEN 'Completa' ELSE 'Incompleta' END"
+               "  CASE WHEN ROUND(NVL((SELECT SUM(P.PERCENTUAL)%1), 0), 2) = 100 THEN %6 ELSE %7 END"
                " WHEN NOT EXISTS (SELECT 1%1 AND (P.EMISSAO_INICIAL IS NULL OR P.EMISSAO_FINAL IS NULL"
                "                  OR %2 < 1 OR %3 > 31 OR %2 > %3))"
                "  AND NOT EXISTS (SELECT 1%1 AND EXISTS (SELECT 1 FROM VORNE_VEN.PARCELA_CONDICAO Q"
@@ -137,9 +139,9 @@ QString colunaSituacao()
                "                    AND Q.SEQUENCIAL_PARCELA_CONDICAO > 0"
                "                    AND Q.SEQUENCIAL_PARCELA_CONDICAO <> P.SEQUENCIAL_PARCELA_CONDICAO"
                "                    AND %4 <= %3 AND %2 <= %5))"
-               "  AND (SELECT SUM(%3 - %2 + 1)%1) = 31 THEN 'Completa'"
-               " ELSE 'Incompleta' END")
-        .arg(dasParcelas, inicio, fim, inicioQ, fimQ);
+               "  AND (SELECT SUM(%3 - %2 + 1)%1) = 31 THEN %6"
+               " ELSE %7 END")
+        .arg(dasParcelas, inicio, fim, inicioQ, fimQ, data::quoteString(kCompleta), data::quoteString(kIncompleta));
 }
 
 } // namespace vorne::pagamento

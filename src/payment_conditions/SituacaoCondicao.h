@@ -5,14 +5,16 @@
 //
 // The list computes the same state in SQL, for every condition at once (colunaSituacao); the
 // editor shows the detail ("faltam 13,33 %", "dias 21 a 25 sem período") on its state line.
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace vorne::pagamento {
 
-inline const QString kCompleta = QStringLiteral("Completa");
-inline const QString kIncompleta = QStringLiteral("Incompleta");
+// Stored as written here (the list's column, filters on it) and shown in the language in force.
+inline const QString kCompleta = QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Completa"));
+inline const QString kIncompleta = QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Incompleta"));
 
 struct ParcelaSituacao {
     double percentual = 0;

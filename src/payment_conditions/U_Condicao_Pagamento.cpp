@@ -4,6 +4,7 @@
 #include "SharedServices.h"
 #include "U_Condicao_Pagamento_Dados.h"
 #include "U_Condicao_Pagamento_Detalhe.h"
+#include "core/Catalogue.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
@@ -135,15 +136,15 @@ void TF_Condicao_Pagamento::B_ExcluiClick(QObject* Sender)
     const QStringList usam = pagamento::tabelasQueUsam(chave);
     if (!usam.isEmpty()) {
         application().dialogs().messageBox(
-            QStringLiteral("A condição de pagamento \"%1\" não pode ser excluída: está em uso em %2.")
+            Catalogue::tr("A condição de pagamento \"%1\" não pode ser excluída: está em uso em %2.")
                 .arg(nome, usam.join(QStringLiteral(", "))),
             ui::MessageIcon::Warning, ui::MessageButtons::Ok);
         return;
     }
     const QString resumo = pagamento::resumoDaCondicao(chave);
     const QString pergunta = resumo.isEmpty()
-                                 ? QStringLiteral("Deseja excluir a condição de pagamento \"%1\"?").arg(nome)
-                                 : QStringLiteral("A condição de pagamento \"%1\" %2.\nDeseja excluí-la com tudo o que possui?")
+                                 ? Catalogue::tr("Deseja excluir a condição de pagamento \"%1\"?").arg(nome)
+                                 : Catalogue::tr("A condição de pagamento \"%1\" %2.\nDeseja excluí-la com tudo o que possui?")
                                        .arg(nome, resumo);
     if (application().dialogs().messageBox(pergunta, ui::MessageIcon::Confirmation, ui::MessageButtons::YesNoDefaultNo)
         != ui::ModalResult::Yes)
@@ -160,12 +161,12 @@ void TF_Condicao_Pagamento::B_CopiaClick(QObject*)
     const qint64 origem = chaveAtual();
     const QString codigoOrigem = Q_Condicao_Pagamento->fieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"))->asString();
     const auto codigo = application().dialogs().inputQuery(
-        QStringLiteral("Copiar condição"), QStringLiteral("Código da nova condição (cópia de \"%1\"):").arg(codigoOrigem),
+        Catalogue::tr("Copiar condição"), Catalogue::tr("Código da nova condição (cópia de \"%1\"):").arg(codigoOrigem),
         QString());
     if (!codigo)
         return;
     const auto descricao = application().dialogs().inputQuery(
-        QStringLiteral("Copiar condição"), QStringLiteral("Descrição da nova condição:"),
+        Catalogue::tr("Copiar condição"), Catalogue::tr("Descrição da nova condição:"),
         Q_Condicao_Pagamento->fieldByName(QStringLiteral("DESCRICAO"))->asString());
     if (!descricao)
         return;
@@ -210,7 +211,7 @@ void TF_Condicao_Pagamento::Q_Condicao_PagamentoBeforePost(data::DataSet& DataSe
              .isNull())
         return;
     application().dialogs().messageBox(
-        QStringLiteral("Espécie de Cobrança \"%1\" não cadastrada! Por favor verifique.").arg(especie.toString()),
+        Catalogue::tr("Espécie de Cobrança \"%1\" não cadastrada! Por favor verifique.").arg(especie.toString()),
         ui::MessageIcon::Warning, ui::MessageButtons::Ok);
     abortSilently();
 }

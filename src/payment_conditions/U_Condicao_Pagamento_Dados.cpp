@@ -6,6 +6,7 @@
 #include "SituacaoCondicao.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "lang/WindowTranslator.h"
 
 namespace vorne::pagamento {
 
@@ -65,6 +66,7 @@ void configuraQ_Condicao_Pagamento(data::Query& Q_Condicao_Pagamento, data::Upda
                      ")t"});
     // Complete or not, for every condition in the one statement (never written back).
     Q_Condicao_Pagamento.sql().insert(4, "       " + colunaSituacao() + " SITUACAO");
+    Q_Condicao_Pagamento.fieldOptions(QStringLiteral("SITUACAO")).displayValue = lang::translatedText;
     Upd_Condicao_Pagamento.insertSql = linhas(
         {"INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO",
          "  (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO, DESTINO, ID_ESPECIE_COBRANCA,",

@@ -9,6 +9,7 @@
 #include "U_Condicao_Pagamento_Parcela_Fixa.h"
 #include "U_GruposPermitidosDetalhes.h"
 #include "U_Simula_Vencimentos.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
@@ -80,7 +81,7 @@ TF_Condicao_Pagamento_Detalhe::~TF_Condicao_Pagamento_Detalhe()
 data::DataSet& TF_Condicao_Pagamento_Detalhe::Condicao() const
 {
     if (!m_condicao || !m_condicao->dataSet())
-        throw Exception(QStringLiteral("A tela de condições de pagamento não está aberta."));
+        throw Exception(Catalogue::tr("A tela de condições de pagamento não está aberta."));
     return *m_condicao->dataSet();
 }
 
@@ -130,6 +131,8 @@ void TF_Condicao_Pagamento_Detalhe::criaCabecalho(data::DataSource& DS_Condicao_
     DBEdit2->setGeometry(124, 28, 420, 21);
     DBEdit2->setDataSource(&DS_Condicao_Pagamento);
     DBEdit2->setDataField(QStringLiteral("DESCRICAO"));
+    colocaDescricao();
+    onTranslated = [this](QObject*) { colocaDescricao(); };
 
     const auto grupo = [this, &DS_Condicao_Pagamento](const char* nome, const char* caption, const char* campo,
                                                       const QStringList& itens, const QStringList& valores) {
@@ -164,6 +167,16 @@ void TF_Condicao_Pagamento_Detalhe::criaCabecalho(data::DataSource& DS_Condicao_
     LBL_Situacao->setProperty(lang::kTranslatedByProgram, true); // written in the language in force
     LBL_Situacao->setGeometry(12, 136, 788, 20);
     LBL_Situacao->setFontColor(look::navy);
+}
+
+// The description's label and box start clear of the code's label, however long its translation;
+// the box keeps its right edge, before "Simular vencimentos".
+void TF_Condicao_Pagamento_Detalhe::colocaDescricao()
+{
+    const int direita = DBEdit2->geometry().right();
+    const int x = std::max(124, Label1->x() + Label1->sizeHint().width() + 12);
+    Label2->move(x, Label2->y());
+    DBEdit2->setGeometry(x, DBEdit2->y(), direita - x + 1, DBEdit2->height());
 }
 
 void TF_Condicao_Pagamento_Detalhe::criaParcelas()

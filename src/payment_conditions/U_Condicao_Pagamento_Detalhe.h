@@ -193,6 +193,7 @@ protected:
 
 private:
     void criaCabecalho(vorne::data::DataSource& DS_Condicao_Pagamento);
+    void colocaDescricao();
     void criaParcelas();
     void criaListas();
     void criaDestino(vorne::data::DataSource& DS_Condicao_Pagamento);

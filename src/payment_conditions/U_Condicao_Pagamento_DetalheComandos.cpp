@@ -14,6 +14,7 @@
 #include "U_Condicao_Pagamento_Parcela_Fixa.h"
 #include "U_GruposPermitidosDetalhes.h"
 #include "U_Simula_Vencimentos.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
@@ -32,8 +33,8 @@ using namespace vorne::ui;
 namespace {
 
 const QString kSequencial = QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO");
-const QString kMsgCondicaoInvalida = QStringLiteral("Condição de Pagamento Inválida !");
-const QString kMsgCondicaoInvalidaEntidade = QStringLiteral("Condição Pagamento inválida !");
+const QString kMsgCondicaoInvalida = QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Condição de Pagamento Inválida !"));
+const QString kMsgCondicaoInvalidaEntidade = QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Condição Pagamento inválida !"));
 
 bool editando(const data::DataSet& ds)
 {
@@ -187,8 +188,8 @@ void TF_Condicao_Pagamento_Detalhe::gravaCondicaoCompleta()
         // Any other row would receive the new child row: the command stops, and so does the
         // editor, whose boxes now show another condition.
         application().dialogs().messageBox(
-            QStringLiteral("A condição de pagamento \"%1\" foi gravada, mas não está na lista da tela "
-                           "(verifique o filtro). Abra-a novamente para continuar.")
+            Catalogue::tr("A condição de pagamento \"%1\" foi gravada, mas não está na lista da tela "
+                                "(verifique o filtro). Abra-a novamente para continuar.")
                 .arg(codigo),
             MessageIcon::Error, MessageButtons::Ok);
         setModalResult(ModalResult::Cancel);
@@ -395,7 +396,7 @@ void TF_Condicao_Pagamento_Detalhe::bExcluiEspecieClick(QObject*)
     if (Q_EspecieCobrancaPermitidas->isEmpty())
         return;
     gravaCondicaoCurta();
-    if (application().dialogs().messageBox(QStringLiteral("Deseja excluir registro?"), MessageIcon::Confirmation,
+    if (application().dialogs().messageBox(Catalogue::tr("Deseja excluir registro?"), MessageIcon::Confirmation,
                                            MessageButtons::YesNo)
         != ModalResult::Yes)
         return;

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "AparenciaCampos.h"
+#include "core/Catalogue.h"
 #include "core/FormatSettings.h"
 #include "ui/Application.h"
 #include "ui/PlainControls.h"
@@ -44,14 +45,17 @@ TF_Simula_Vencimentos::TF_Simula_Vencimentos(Form& owner) : Form(owner)
 
     Grade = new QTableWidget(0, 3, this); // owned by the form
     Grade->setObjectName(QStringLiteral("Grade"));
-    Grade->setHorizontalHeaderLabels({QStringLiteral("Parcela"), QStringLiteral("Vencimento"), QStringLiteral("Valor")});
+    // A plain table: its titles are written in the language in force here, not by the window translator.
+    const QString parcela = Catalogue::tr("Parcela");
+    const QString vencimento = Catalogue::tr("Vencimento");
+    Grade->setHorizontalHeaderLabels({parcela, vencimento, Catalogue::tr("Valor")});
     Grade->verticalHeader()->setVisible(false);
     Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grade->horizontalHeader()->setStretchLastSection(true);
     Grade->setGeometry(16, 84, 448, 200);
-    Grade->setColumnWidth(0, pagamento::larguraParaTitulo(Grade, QStringLiteral("Parcela"), 70));
-    Grade->setColumnWidth(1, pagamento::larguraParaTitulo(Grade, QStringLiteral("Vencimento"), 140));
+    Grade->setColumnWidth(0, pagamento::larguraParaTitulo(Grade, parcela, 70));
+    Grade->setColumnWidth(1, pagamento::larguraParaTitulo(Grade, vencimento, 140));
 
     LabelAviso = create<Label>(QStringLiteral("LabelAviso"), this);
     LabelAviso->setGeometry(16, 290, 448, 34);

@@ -5,6 +5,7 @@
 
 #include "CatalogueCheck.h"
 #include "HostFixture.h"
+#include "LayoutCheck.h"
 #include "PrintSettingsDialog.h"
 #include "HostSession.h"
 #include "PluginModule.h"
@@ -226,6 +227,36 @@ TEST_F(FreightScreen, HostMenusFollowTheLanguage)
         ASSERT_TRUE(lang::QtTranslations::setLanguage(c.language));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         EXPECT_EQ(menuTitles(), c.titles) << c.language;
+    }
+}
+
+// What the screen writes itself follows the language too: a bill's state in the list (kept in
+// Portuguese in the rows), the run's summary; and the longer texts fit their places.
+TEST_F(FreightScreen, StatesAndSummaryFollowTheLanguage)
+{
+    const struct {
+        int language;
+        QStringList states; // Pendente, Impresso, Cancelado
+        const char* summary;
+    } cases[] = {
+        {2, {"Pendiente", "Impreso", "Cancelado"}, "2 conocimientos impresos en "},
+        {3, {"Pending", "Printed", "Cancelled"}, "2 freight bills printed to "},
+        {1, {"Pendente", "Impresso", "Cancelado"}, "2 conhecimentos impressos em "},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(lang::QtTranslations::setLanguage(c.language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        screen->Q_Fretes().first(); // the list is opened again after each run: its fields are new
+        const data::Field* situacao = screen->Q_Fretes().fieldByName(QStringLiteral("DESCRICAO_SITUACAO"));
+        const qsizetype stored = QStringList{"Pendente", "Impresso", "Cancelado"}.indexOf(situacao->asString());
+        ASSERT_GE(stored, 0) << situacao->asString().toStdString();
+        EXPECT_EQ(situacao->displayText(), c.states.at(stored)) << c.language;
+        const QStringList crowded = vorne::test::crowdedTexts(screen.get());
+        EXPECT_TRUE(crowded.isEmpty()) << c.language << ":\n" << crowded.join(u'\n').toStdString();
+        EXPECT_TRUE(screen->selecionaConhecimentos({1010, 1004}).isEmpty());
+        const qsizetype shown = user.dialogs().messages().size();
+        user.click(screen->B_Quelmar);
+        EXPECT_EQ(user.dialogs().messages().mid(shown), QStringList{QString::fromUtf8(c.summary) + file}) << c.language;
     }
 }
 

@@ -6,11 +6,17 @@
 #include <QTranslator>
 
 #include "CatalogueCheck.h"
+#include "LayoutCheck.h"
 #include "PagamentoFixture.h"
 #include "RegrasCondicaoPagamento.h"
 #include "SituacaoCondicao.h"
 #include "U_Condicao_Pagamento.h"
+#include "U_Condicao_Pagamento_Data_Emissao.h"
 #include "U_Condicao_Pagamento_Detalhe.h"
+#include "U_Condicao_Pagamento_Entidade.h"
+#include "U_Condicao_Pagamento_Parcela.h"
+#include "U_Condicao_Pagamento_Parcela_Fixa.h"
+#include "U_GruposPermitidosDetalhes.h"
 #include "lang/QtTranslations.h"
 #include "lang/WindowTranslator.h"
 #include "ui/DBGrid.h"
@@ -73,6 +79,51 @@ TEST_F(IdiomasTest, LanguageChangeTranslatesTheOpenWindowsAndBack)
         EXPECT_EQ(lista->DBGrid1->column(0)->titleCaption(), QString::fromUtf8(c.titulo)) << c.idioma;
         EXPECT_EQ(lista->B_Novo->text(), QString::fromUtf8(c.novo)) << c.idioma;
         EXPECT_EQ(F_Condicao_Pagamento_Detalhe->caption(), QString::fromUtf8(c.editor)) << c.idioma;
+    }
+}
+
+// Longer translations fit: labels grow clear of their boxes, captions fit their buttons and grid
+// columns their titles, in the list, the editor and its dialogs, in every language.
+TEST_F(IdiomasTest, TextsFitTheirPlacesInEveryLanguage)
+{
+    const QList<QWidget*> janelas{lista,
+                                  F_Condicao_Pagamento_Detalhe,
+                                  F_Condicao_Pagamento_Parcela,
+                                  F_Condicao_Pagamento_Parcela_Fixa,
+                                  F_Condicao_Pagamento_Data_Emissao,
+                                  F_Condicao_Pagamento_Entidade,
+                                  F_GruposPermitidosDetalhes};
+    for (int idioma : {2, 3, 1}) {
+        mudaIdioma(idioma);
+        for (QWidget* janela : janelas) {
+            ASSERT_NE(janela, nullptr);
+            const QStringList apertados = vorne::test::crowdedTexts(janela);
+            EXPECT_TRUE(apertados.isEmpty()) << idioma << " " << janela->objectName().toStdString() << ":\n"
+                                             << apertados.join(u'\n').toStdString();
+        }
+    }
+}
+
+// A condition's state is kept in Portuguese in the list's rows (sorting and filters work on it) and
+// shown in the language in force.
+TEST_F(IdiomasTest, TheListShowsTheStateInTheLanguageInForce)
+{
+    data::DataSet* ds = lista->DBGrid1->dataSet();
+    ASSERT_NE(ds, nullptr);
+    ds->close();
+    ds->open();
+    const data::Field* situacao = ds->fieldByName(QStringLiteral("SITUACAO"));
+    const QString guardada = situacao->asString();
+    ASSERT_TRUE(guardada == pagamento::kCompleta || guardada == pagamento::kIncompleta);
+    const bool completa = guardada == pagamento::kCompleta;
+    const struct {
+        int idioma;
+        const char* mostrada;
+    } casos[] = {{2, completa ? "Completa" : "Incompleta"}, {3, completa ? "Complete" : "Incomplete"}, {1, completa ? "Completa" : "Incompleta"}};
+    for (const auto& c : casos) {
+        mudaIdioma(c.idioma);
+        EXPECT_EQ(situacao->asString(), guardada) << c.idioma;
+        EXPECT_EQ(situacao->displayText(), QString::fromUtf8(c.mostrada)) << c.idioma;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/Catalogue.h"
 #include "core/FormatSettings.h"
 
 #include <QLocale>
@@ -354,9 +355,9 @@ bool tryStrToInt(const QString& text, qint64& value)
 QString invalidNumberMessage(const QString& text, bool wholeNumber)
 {
     if (wholeNumber)
-        return QStringLiteral("\"%1\" não é um número inteiro válido. Digite só algarismos, como em %2.")
+        return Catalogue::tr("\"%1\" não é um número inteiro válido. Digite só algarismos, como em %2.")
             .arg(text.trimmed(), formatFloat(QStringLiteral("#,##0"), 1234));
-    return QStringLiteral("\"%1\" não é um número válido. Digite o número com \"%2\" antes dos decimais, como em %3.")
+    return Catalogue::tr("\"%1\" não é um número válido. Digite o número com \"%2\" antes dos decimais, como em %3.")
         .arg(text.trimmed(), QString(formatSettings().decimalSeparator), formatFloat(QStringLiteral("#,##0.00"), 1234.5));
 }
 

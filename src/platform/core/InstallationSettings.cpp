@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 namespace vorne {
@@ -73,8 +74,8 @@ QString installationSetting(const QString& key)
     // The file holds passwords: one that others can read is refused, not read.
     const QFileDevice::Permissions permissions = QFileInfo(file).permissions();
     if (permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
-        throw Exception(QStringLiteral("O arquivo de configuração %1 pode ser lido por outros usuários e não será usado, "
-                                       "pois guarda senhas. Deixe-o legível só pelo dono (chmod 600 %1).")
+        throw Exception(Catalogue::tr("O arquivo de configuração %1 pode ser lido por outros usuários e não será usado, "
+                                            "pois guarda senhas. Deixe-o legível só pelo dono (chmod 600 %1).")
                             .arg(file));
     }
     return iniValue(file, key);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/UpdateSql.h"
@@ -114,7 +115,7 @@ void DataSet::post()
     fire(beforePost, *this);
     for (const auto& f : m_fields)
         if (f->required() && f->isNull())
-            throw Exception(QStringLiteral("O campo '%1' deve ter um valor").arg(f->displayLabel()));
+            throw Exception(Catalogue::tr("O campo '%1' deve ter um valor").arg(f->displayLabel()));
     Row& row = *currentRow();
     if (m_cachedUpdates) {
         if (row.status == UpdateStatus::Unmodified) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/UpdateSql.h"
@@ -80,7 +81,7 @@ void DataSet::gotoBookmark(Bookmark bookmark)
     checkBrowseMode();
     const int index = indexOf(bookmark);
     if (index < 0)
-        throw Exception(QStringLiteral("Registro não encontrado"));
+        throw Exception(Catalogue::tr("Registro não encontrado"));
     fire(beforeScroll, *this);
     setCurrent(index);
     m_bof = m_eof = false;

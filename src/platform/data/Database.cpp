@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSet.h"
 
@@ -78,7 +79,7 @@ void Database::open()
         throw Exception(QStringLiteral("Não foi possível conectar ao banco de dados '%1': nenhum meio de conexão configurado").arg(m_databaseName));
     db::ConnectionPtr connection = connector()(m_params);
     if (!connection)
-        throw Exception(QStringLiteral("Não foi possível conectar ao banco de dados '%1'").arg(m_databaseName));
+        throw Exception(Catalogue::tr("Não foi possível conectar ao banco de dados '%1'").arg(m_databaseName));
     m_connection = std::move(connection);
     // A failing handler leaves the connection open, as the login itself succeeded.
     if (afterConnect)

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "data/DataSet.h"
@@ -115,8 +116,9 @@ QVariant Field::convert(const QVariant& value) const
 {
     if (value.isNull() || !value.isValid())
         return {};
-    const auto bad = [&](const QString& what) {
-        return Exception(QStringLiteral("'%1' não é %2 válido para o campo '%3'").arg(value.toString(), what, m_name));
+    // `message` is a catalogue text: the value as %1, the field as %2.
+    const auto bad = [&](const char* message) {
+        return Exception(Catalogue::tr(message).arg(value.toString(), m_name));
     };
     switch (m_type) {
     case FieldType::String:
@@ -144,7 +146,7 @@ QVariant Field::convert(const QVariant& value) const
             d = value.toDouble(&ok);
         }
         if (!ok)
-            throw bad(QStringLiteral("um valor numérico"));
+            throw bad(QT_TRANSLATE_NOOP("VORNE", "'%1' não é um valor numérico válido para o campo '%2'"));
         return d;
     }
     case FieldType::Integer:
@@ -165,7 +167,7 @@ QVariant Field::convert(const QVariant& value) const
             i = value.toLongLong(&ok);
         }
         if (!ok)
-            throw bad(QStringLiteral("um valor inteiro"));
+            throw bad(QT_TRANSLATE_NOOP("VORNE", "'%1' não é um valor inteiro válido para o campo '%2'"));
         return i;
     }
     case FieldType::DateTime: {
@@ -183,7 +185,7 @@ QVariant Field::convert(const QVariant& value) const
         if (!dt.isValid())
             dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!dt.isValid())
-            throw bad(QStringLiteral("uma data"));
+            throw bad(QT_TRANSLATE_NOOP("VORNE", "'%1' não é uma data válida para o campo '%2'"));
         return dt;
     }
     case FieldType::Blob:
@@ -227,7 +229,7 @@ double Field::asFloat() const
         bool ok = false;
         d = v.toString().toDouble(&ok);
         if (!ok)
-            throw Exception(QStringLiteral("'%1' não é um valor numérico válido").arg(v.toString()));
+            throw Exception(Catalogue::tr("'%1' não é um valor numérico válido").arg(v.toString()));
         return d;
     }
     if (v.typeId() == QMetaType::QDateTime) // days since 30/12/1899, as the classic date-time
@@ -245,7 +247,7 @@ qint64 Field::asInteger() const
     bool ok = false;
     const qint64 i = v.toString().trimmed().toLongLong(&ok);
     if (v.typeId() == QMetaType::QString && !ok)
-        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(v.toString()));
+        throw Exception(Catalogue::tr("'%1' não é um valor inteiro válido").arg(v.toString()));
     return v.typeId() == QMetaType::QString ? i : v.toLongLong();
 }
 
@@ -264,7 +266,7 @@ QDateTime Field::asDateTime() const
         if (!dt.isValid())
             dt = QDateTime::fromString(v.toString(), Qt::ISODate);
         if (!dt.isValid())
-            throw Exception(QStringLiteral("'%1' não é uma data válida").arg(v.toString()));
+            throw Exception(Catalogue::tr("'%1' não é uma data válida").arg(v.toString()));
         return dt;
     }
     if (v.typeId() == QMetaType::Double)
@@ -295,7 +297,7 @@ QString Field::displayTextOf(const QVariant& v) const
     }
     if (m_type == FieldType::Blob)
         return QStringLiteral("(BLOB)");
-    return textOf(v);
+    return m_options->displayValue ? m_options->displayValue(textOf(v)) : textOf(v);
 }
 
 } // namespace vorne::data

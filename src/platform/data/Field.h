@@ -27,6 +27,9 @@ struct FieldOptions {
     bool readOnly = false;
     bool required = false;
     Qt::Alignment alignment;
+    // The shown text of a stored text, as for a state stored as a word and shown in the language
+    // in force. Only what is shown changes: the value, and so sorting and filtering, stay as stored.
+    std::function<QString(const QString&)> displayValue;
 };
 
 class Field {

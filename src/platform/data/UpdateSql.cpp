@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "drivers/Connection.h"
 
@@ -36,7 +37,7 @@ void UpdateSql::apply(UpdateKind kind, db::Connection& connection, const ValueOf
     const QString verb = text.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
     if ((verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") || verb == QLatin1String("DELETE"))
         && statement->rowsAffected() == 0)
-        throw Exception(QStringLiteral("Falha na atualização: o registro foi alterado ou excluído por outro usuário."));
+        throw Exception(Catalogue::tr("Falha na atualização: o registro foi alterado ou excluído por outro usuário."));
 }
 
 } // namespace vorne::data

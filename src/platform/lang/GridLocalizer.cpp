@@ -1,5 +1,6 @@
 #include "GridLocalizer.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/GlobalRef.h"
 
@@ -34,7 +35,7 @@ void GridLocalizer::loadFromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw vorne::Exception(QStringLiteral("Não foi possível ler o arquivo %1.").arg(path));
+        throw vorne::Exception(Catalogue::tr("Não foi possível ler o arquivo %1.").arg(path));
     loadFromText(decode(file.readAll()));
 }
 

@@ -1,5 +1,6 @@
 #include "lang/WindowTranslator.h"
 
+#include "ui/Application.h"
 #include "ui/Component.h"
 #include "ui/Form.h"
 
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QSet>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -51,15 +53,16 @@ QString sourceOf(const Text& t)
 }
 
 // A label placed by coordinates grows with a longer translation, as a label sized to its text
-// does, instead of clipping it.
+// does, instead of clipping it, and is back to its designed width with a shorter one.
 void fitLabel(QObject* owner)
 {
     auto* label = qobject_cast<QLabel*>(owner);
     if (!label || label->wordWrap() || !label->parentWidget() || label->parentWidget()->layout())
         return;
-    const int wanted = label->sizeHint().width();
-    if (wanted > label->width())
-        label->resize(wanted, label->height());
+    constexpr char designed[] = "vorne_designed_width";
+    if (!label->property(designed).isValid())
+        label->setProperty(designed, label->width());
+    label->resize(std::max(label->property(designed).toInt(), label->sizeHint().width()), label->height());
 }
 
 void apply(const Text& t)
@@ -220,6 +223,8 @@ void WindowTranslator::translate(QWidget* window)
 {
     for (const Text& t : textsOf(window))
         apply(t);
+    if (auto* form = dynamic_cast<ui::Form*>(window); form && form->onTranslated)
+        form->application().run([form] { form->onTranslated(form); });
 }
 
 QStringList WindowTranslator::sourceTexts(QWidget* window)

@@ -1,5 +1,6 @@
 #include "print/DotMatrixPrinter.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "print/DeviceStream.h"
 #include "print/PdfRenderer.h"
@@ -125,7 +126,7 @@ void DotMatrixPrinter::setOutput(OutputKind kind, const QString& target)
     const bool needsTarget = kind == OutputKind::Pdf || kind == OutputKind::Text
         || kind == OutputKind::EscPFile || kind == OutputKind::EscPDevice;
     if (needsTarget && target.isEmpty())
-        throw Exception(QStringLiteral("Destino da impressão não informado."));
+        throw Exception(Catalogue::tr("Destino da impressão não informado."));
     m_output = kind;
     m_target = target;
 }
@@ -139,7 +140,7 @@ void DotMatrixPrinter::setOffsets(double leftMm, double topMm)
 void DotMatrixPrinter::setCopies(int copies)
 {
     if (copies < 1)
-        throw Exception(QStringLiteral("Número de cópias inválido: %1.").arg(copies));
+        throw Exception(Catalogue::tr("Número de cópias inválido: %1.").arg(copies));
     m_copies = copies;
 }
 
@@ -263,7 +264,7 @@ void DotMatrixPrinter::output(const PrintDocument& document)
             PrintPreviewDialog dialog(document, qobject_cast<QWidget*>(parent()));
             dialog.printHandler = [&] { sendToPrinter(document, m_previewPrinterKind, m_previewPrinterTarget); };
             dialog.saveHandler = [&] {
-                const QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Salvar como PDF"), QString(),
+                const QString path = QFileDialog::getSaveFileName(&dialog, Catalogue::tr("Salvar como PDF"), QString(),
                                                                   QStringLiteral("PDF (*.pdf)"));
                 if (!path.isEmpty())
                     PdfRenderer::render(document, path);
@@ -290,7 +291,7 @@ void DotMatrixPrinter::output(const PrintDocument& document)
 void DotMatrixPrinter::setPreviewPrinter(OutputKind kind, const QString& target)
 {
     if (kind != OutputKind::EscPFile && kind != OutputKind::EscPDevice && kind != OutputKind::EscPQueue)
-        throw Exception(QStringLiteral("A visualização imprime somente na impressora matricial."));
+        throw Exception(Catalogue::tr("A visualização imprime somente na impressora matricial."));
     m_previewPrinterKind = kind;
     m_previewPrinterTarget = target;
 }
@@ -309,7 +310,7 @@ void DotMatrixPrinter::sendToPrinter(const PrintDocument& document, OutputKind k
         RawPrintOutput::toQueue(m_spoolProgram, target, bytes);
         return;
     default:
-        throw Exception(QStringLiteral("Nenhuma impressora matricial configurada: escolha-a em Configurar impressão."));
+        throw Exception(Catalogue::tr("Nenhuma impressora matricial configurada: escolha-a em Configurar impressão."));
     }
 }
 
@@ -338,9 +339,9 @@ void DotMatrixPrinter::printAlignmentTest(const QList<AlignmentMark>& marks)
     const QString line = QLocale(QLocale::Portuguese, QLocale::Brazil)
                              .toString(m_job->lineDots() * MmPerInch / DotsPerInch, 'f', 2);
     QStringList hints{
-        QStringLiteral("Se a marca saiu N colunas à direita, ajuste o deslocamento horizontal em -N colunas (N x %1 mm).")
+        Catalogue::tr("Se a marca saiu N colunas à direita, ajuste o deslocamento horizontal em -N colunas (N x %1 mm).")
             .arg(column),
-        QStringLiteral("Se a marca saiu N linhas abaixo, ajuste o deslocamento vertical em -N linhas (N x %1 mm).")
+        Catalogue::tr("Se a marca saiu N linhas abaixo, ajuste o deslocamento vertical em -N linhas (N x %1 mm).")
             .arg(line),
     };
     for (int l = lines - 1; l > 1 && !hints.isEmpty(); --l)

@@ -1,5 +1,6 @@
 #include "print/PdfRenderer.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "print/PagePainter.h"
 
@@ -22,7 +23,7 @@ void PdfRenderer::render(const PrintDocument& document, const QString& fileName)
     writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer))
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(fileName));
+        throw Exception(Catalogue::tr("Não foi possível gravar o arquivo PDF \"%1\".").arg(fileName));
     painter.scale(qreal(Resolution) / DotsPerInch, qreal(Resolution) / DotsPerInch);
     for (qsizetype p = 0; p < document.pages.size(); ++p) {
         if (p > 0)

@@ -1,5 +1,6 @@
 #include "print/PrintPreviewDialog.h"
 
+#include "core/Catalogue.h"
 #include "print/PagePainter.h"
 
 #include <QPainter>
@@ -15,7 +16,7 @@ constexpr qreal ScreenDpi = 96.0;
 PrintPreviewDialog::PrintPreviewDialog(PrintDocument document, QWidget* parent)
     : PagePreview(parent), m_document(std::move(document))
 {
-    setWindowTitle(QStringLiteral("Visualização da impressão"));
+    setWindowTitle(Catalogue::tr("Visualização da impressão"));
     resize(1000, 760);
     setZoomMode(ZoomMode::PageWidth);
 }

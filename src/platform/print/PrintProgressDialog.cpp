@@ -1,5 +1,7 @@
 #include "print/PrintProgressDialog.h"
 
+#include "core/Catalogue.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,12 +17,12 @@ namespace vorne::print {
 PrintProgressDialog::PrintProgressDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintProgressDialog"));
-    setWindowTitle(QStringLiteral("Impressão"));
+    setWindowTitle(Catalogue::tr("Impressão"));
     setWindowModality(Qt::ApplicationModal);
     m_text = new QLabel(this);
     m_detail = new QLabel(this);
     m_bar = new QProgressBar(this);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancelar"), this);
+    m_cancelButton = new QPushButton(Catalogue::tr("Cancelar"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(m_detail);
@@ -46,7 +48,7 @@ void PrintProgressDialog::reject()
 {
     m_cancel = true;
     m_cancelButton->setEnabled(false);
-    m_detail->setText(QStringLiteral("Cancelando: a impressão para depois da página atual."));
+    m_detail->setText(Catalogue::tr("Cancelando: a impressão para depois da página atual."));
 }
 
 InputBlock::InputBlock()

@@ -1,5 +1,6 @@
 #include "print/RawPrintOutput.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/SystemErrorText.h"
 
@@ -14,7 +15,7 @@ void RawPrintOutput::toFile(const QString& fileName, const QByteArray& bytes)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo de impressão \"%1\": %2")
+        throw Exception(Catalogue::tr("Não foi possível gravar o arquivo de impressão \"%1\": %2")
                             .arg(fileName, systemErrorText(file.errorString())));
 }
 
@@ -36,13 +37,13 @@ QString RawPrintOutput::deviceProblem(const QString& device)
 {
     const QFileInfo info(device);
     if (device.isEmpty())
-        return QStringLiteral("informe o dispositivo da impressora (por exemplo /dev/usb/lp0)");
+        return Catalogue::tr("informe o dispositivo da impressora (por exemplo /dev/usb/lp0)");
     if (!info.exists())
-        return QStringLiteral("o dispositivo %1 não existe: confira se a impressora está ligada e conectada").arg(device);
+        return Catalogue::tr("o dispositivo %1 não existe: confira se a impressora está ligada e conectada").arg(device);
     if (info.isDir())
-        return QStringLiteral("%1 é uma pasta, não o dispositivo de uma impressora").arg(device);
+        return Catalogue::tr("%1 é uma pasta, não o dispositivo de uma impressora").arg(device);
     if (!info.isWritable())
-        return QStringLiteral("sem permissão de escrita em %1: o usuário precisa pertencer ao grupo %2")
+        return Catalogue::tr("sem permissão de escrita em %1: o usuário precisa pertencer ao grupo %2")
             .arg(device, info.group().isEmpty() ? QStringLiteral("lp") : info.group());
     return {};
 }
@@ -73,7 +74,7 @@ namespace {
 
 [[noreturn]] void deviceFailure(const QString& device, const QString& reason)
 {
-    throw Exception(QStringLiteral("Não foi possível enviar a impressão ao dispositivo \"%1\": %2").arg(device, reason));
+    throw Exception(Catalogue::tr("Não foi possível enviar a impressão ao dispositivo \"%1\": %2").arg(device, reason));
 }
 
 } // namespace
@@ -103,23 +104,23 @@ void RawPrintOutput::toQueue(const QString& spoolProgram, const QString& queue, 
     QProcess spooler;
     spooler.start(spoolProgram, arguments);
     const auto fail = [&](const QString& reason) {
-        throw Exception(QStringLiteral("Não foi possível enviar a impressão à fila \"%1\": %2")
-                            .arg(queue.isEmpty() ? QStringLiteral("padrão") : queue, reason));
+        throw Exception(Catalogue::tr("Não foi possível enviar a impressão à fila \"%1\": %2")
+                            .arg(queue.isEmpty() ? Catalogue::tr("padrão") : queue, reason));
     };
     if (!spooler.waitForStarted())
         fail(spooler.error() == QProcess::FailedToStart
-                 ? QStringLiteral("o programa de impressão %1 não está instalado (pacote cups-client)").arg(spoolProgram)
+                 ? Catalogue::tr("o programa de impressão %1 não está instalado (pacote cups-client)").arg(spoolProgram)
                  : systemErrorText(spooler.errorString()));
     spooler.write(bytes);
     spooler.closeWriteChannel();
     if (!spooler.waitForFinished(120000)) {
         spooler.kill();
         spooler.waitForFinished();
-        fail(QStringLiteral("o programa de impressão não terminou"));
+        fail(Catalogue::tr("o programa de impressão não terminou"));
     }
     if (spooler.exitStatus() != QProcess::NormalExit || spooler.exitCode() != 0) {
         const QString reason = QString::fromLocal8Bit(spooler.readAllStandardError()).trimmed();
-        fail(reason.isEmpty() ? QStringLiteral("código de saída %1").arg(spooler.exitCode()) : reason);
+        fail(reason.isEmpty() ? Catalogue::tr("código de saída %1").arg(spooler.exitCode()) : reason);
     }
 }
 

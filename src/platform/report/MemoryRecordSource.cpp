@@ -1,5 +1,6 @@
 #include "report/MemoryRecordSource.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 namespace vorne::report {
@@ -43,7 +44,7 @@ qsizetype MemoryRecordSource::indexOf(const QString& fieldName) const
         if (m_fields[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
             return i;
     }
-    throw Exception(QStringLiteral("Campo '%1' não encontrado.").arg(fieldName));
+    throw Exception(Catalogue::tr("Campo '%1' não encontrado.").arg(fieldName));
 }
 
 } // namespace vorne::report

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 namespace vorne::report {
@@ -21,18 +22,18 @@ constexpr int kZoomPercents[] = {50, 75, 100, 150, 200};
 
 PagePreview::PagePreview(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Visualização"));
+    setWindowTitle(Catalogue::tr("Visualização"));
     auto* toolBar = new QToolBar(this);
-    toolBar->addAction(QStringLiteral("Primeira"), this, [this] { firstPage(); });
-    toolBar->addAction(QStringLiteral("Anterior"), this, [this] { previousPage(); });
+    toolBar->addAction(Catalogue::tr("Primeira"), this, [this] { firstPage(); });
+    toolBar->addAction(Catalogue::tr("Anterior"), this, [this] { previousPage(); });
     m_pageLabel = new QLabel(toolBar);
     toolBar->addWidget(m_pageLabel);
-    toolBar->addAction(QStringLiteral("Próxima"), this, [this] { nextPage(); });
-    toolBar->addAction(QStringLiteral("Última"), this, [this] { lastPage(); });
+    toolBar->addAction(Catalogue::tr("Próxima"), this, [this] { nextPage(); });
+    toolBar->addAction(Catalogue::tr("Última"), this, [this] { lastPage(); });
     toolBar->addSeparator();
     m_zoomBox = new QComboBox(toolBar);
-    m_zoomBox->addItem(QStringLiteral("Página inteira"));
-    m_zoomBox->addItem(QStringLiteral("Largura da página"));
+    m_zoomBox->addItem(Catalogue::tr("Página inteira"));
+    m_zoomBox->addItem(Catalogue::tr("Largura da página"));
     for (int percent : kZoomPercents)
         m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent);
     connect(m_zoomBox, &QComboBox::activated, this, [this](int index) {
@@ -45,9 +46,9 @@ PagePreview::PagePreview(QWidget* parent) : QDialog(parent)
     });
     toolBar->addWidget(m_zoomBox);
     toolBar->addSeparator();
-    toolBar->addAction(QStringLiteral("Imprimir"), this, [this] { runGuarded(printHandler); });
-    toolBar->addAction(QStringLiteral("Salvar PDF"), this, [this] { runGuarded(saveHandler); });
-    toolBar->addAction(QStringLiteral("Fechar"), this, &QDialog::accept);
+    toolBar->addAction(Catalogue::tr("Imprimir"), this, [this] { runGuarded(printHandler); });
+    toolBar->addAction(Catalogue::tr("Salvar PDF"), this, [this] { runGuarded(saveHandler); });
+    toolBar->addAction(Catalogue::tr("Fechar"), this, &QDialog::accept);
 
     m_pageView = new QLabel;
     m_pageView->setAlignment(Qt::AlignCenter);
@@ -112,7 +113,7 @@ qreal PagePreview::zoomFactor() const
 QString PagePreview::pageText() const
 {
     const int count = pageCount();
-    return QStringLiteral("Página %1 de %2").arg(count == 0 ? 0 : m_page + 1).arg(count);
+    return Catalogue::tr("Página %1 de %2").arg(count == 0 ? 0 : m_page + 1).arg(count);
 }
 
 void PagePreview::resizeEvent(QResizeEvent* event)

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QtMath>
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 namespace vorne::report {
@@ -57,10 +58,10 @@ void ReportDocument::exportPdf(const QString& path) const
     writer.setCreator(QStringLiteral("VORNE - Sistemas Corporativos"));
     QPainter painter;
     if (!painter.begin(&writer))
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path));
+        throw Exception(Catalogue::tr("Não foi possível gravar o arquivo \"%1\".").arg(path));
     paintAll(painter, [&writer] { return writer.newPage(); });
     if (!painter.end())
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path));
+        throw Exception(Catalogue::tr("Não foi possível gravar o arquivo \"%1\".").arg(path));
 }
 
 void ReportDocument::print(QPrinter& printer) const
@@ -70,17 +71,17 @@ void ReportDocument::print(QPrinter& printer) const
     printer.setPageLayout(m_setup.pageLayout());
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Exception(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
+        throw Exception(Catalogue::tr("Não foi possível iniciar a impressão do relatório."));
     paintAll(painter, [&printer] { return printer.newPage(); });
     if (!painter.end())
-        throw Exception(QStringLiteral("Não foi possível concluir a impressão do relatório."));
+        throw Exception(Catalogue::tr("Não foi possível concluir a impressão do relatório."));
 }
 
 // A device always has a first page: an empty report would come out as a blank sheet.
 void ReportDocument::requirePages() const
 {
     if (m_pages.empty())
-        throw Exception(QStringLiteral("O relatório não tem páginas para imprimir."));
+        throw Exception(Catalogue::tr("O relatório não tem páginas para imprimir."));
 }
 
 } // namespace vorne::report

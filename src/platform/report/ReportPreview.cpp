@@ -1,5 +1,7 @@
 #include "report/ReportPreview.h"
 
+#include "core/Catalogue.h"
+
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,7 +26,7 @@ void ReportPreview::printWithDialog()
 
 void ReportPreview::saveWithDialog()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"), QString(),
+    const QString path = QFileDialog::getSaveFileName(this, Catalogue::tr("Salvar como PDF"), QString(),
                                                       QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty())
         m_document.exportPdf(path);

@@ -5,6 +5,7 @@
 #include "QtDialogs.h"
 #include "ScriptedUser.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 #include <QEventLoop>
@@ -127,7 +128,7 @@ void Application::handleException(const std::exception& error) noexcept
 
 void Application::handleUnknownException() noexcept
 {
-    handleException(vorne::Exception(QStringLiteral("Erro desconhecido.")));
+    handleException(vorne::Exception(Catalogue::tr("Erro desconhecido.")));
 }
 
 bool Application::runOrphan(const std::function<void()>& handler) noexcept

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "FieldLink.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "data/DataSet.h"
@@ -217,7 +218,7 @@ void DBDateEdit::writeText(data::Field& field, const QString& text)
     const QString typed = QString(text).remove(QLatin1Char('_')).remove(QLatin1Char(' '));
     if (!tryStrToDate(typed, date))
         throw vorne::Exception(
-            QStringLiteral("\"%1\" não é uma data válida. Digite dia, mês e ano, como em 31/12/2024.").arg(typed));
+            Catalogue::tr("\"%1\" não é uma data válida. Digite dia, mês e ano, como em 31/12/2024.").arg(typed));
     field.setAsDateTime(date.startOfDay());
 }
 

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -183,11 +184,17 @@ void Column::setAlignment(Qt::Alignment alignment)
 
 int Column::width() const
 {
-    if (m_width >= 0)
+    if (m_widthByUser)
         return m_width;
-    data::Field* f = field();
-    const int chars = f ? qBound(4, f->displayWidth(), 40) : 10;
-    return m_grid.fontMetrics().averageCharWidth() * chars + 8;
+    int width = m_width;
+    if (width < 0) {
+        data::Field* f = field();
+        const int chars = f ? qBound(4, f->displayWidth(), 40) : 10;
+        width = m_grid.fontMetrics().averageCharWidth() * chars + 8;
+    }
+    const QHeaderView* header = m_grid.horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    return std::max(width, header->fontMetrics().horizontalAdvance(titleCaption()) + margins);
 }
 
 void Column::setWidth(int width)
@@ -260,6 +267,7 @@ Column* DBGrid::addColumn(const QString& fieldName, const QString& title, int wi
     if (!title.isNull())
         c->m_title = title;
     c->m_width = m_userWidths.value(fieldName.toUpper(), width);
+    c->m_widthByUser = m_userWidths.contains(fieldName.toUpper());
     m_columns.append(c);
     columnsChanged();
     return c;
@@ -289,6 +297,7 @@ void DBGrid::rebuildDefaultColumns()
             continue;
         auto* c = new Column(*this, ds->field(i)->fieldName()); // child of the grid
         c->m_width = m_userWidths.value(c->m_fieldName.toUpper(), -1);
+        c->m_widthByUser = m_userWidths.contains(c->m_fieldName.toUpper());
         m_default.append(c);
     }
 }
@@ -324,6 +333,7 @@ void DBGrid::sectionResized(int section, int newSize)
     if (!c || !c->visible())
         return;
     c->m_width = newSize;
+    c->m_widthByUser = true;
     m_userWidths.insert(c->m_fieldName.toUpper(), newSize);
 }
 

@@ -49,6 +49,8 @@ public:
     // The field's own alignment unless one is set here.
     Qt::Alignment alignment() const;
     void setAlignment(Qt::Alignment alignment);
+    // The designed width, never less than the title needs (a longer translation included); a width
+    // the user dragged the title's edge to is kept as it is.
     int width() const;
     void setWidth(int width);
     bool visible() const { return m_visible; }
@@ -64,6 +66,7 @@ private:
     Qt::Alignment m_titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     Qt::Alignment m_alignment;
     int m_width = -1;
+    bool m_widthByUser = false;
     bool m_visible = true;
     bool m_readOnly = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Message and input boxes, reached through the application object so tests can answer them.
 #include "Events.h"
+#include "core/Catalogue.h"
 
 #include <QString>
 #include <optional>
@@ -40,10 +41,10 @@ public:
     static QString defaultCaption(MessageIcon icon)
     {
         switch (icon) {
-        case MessageIcon::Information: return QStringLiteral("Informação");
-        case MessageIcon::Warning: return QStringLiteral("Aviso");
-        case MessageIcon::Error: return QStringLiteral("Erro");
-        case MessageIcon::Confirmation: return QStringLiteral("Confirmação");
+        case MessageIcon::Information: return Catalogue::tr("Informação");
+        case MessageIcon::Warning: return Catalogue::tr("Aviso");
+        case MessageIcon::Error: return Catalogue::tr("Erro");
+        case MessageIcon::Confirmation: return Catalogue::tr("Confirmação");
         }
         return {};
     }

@@ -114,6 +114,9 @@ public:
     CloseEvent onClose;
     KeyPressEvent onKeyPress;
     KeyDownEvent onKeyDown;
+    // After the window translator wrote the texts in the language in force (first show, language
+    // change): places what follows their length, such as controls kept clear of their labels.
+    NotifyEvent onTranslated;
 
 protected:
     void showEvent(QShowEvent* event) override;

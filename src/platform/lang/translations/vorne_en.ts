@@ -1011,5 +1011,645 @@
         <source>em mais de um período</source>
         <translation>in more than one period</translation>
     </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+    <message>
+        <source>A senha do papel de acesso configurada contém caracteres não permitidos.</source>
+        <translation>The configured access role password contains characters that are not allowed.</translation>
+    </message>
+    <message>
+        <source>A senha do papel de acesso VORNE_USER não está configurada nesta instalação (variável VORNE_ROLE_PASSWORD ou arquivo vorne.conf).</source>
+        <translation>The password of the access role VORNE_USER is not configured in this installation (variable VORNE_ROLE_PASSWORD or file vorne.conf).</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>The data has changed. Save the record?</translation>
+    </message>
+    <message>
+        <source>Selecione a empresa dos conhecimentos de frete.</source>
+        <translation>Select the company of the freight bills.</translation>
+    </message>
+    <message>
+        <source>A tela de conhecimentos de frete não está aberta.</source>
+        <translation>The freight bill screen is not open.</translation>
+    </message>
+    <message>
+        <source>Imprimindo conhecimento %1 de %2</source>
+        <translation>Printing freight bill %1 of %2</translation>
+    </message>
+    <message>
+        <source>Conhecimento nº %1</source>
+        <translation>Freight bill no. %1</translation>
+    </message>
+    <message>
+        <source>Módulo não iniciado</source>
+        <translation>Module not started</translation>
+    </message>
+    <message>
+        <source>Empresa: %1</source>
+        <translation>Company: %1</translation>
+    </message>
+    <message>
+        <source>Idioma do módulo: %1</source>
+        <translation>Module language: %1</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados não suportado por este host: %1. Informe o caminho de um arquivo do banco embutido ou um endereço postgresql://usuario@servidor:porta/banco.</source>
+        <translation>Database address not supported by this host: %1. Enter the path of an embedded database file or an address postgresql://user@server:port/database.</translation>
+    </message>
+    <message>
+        <source>Banco de dados não encontrado: %1</source>
+        <translation>Database not found: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar o módulo %1: %2</source>
+        <translation>Could not load the module %1: %2</translation>
+    </message>
+    <message>
+        <source>O módulo %1 não exporta DBSync e LibExit</source>
+        <translation>The module %1 does not export DBSync and LibExit</translation>
+    </message>
+    <message>
+        <source>Informe o nome do arquivo.</source>
+        <translation>Enter the file name.</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Impresso</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>O módulo carregado não oferece a impressão deste formulário.</source>
+        <translation>The loaded module does not offer printing on this form.</translation>
+    </message>
+    <message>
+        <source>Selecione os conhecimentos a imprimir.</source>
+        <translation>Select the freight bills to print.</translation>
+    </message>
+    <message>
+        <source>visualização na tela</source>
+        <translation>on-screen preview</translation>
+    </message>
+    <message>
+        <source>fila de impressão padrão</source>
+        <translation>default print queue</translation>
+    </message>
+    <message>
+        <source>fila de impressão %1</source>
+        <translation>print queue %1</translation>
+    </message>
+    <message>
+        <source>%1 conhecimento impresso em %2</source>
+        <translation>%1 freight bill printed to %2</translation>
+    </message>
+    <message>
+        <source>%1 conhecimentos impressos em %2</source>
+        <translation>%1 freight bills printed to %2</translation>
+    </message>
+    <message>
+        <source>%1 cancelado pelo usuário</source>
+        <translation>%1 cancelled by the user</translation>
+    </message>
+    <message>
+        <source>%1 cancelados pelo usuário</source>
+        <translation>%1 cancelled by the user</translation>
+    </message>
+    <message>
+        <source>%1 campo cortado na última coluna do formulário</source>
+        <translation>%1 field cut at the last column of the form</translation>
+    </message>
+    <message>
+        <source>%1 campos cortados na última coluna do formulário</source>
+        <translation>%1 fields cut at the last column of the form</translation>
+    </message>
+    <message>
+        <source>O módulo VORNE precisa da aplicação do sistema para abrir suas janelas.</source>
+        <translation>The VORNE module needs the system's application to open its windows.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o módulo VORNE: %1</source>
+        <translation>Could not start the VORNE module: %1</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server's date/time is very different from the local computer's.</translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+&#13;Estilo válido : DD/MM/AAAA</source>
+        <translation>Invalid date!
+&#13;Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Value equal to</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Different from</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Less than</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Greater than</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Less than or equal to</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Greater than or equal to</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>Select an available field!</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>No field was selected!</translation>
+    </message>
+    <message>
+        <source>Opção de comparação inválida: %1.</source>
+        <translation>Invalid comparison option: %1.</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Initial value</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Final value</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!&#13;Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.&#13;</source>
+        <translation>Error in the filter!&#13;Check that the SELECTION CRITERIA have no errors.&#13;</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>Error in the filter!</translation>
+    </message>
+    <message>
+        <source>A pesquisa não tem o campo de resultado %1.</source>
+        <translation>The search has no result field %1.</translation>
+    </message>
+    <message>
+        <source>Pesquisa em: %1</source>
+        <translation>Search in: %1</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
+        <translation>Choose one of the states, "Active" or "Inactive"!</translation>
+    </message>
+    <message>
+        <source>A base de dados "%1" não está conectada.</source>
+        <translation>The database "%1" is not connected.</translation>
+    </message>
+    <message>
+        <source>%1 parcela</source>
+        <translation>%1 installment</translation>
+    </message>
+    <message>
+        <source>%1 parcelas</source>
+        <translation>%1 installments</translation>
+    </message>
+    <message>
+        <source>%1 tipo de entidade</source>
+        <translation>%1 entity type</translation>
+    </message>
+    <message>
+        <source>%1 tipos de entidade</source>
+        <translation>%1 entity types</translation>
+    </message>
+    <message>
+        <source>%1 grupo permitido</source>
+        <translation>%1 allowed group</translation>
+    </message>
+    <message>
+        <source>%1 grupos permitidos</source>
+        <translation>%1 allowed groups</translation>
+    </message>
+    <message>
+        <source>%1 espécie de cobrança</source>
+        <translation>%1 collection type</translation>
+    </message>
+    <message>
+        <source>%1 espécies de cobrança</source>
+        <translation>%1 collection types</translation>
+    </message>
+    <message>
+        <source>Há uma gravação em andamento; conclua-a antes de continuar.</source>
+        <translation>A save is in progress; finish it before going on.</translation>
+    </message>
+    <message>
+        <source>possui %1</source>
+        <translation>has %1</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Informe o código da nova condição de pagamento.</source>
+        <translation>Enter the code of the new payment condition.</translation>
+    </message>
+    <message>
+        <source>Já existe uma condição de pagamento com o código "%1".</source>
+        <translation>A payment condition with the code "%1" already exists.</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor numérico válido</source>
+        <translation>'%1' is not a valid number</translation>
+    </message>
+    <message>
+        <source>Informe a data de emissão.</source>
+        <translation>Enter the issue date.</translation>
+    </message>
+    <message>
+        <source>A condição não tem parcelas.</source>
+        <translation>The condition has no installments.</translation>
+    </message>
+    <message>
+        <source>Nenhum período de faturamento da condição vale para o dia %1.</source>
+        <translation>No billing period of the condition applies to day %1.</translation>
+    </message>
+    <message>
+        <source>As parcelas somam %1: os valores não completam o total.</source>
+        <translation>The installments add up to %1: the amounts do not make up the total.</translation>
+    </message>
+    <message>
+        <source>A condição de pagamento "%1" não pode ser excluída: está em uso em %2.</source>
+        <translation>The payment condition "%1" cannot be deleted: it is used in %2.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a condição de pagamento "%1"?</source>
+        <translation>Delete the payment condition "%1"?</translation>
+    </message>
+    <message>
+        <source>A condição de pagamento "%1" %2.
+Deseja excluí-la com tudo o que possui?</source>
+        <translation>The payment condition "%1" %2.
+Delete it with everything it has?</translation>
+    </message>
+    <message>
+        <source>Código da nova condição (cópia de "%1"):</source>
+        <translation>Code of the new condition (copy of "%1"):</translation>
+    </message>
+    <message>
+        <source>Descrição da nova condição:</source>
+        <translation>Description of the new condition:</translation>
+    </message>
+    <message>
+        <source>Espécie de Cobrança "%1" não cadastrada! Por favor verifique.</source>
+        <translation>Collection type "%1" is not registered! Please check.</translation>
+    </message>
+    <message>
+        <source>A tela de condições de pagamento não está aberta.</source>
+        <translation>The payment conditions screen is not open.</translation>
+    </message>
+    <message>
+        <source>Condição de Pagamento Inválida !</source>
+        <translation>Invalid payment condition!</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento inválida !</source>
+        <translation>Invalid payment condition!</translation>
+    </message>
+    <message>
+        <source>A condição de pagamento "%1" foi gravada, mas não está na lista da tela (verifique o filtro). Abra-a novamente para continuar.</source>
+        <translation>The payment condition "%1" was saved, but it is not in the screen's list (check the filter). Open it again to go on.</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>"%1" não é um número inteiro válido. Digite só algarismos, como em %2.</source>
+        <translation>"%1" is not a valid whole number. Type digits only, as in %2.</translation>
+    </message>
+    <message>
+        <source>"%1" não é um número válido. Digite o número com "%2" antes dos decimais, como em %3.</source>
+        <translation>"%1" is not a valid number. Type the number with "%2" before the decimals, as in %3.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração %1 pode ser lido por outros usuários e não será usado, pois guarda senhas. Deixe-o legível só pelo dono (chmod 600 %1).</source>
+        <translation>The settings file %1 can be read by other users and will not be used, as it holds passwords. Make it readable by its owner only (chmod 600 %1).</translation>
+    </message>
+    <message>
+        <source>arquivo ou pasta inexistente</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>permissão negada (peça o acesso ao administrador do sistema)</source>
+        <translation>permission denied (ask the system administrator for access)</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <translation>no free space left on the disk</translation>
+    </message>
+    <message>
+        <source>o disco está somente para leitura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>o caminho indicado é uma pasta, não um arquivo</source>
+        <translation>the path given is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>parte do caminho não é uma pasta</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>o dispositivo está ocupado</source>
+        <translation>the device is busy</translation>
+    </message>
+    <message>
+        <source>dispositivo inexistente ou desligado</source>
+        <translation>no such device, or it is switched off</translation>
+    </message>
+    <message>
+        <source>dispositivo inexistente</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou gravação no dispositivo</source>
+        <translation>read or write error on the device</translation>
+    </message>
+    <message>
+        <source>o arquivo já existe</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>arquivos abertos demais</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>operação não permitida</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>conexão recusada</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>o tempo de conexão se esgotou</source>
+        <translation>the connection timed out</translation>
+    </message>
+    <message>
+        <source>a comunicação foi interrompida</source>
+        <translation>the communication was interrupted</translation>
+    </message>
+    <message>
+        <source>erro desconhecido</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados '%1'</source>
+        <translation>Could not connect to the database '%1'</translation>
+    </message>
+    <message>
+        <source>O campo '%1' deve ter um valor</source>
+        <translation>The field '%1' must have a value</translation>
+    </message>
+    <message>
+        <source>Registro não encontrado</source>
+        <translation>Record not found</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor numérico válido para o campo '%2'</source>
+        <translation>'%1' is not a valid number for the field '%2'</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor inteiro válido para o campo '%2'</source>
+        <translation>'%1' is not a valid whole number for the field '%2'</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data válida para o campo '%2'</source>
+        <translation>'%1' is not a valid date for the field '%2'</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor inteiro válido</source>
+        <translation>'%1' is not a valid whole number</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data válida</source>
+        <translation>'%1' is not a valid date</translation>
+    </message>
+    <message>
+        <source>Falha na atualização: o registro foi alterado ou excluído por outro usuário.</source>
+        <translation>The update failed: the record was changed or deleted by another user.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>Could not read the file %1.</translation>
+    </message>
+    <message>
+        <source>Destino da impressão não informado.</source>
+        <translation>No print destination given.</translation>
+    </message>
+    <message>
+        <source>Número de cópias inválido: %1.</source>
+        <translation>Invalid number of copies: %1.</translation>
+    </message>
+    <message>
+        <source>Salvar como PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>A visualização imprime somente na impressora matricial.</source>
+        <translation>The preview prints on the dot-matrix printer only.</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora matricial configurada: escolha-a em Configurar impressão.</source>
+        <translation>No dot-matrix printer configured: choose it in Print settings.</translation>
+    </message>
+    <message>
+        <source>Se a marca saiu N colunas à direita, ajuste o deslocamento horizontal em -N colunas (N x %1 mm).</source>
+        <translation>If the mark came out N columns to the right, set the horizontal offset to -N columns (N x %1 mm).</translation>
+    </message>
+    <message>
+        <source>Se a marca saiu N linhas abaixo, ajuste o deslocamento vertical em -N linhas (N x %1 mm).</source>
+        <translation>If the mark came out N lines lower, set the vertical offset to -N lines (N x %1 mm).</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo PDF "%1".</source>
+        <translation>Could not write the PDF file "%1".</translation>
+    </message>
+    <message>
+        <source>Cancelando: a impressão para depois da página atual.</source>
+        <translation>Cancelling: printing stops after the current page.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo de impressão "%1": %2</source>
+        <translation>Could not write the print file "%1": %2</translation>
+    </message>
+    <message>
+        <source>informe o dispositivo da impressora (por exemplo /dev/usb/lp0)</source>
+        <translation>enter the printer's device (for example /dev/usb/lp0)</translation>
+    </message>
+    <message>
+        <source>o dispositivo %1 não existe: confira se a impressora está ligada e conectada</source>
+        <translation>the device %1 does not exist: check that the printer is switched on and connected</translation>
+    </message>
+    <message>
+        <source>%1 é uma pasta, não o dispositivo de uma impressora</source>
+        <translation>%1 is a folder, not a printer's device</translation>
+    </message>
+    <message>
+        <source>sem permissão de escrita em %1: o usuário precisa pertencer ao grupo %2</source>
+        <translation>no write permission on %1: the user must belong to the group %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a impressão ao dispositivo "%1": %2.</source>
+        <translation>Could not send the print job to the device "%1": %2.</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a impressão ao dispositivo "%1": %2</source>
+        <translation>Could not send the print job to the device "%1": %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a impressão à fila "%1": %2</source>
+        <translation>Could not send the print job to the queue "%1": %2</translation>
+    </message>
+    <message>
+        <source>padrão</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>o programa de impressão %1 não está instalado (pacote cups-client)</source>
+        <translation>the print program %1 is not installed (package cups-client)</translation>
+    </message>
+    <message>
+        <source>o programa de impressão não terminou</source>
+        <translation>the print program did not finish</translation>
+    </message>
+    <message>
+        <source>código de saída %1</source>
+        <translation>exit code %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo "%1".</source>
+        <translation>Could not write the file "%1".</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>Could not start printing the report.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a impressão do relatório.</source>
+        <translation>Could not finish printing the report.</translation>
+    </message>
+    <message>
+        <source>O relatório não tem páginas para imprimir.</source>
+        <translation>The report has no pages to print.</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Unknown error.</translation>
+    </message>
+    <message>
+        <source>"%1" não é uma data válida. Digite dia, mês e ano, como em 31/12/2024.</source>
+        <translation>"%1" is not a valid date. Type day, month and year, as in 31/12/2024.</translation>
+    </message>
+    <message>
+        <source>Visualização da impressão</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Impressão</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Campo '%1' não encontrado.</source>
+        <translation>Field '%1' not found.</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Primeira</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Página inteira</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Largura da página</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Salvar PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt, .prn ou o dispositivo da impressora).</source>
+        <translation>Output file type not recognised: %1 (use .pdf, .txt, .prn or the printer's device).</translation>
+    </message>
 </context>
 </TS>

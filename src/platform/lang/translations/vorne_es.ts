@@ -1011,5 +1011,645 @@
         <source>em mais de um período</source>
         <translation>en más de un período</translation>
     </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+    <message>
+        <source>A senha do papel de acesso configurada contém caracteres não permitidos.</source>
+        <translation>La contraseña configurada del rol de acceso contiene caracteres no permitidos.</translation>
+    </message>
+    <message>
+        <source>A senha do papel de acesso VORNE_USER não está configurada nesta instalação (variável VORNE_ROLE_PASSWORD ou arquivo vorne.conf).</source>
+        <translation>La contraseña del rol de acceso VORNE_USER no está configurada en esta instalación (variable VORNE_ROLE_PASSWORD o archivo vorne.conf).</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+    </message>
+    <message>
+        <source>Selecione a empresa dos conhecimentos de frete.</source>
+        <translation>Seleccione la empresa de los conocimientos de flete.</translation>
+    </message>
+    <message>
+        <source>A tela de conhecimentos de frete não está aberta.</source>
+        <translation>La pantalla de conocimientos de flete no está abierta.</translation>
+    </message>
+    <message>
+        <source>Imprimindo conhecimento %1 de %2</source>
+        <translation>Imprimiendo conocimiento %1 de %2</translation>
+    </message>
+    <message>
+        <source>Conhecimento nº %1</source>
+        <translation>Conocimiento nº %1</translation>
+    </message>
+    <message>
+        <source>Módulo não iniciado</source>
+        <translation>Módulo no iniciado</translation>
+    </message>
+    <message>
+        <source>Empresa: %1</source>
+        <translation>Empresa: %1</translation>
+    </message>
+    <message>
+        <source>Idioma do módulo: %1</source>
+        <translation>Idioma del módulo: %1</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados não suportado por este host: %1. Informe o caminho de um arquivo do banco embutido ou um endereço postgresql://usuario@servidor:porta/banco.</source>
+        <translation>Dirección de base de datos no admitida por este host: %1. Indique la ruta de un archivo de la base integrada o una dirección postgresql://usuario@servidor:puerto/base.</translation>
+    </message>
+    <message>
+        <source>Banco de dados não encontrado: %1</source>
+        <translation>Base de datos no encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar o módulo %1: %2</source>
+        <translation>No fue posible cargar el módulo %1: %2</translation>
+    </message>
+    <message>
+        <source>O módulo %1 não exporta DBSync e LibExit</source>
+        <translation>El módulo %1 no exporta DBSync y LibExit</translation>
+    </message>
+    <message>
+        <source>Informe o nome do arquivo.</source>
+        <translation>Indique el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Impresso</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>O módulo carregado não oferece a impressão deste formulário.</source>
+        <translation>El módulo cargado no ofrece la impresión de este formulario.</translation>
+    </message>
+    <message>
+        <source>Selecione os conhecimentos a imprimir.</source>
+        <translation>Seleccione los conocimientos que desea imprimir.</translation>
+    </message>
+    <message>
+        <source>visualização na tela</source>
+        <translation>vista previa en pantalla</translation>
+    </message>
+    <message>
+        <source>fila de impressão padrão</source>
+        <translation>cola de impresión predeterminada</translation>
+    </message>
+    <message>
+        <source>fila de impressão %1</source>
+        <translation>cola de impresión %1</translation>
+    </message>
+    <message>
+        <source>%1 conhecimento impresso em %2</source>
+        <translation>%1 conocimiento impreso en %2</translation>
+    </message>
+    <message>
+        <source>%1 conhecimentos impressos em %2</source>
+        <translation>%1 conocimientos impresos en %2</translation>
+    </message>
+    <message>
+        <source>%1 cancelado pelo usuário</source>
+        <translation>%1 cancelado por el usuario</translation>
+    </message>
+    <message>
+        <source>%1 cancelados pelo usuário</source>
+        <translation>%1 cancelados por el usuario</translation>
+    </message>
+    <message>
+        <source>%1 campo cortado na última coluna do formulário</source>
+        <translation>%1 campo cortado en la última columna del formulario</translation>
+    </message>
+    <message>
+        <source>%1 campos cortados na última coluna do formulário</source>
+        <translation>%1 campos cortados en la última columna del formulario</translation>
+    </message>
+    <message>
+        <source>O módulo VORNE precisa da aplicação do sistema para abrir suas janelas.</source>
+        <translation>El módulo VORNE necesita la aplicación del sistema para abrir sus ventanas.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o módulo VORNE: %1</source>
+        <translation>No fue posible iniciar el módulo VORNE: %1</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+&#13;Estilo válido : DD/MM/AAAA</source>
+        <translation>¡Fecha inválida!
+&#13;Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Valor igual a</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Diferente de</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Menor o igual a</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Mayor o igual a</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>¡Seleccione un campo disponible!</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>¡Ningún campo fue seleccionado!</translation>
+    </message>
+    <message>
+        <source>Opção de comparação inválida: %1.</source>
+        <translation>Opción de comparación inválida: %1.</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Valor final</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!&#13;Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.&#13;</source>
+        <translation>¡Error en el filtro!&#13;Verifique que el CRITERIO DE SELECCIÓN no tenga errores.&#13;</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+    <message>
+        <source>A pesquisa não tem o campo de resultado %1.</source>
+        <translation>La búsqueda no tiene el campo de resultado %1.</translation>
+    </message>
+    <message>
+        <source>Pesquisa em: %1</source>
+        <translation>Buscar en: %1</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
+        <translation>¡Indique una de las situaciones, "Activo" o "Inactivo"!</translation>
+    </message>
+    <message>
+        <source>A base de dados "%1" não está conectada.</source>
+        <translation>La base de datos "%1" no está conectada.</translation>
+    </message>
+    <message>
+        <source>%1 parcela</source>
+        <translation>%1 cuota</translation>
+    </message>
+    <message>
+        <source>%1 parcelas</source>
+        <translation>%1 cuotas</translation>
+    </message>
+    <message>
+        <source>%1 tipo de entidade</source>
+        <translation>%1 tipo de entidad</translation>
+    </message>
+    <message>
+        <source>%1 tipos de entidade</source>
+        <translation>%1 tipos de entidad</translation>
+    </message>
+    <message>
+        <source>%1 grupo permitido</source>
+        <translation>%1 grupo permitido</translation>
+    </message>
+    <message>
+        <source>%1 grupos permitidos</source>
+        <translation>%1 grupos permitidos</translation>
+    </message>
+    <message>
+        <source>%1 espécie de cobrança</source>
+        <translation>%1 especie de cobro</translation>
+    </message>
+    <message>
+        <source>%1 espécies de cobrança</source>
+        <translation>%1 especies de cobro</translation>
+    </message>
+    <message>
+        <source>Há uma gravação em andamento; conclua-a antes de continuar.</source>
+        <translation>Hay una grabación en curso; termínela antes de continuar.</translation>
+    </message>
+    <message>
+        <source>possui %1</source>
+        <translation>tiene %1</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Informe o código da nova condição de pagamento.</source>
+        <translation>Indique el código de la nueva condición de pago.</translation>
+    </message>
+    <message>
+        <source>Já existe uma condição de pagamento com o código "%1".</source>
+        <translation>Ya existe una condición de pago con el código "%1".</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor numérico válido</source>
+        <translation>'%1' no es un valor numérico válido</translation>
+    </message>
+    <message>
+        <source>Informe a data de emissão.</source>
+        <translation>Indique la fecha de emisión.</translation>
+    </message>
+    <message>
+        <source>A condição não tem parcelas.</source>
+        <translation>La condición no tiene cuotas.</translation>
+    </message>
+    <message>
+        <source>Nenhum período de faturamento da condição vale para o dia %1.</source>
+        <translation>Ningún período de facturación de la condición vale para el día %1.</translation>
+    </message>
+    <message>
+        <source>As parcelas somam %1: os valores não completam o total.</source>
+        <translation>Las cuotas suman %1: los valores no completan el total.</translation>
+    </message>
+    <message>
+        <source>A condição de pagamento "%1" não pode ser excluída: está em uso em %2.</source>
+        <translation>La condición de pago "%1" no se puede borrar: está en uso en %2.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a condição de pagamento "%1"?</source>
+        <translation>¿Desea borrar la condición de pago "%1"?</translation>
+    </message>
+    <message>
+        <source>A condição de pagamento "%1" %2.
+Deseja excluí-la com tudo o que possui?</source>
+        <translation>La condición de pago "%1" %2.
+¿Desea borrarla con todo lo que tiene?</translation>
+    </message>
+    <message>
+        <source>Código da nova condição (cópia de "%1"):</source>
+        <translation>Código de la nueva condición (copia de "%1"):</translation>
+    </message>
+    <message>
+        <source>Descrição da nova condição:</source>
+        <translation>Descripción de la nueva condición:</translation>
+    </message>
+    <message>
+        <source>Espécie de Cobrança "%1" não cadastrada! Por favor verifique.</source>
+        <translation>¡Especie de cobro "%1" no registrada! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>A tela de condições de pagamento não está aberta.</source>
+        <translation>La pantalla de condiciones de pago no está abierta.</translation>
+    </message>
+    <message>
+        <source>Condição de Pagamento Inválida !</source>
+        <translation>¡Condición de pago inválida!</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento inválida !</source>
+        <translation>¡Condición de pago inválida!</translation>
+    </message>
+    <message>
+        <source>A condição de pagamento "%1" foi gravada, mas não está na lista da tela (verifique o filtro). Abra-a novamente para continuar.</source>
+        <translation>La condición de pago "%1" fue grabada, pero no está en la lista de la pantalla (verifique el filtro). Ábrala de nuevo para continuar.</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>"%1" não é um número inteiro válido. Digite só algarismos, como em %2.</source>
+        <translation>"%1" no es un número entero válido. Escriba solo dígitos, como en %2.</translation>
+    </message>
+    <message>
+        <source>"%1" não é um número válido. Digite o número com "%2" antes dos decimais, como em %3.</source>
+        <translation>"%1" no es un número válido. Escriba el número con "%2" antes de los decimales, como en %3.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração %1 pode ser lido por outros usuários e não será usado, pois guarda senhas. Deixe-o legível só pelo dono (chmod 600 %1).</source>
+        <translation>Otros usuarios pueden leer el archivo de configuración %1 y no se usará, porque guarda contraseñas. Déjelo legible solo por el dueño (chmod 600 %1).</translation>
+    </message>
+    <message>
+        <source>arquivo ou pasta inexistente</source>
+        <translation>archivo o carpeta inexistente</translation>
+    </message>
+    <message>
+        <source>permissão negada (peça o acesso ao administrador do sistema)</source>
+        <translation>permiso denegado (pida el acceso al administrador del sistema)</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <translation>no hay espacio libre en el disco</translation>
+    </message>
+    <message>
+        <source>o disco está somente para leitura</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>o caminho indicado é uma pasta, não um arquivo</source>
+        <translation>la ruta indicada es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>parte do caminho não é uma pasta</source>
+        <translation>parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>o dispositivo está ocupado</source>
+        <translation>el dispositivo está ocupado</translation>
+    </message>
+    <message>
+        <source>dispositivo inexistente ou desligado</source>
+        <translation>dispositivo inexistente o apagado</translation>
+    </message>
+    <message>
+        <source>dispositivo inexistente</source>
+        <translation>dispositivo inexistente</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou gravação no dispositivo</source>
+        <translation>error de lectura o escritura en el dispositivo</translation>
+    </message>
+    <message>
+        <source>o arquivo já existe</source>
+        <translation>el archivo ya existe</translation>
+    </message>
+    <message>
+        <source>arquivos abertos demais</source>
+        <translation>demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>operação não permitida</source>
+        <translation>operación no permitida</translation>
+    </message>
+    <message>
+        <source>conexão recusada</source>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>o tempo de conexão se esgotou</source>
+        <translation>se agotó el tiempo de conexión</translation>
+    </message>
+    <message>
+        <source>a comunicação foi interrompida</source>
+        <translation>la comunicación se interrumpió</translation>
+    </message>
+    <message>
+        <source>erro desconhecido</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados '%1'</source>
+        <translation>No fue posible conectar a la base de datos '%1'</translation>
+    </message>
+    <message>
+        <source>O campo '%1' deve ter um valor</source>
+        <translation>El campo '%1' debe tener un valor</translation>
+    </message>
+    <message>
+        <source>Registro não encontrado</source>
+        <translation>Registro no encontrado</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor numérico válido para o campo '%2'</source>
+        <translation>'%1' no es un valor numérico válido para el campo '%2'</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor inteiro válido para o campo '%2'</source>
+        <translation>'%1' no es un valor entero válido para el campo '%2'</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data válida para o campo '%2'</source>
+        <translation>'%1' no es una fecha válida para el campo '%2'</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor inteiro válido</source>
+        <translation>'%1' no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data válida</source>
+        <translation>'%1' no es una fecha válida</translation>
+    </message>
+    <message>
+        <source>Falha na atualização: o registro foi alterado ou excluído por outro usuário.</source>
+        <translation>Falló la actualización: otro usuario modificó o borró el registro.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>No fue posible leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Destino da impressão não informado.</source>
+        <translation>Destino de la impresión no indicado.</translation>
+    </message>
+    <message>
+        <source>Número de cópias inválido: %1.</source>
+        <translation>Número de copias inválido: %1.</translation>
+    </message>
+    <message>
+        <source>Salvar como PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>A visualização imprime somente na impressora matricial.</source>
+        <translation>La vista previa imprime solo en la impresora matricial.</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora matricial configurada: escolha-a em Configurar impressão.</source>
+        <translation>Ninguna impresora matricial configurada: elíjala en Configurar impresión.</translation>
+    </message>
+    <message>
+        <source>Se a marca saiu N colunas à direita, ajuste o deslocamento horizontal em -N colunas (N x %1 mm).</source>
+        <translation>Si la marca salió N columnas a la derecha, ajuste el desplazamiento horizontal en -N columnas (N x %1 mm).</translation>
+    </message>
+    <message>
+        <source>Se a marca saiu N linhas abaixo, ajuste o deslocamento vertical em -N linhas (N x %1 mm).</source>
+        <translation>Si la marca salió N líneas más abajo, ajuste el desplazamiento vertical en -N líneas (N x %1 mm).</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo PDF "%1".</source>
+        <translation>No fue posible grabar el archivo PDF "%1".</translation>
+    </message>
+    <message>
+        <source>Cancelando: a impressão para depois da página atual.</source>
+        <translation>Cancelando: la impresión se detiene después de la página actual.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo de impressão "%1": %2</source>
+        <translation>No fue posible grabar el archivo de impresión "%1": %2</translation>
+    </message>
+    <message>
+        <source>informe o dispositivo da impressora (por exemplo /dev/usb/lp0)</source>
+        <translation>indique el dispositivo de la impresora (por ejemplo /dev/usb/lp0)</translation>
+    </message>
+    <message>
+        <source>o dispositivo %1 não existe: confira se a impressora está ligada e conectada</source>
+        <translation>el dispositivo %1 no existe: verifique que la impresora esté encendida y conectada</translation>
+    </message>
+    <message>
+        <source>%1 é uma pasta, não o dispositivo de uma impressora</source>
+        <translation>%1 es una carpeta, no el dispositivo de una impresora</translation>
+    </message>
+    <message>
+        <source>sem permissão de escrita em %1: o usuário precisa pertencer ao grupo %2</source>
+        <translation>sin permiso de escritura en %1: el usuario debe pertenecer al grupo %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a impressão ao dispositivo "%1": %2.</source>
+        <translation>No fue posible enviar la impresión al dispositivo "%1": %2.</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a impressão ao dispositivo "%1": %2</source>
+        <translation>No fue posible enviar la impresión al dispositivo "%1": %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a impressão à fila "%1": %2</source>
+        <translation>No fue posible enviar la impresión a la cola "%1": %2</translation>
+    </message>
+    <message>
+        <source>padrão</source>
+        <translation>predeterminada</translation>
+    </message>
+    <message>
+        <source>o programa de impressão %1 não está instalado (pacote cups-client)</source>
+        <translation>el programa de impresión %1 no está instalado (paquete cups-client)</translation>
+    </message>
+    <message>
+        <source>o programa de impressão não terminou</source>
+        <translation>el programa de impresión no terminó</translation>
+    </message>
+    <message>
+        <source>código de saída %1</source>
+        <translation>código de salida %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo "%1".</source>
+        <translation>No fue posible grabar el archivo "%1".</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>No fue posible iniciar la impresión del informe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a impressão do relatório.</source>
+        <translation>No fue posible concluir la impresión del informe.</translation>
+    </message>
+    <message>
+        <source>O relatório não tem páginas para imprimir.</source>
+        <translation>El informe no tiene páginas para imprimir.</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+    <message>
+        <source>"%1" não é uma data válida. Digite dia, mês e ano, como em 31/12/2024.</source>
+        <translation>"%1" no es una fecha válida. Escriba día, mes y año, como en 31/12/2024.</translation>
+    </message>
+    <message>
+        <source>Visualização da impressão</source>
+        <translation>Vista previa de la impresión</translation>
+    </message>
+    <message>
+        <source>Impressão</source>
+        <translation>Impresión</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Campo '%1' não encontrado.</source>
+        <translation>Campo '%1' no encontrado.</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Primeira</source>
+        <translation>Primera</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Página inteira</source>
+        <translation>Página entera</translation>
+    </message>
+    <message>
+        <source>Largura da página</source>
+        <translation>Ancho de la página</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Salvar PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt, .prn ou o dispositivo da impressora).</source>
+        <translation>Tipo de archivo de salida no reconocido: %1 (use .pdf, .txt, .prn o el dispositivo de la impresora).</translation>
+    </message>
 </context>
 </TS>
