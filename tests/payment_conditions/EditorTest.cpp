@@ -1,7 +1,6 @@
 // The condition editor and its dialogs driven by a person (the scripted user): installments added
 // and refused, lookups, remove commands, the kind and settings, view-only opening. The editor
 // works on the list screen's query; here a plain window holds that query as the list sets it up.
-// With VORNE_SCREENSHOT_DIR set, the editor is saved there as a PNG file to be looked at.
 #include "PagamentoFixture.h"
 
 #include "SharedServices.h"
@@ -28,7 +27,6 @@
 #include "ui/SpeedButton.h"
 
 #include <QDateEdit>
-#include <QDir>
 #include <QTableWidget>
 #include <QRadioButton>
 
@@ -706,69 +704,6 @@ TEST_F(EditorTest, TheFixedDayDialogRemembersTheWholePercentage)
     editor->AlteraRegistro(*condicoes);
     EXPECT_EQ(dialogs().messages(), QStringList{"Dados alterados. Deseja gravar o registro?"});
     EXPECT_EQ(parcelas(15), (QStringList{"20|0|33.4", "21|0|50"}));
-    semErros();
-}
-
-TEST_F(EditorTest, Screenshot)
-{
-    const QString dir = qEnvironmentVariable("VORNE_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "VORNE_SCREENSHOT_DIR not set";
-    const auto salva = [&dir](QWidget& w, const char* nome) {
-        w.grab().save(QDir(dir).filePath(QStringLiteral("condicao_pagamento_%1.png").arg(QLatin1String(nome))));
-    };
-    // Each dialog opened from the editor is saved and left.
-    const auto dialogo = [&](const char* nome) {
-        user.onModal([&, nome](Form& f) {
-            salva(f, nome);
-            user.closeWith(f, ModalResult::Cancel);
-        });
-    };
-    posiciona("306090");
-    user.onModal([&](Form& f) {
-        salva(f, "detalhe");
-        editor->PageControl1->setActivePage(editor->TabSheet2);
-        salva(f, "entidades");
-        user.click(editor->b_Modifica_Entidade);
-        editor->PageControl1->setActivePage(editor->TabSheetEspeciesCobrancaPermitidas);
-        salva(f, "especies");
-        editor->PageControl1->setActivePage(editor->TabSheet3);
-        salva(f, "destino");
-        editor->PageControl1->setActivePage(editor->TabSheet4);
-        salva(f, "grupos");
-        user.click(editor->B_ModificaGrupo);
-        editor->PageControl1->setActivePage(editor->TabSheet1);
-        user.click(editor->b_modifica);
-        user.click(editor->b_simula);
-        user.click(editor->B_Sair);
-    });
-    dialogo("entidade");
-    dialogo("grupo");
-    dialogo("parcela");
-    user.onModal([&](Form& f) {
-        salva(f, "simula");
-        user.click(editor->F_Simula_Vencimentos->B_Fecha);
-    });
-    editor->AlteraRegistro(*condicoes);
-
-    posiciona("DM1025");
-    user.onModal([&](Form& f) {
-        salva(f, "dia_fixo");
-        user.click(editor->b_modifica_fixa);
-        user.click(editor->B_Sair);
-    });
-    dialogo("parcela_fixa");
-    editor->AlteraRegistro(*condicoes);
-
-    exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET EMISSAO_FINAL = '20' WHERE SEQUENCIAL_PARCELA_CONDICAO = 24"));
-    posiciona("QUINZ");
-    user.onModal([&](Form& f) {
-        salva(f, "periodos");
-        user.click(editor->b_modifica_emissao);
-        user.click(editor->B_Sair);
-    });
-    dialogo("data_emissao");
-    editor->AlteraRegistro(*condicoes);
     semErros();
 }
 
