@@ -3,6 +3,7 @@
 
 #include "ErpDatabase.h"
 #include "ErpDemoDatabase.h"
+#include "StatementRows.h"
 
 namespace framework_test {
 
@@ -33,15 +34,7 @@ void FrameworkFixture::permissoes(int noInsert, int noUpdate, int noDelete)
 
 QStringList FrameworkFixture::rows(const QString& sql)
 {
-    auto st = connection->prepare(sql);
-    QStringList result;
-    while (st->step()) {
-        QStringList values;
-        for (int c = 0; c < st->columnCount(); ++c)
-            values << (st->value(c).isNull() ? QStringLiteral("NULL") : st->value(c).toString());
-        result << values.join(u'|');
-    }
-    return result;
+    return vorne::test::statementRows(*connection->prepare(sql));
 }
 
 void FrameworkFixture::exec(const QString& sql)

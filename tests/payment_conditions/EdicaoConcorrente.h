@@ -16,6 +16,7 @@
 #include "data/Query.h"
 #include "data/UpdateSql.h"
 #include "drivers/Connection.h"
+#include "StatementRows.h"
 
 namespace pagamento_test {
 
@@ -123,12 +124,7 @@ inline QStringList estadoDaCondicao(vorne::db::Connection& conexao, qint64 condi
                                               "ORDER BY SEQUENCIAL_PARCELA_CONDICAO")}) {
         auto st = conexao.prepare(sql);
         st->bind(0, condicao);
-        while (st->step()) {
-            QStringList valores;
-            for (int c = 0; c < st->columnCount(); ++c)
-                valores << (st->value(c).isNull() ? QStringLiteral("NULL") : st->value(c).toString());
-            linhas << valores.join(u'|');
-        }
+        linhas << vorne::test::statementRows(*st);
     }
     return linhas;
 }

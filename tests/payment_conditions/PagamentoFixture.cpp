@@ -2,6 +2,7 @@
 
 #include "ErpDatabase.h"
 #include "ErpDemoDatabase.h"
+#include "StatementRows.h"
 
 namespace pagamento_test {
 
@@ -20,15 +21,7 @@ PagamentoFixture::~PagamentoFixture()
 
 QStringList PagamentoFixture::rows(const QString& sql)
 {
-    auto st = connection->prepare(sql);
-    QStringList result;
-    while (st->step()) {
-        QStringList values;
-        for (int c = 0; c < st->columnCount(); ++c)
-            values << (st->value(c).isNull() ? QStringLiteral("NULL") : st->value(c).toString());
-        result << values.join(u'|');
-    }
-    return result;
+    return vorne::test::statementRows(*connection->prepare(sql));
 }
 
 QString PagamentoFixture::scalar(const QString& sql)
