@@ -76,7 +76,7 @@ struct Erp {
     QTemporaryDir dir;
     db::ConnectionPtr connection;
     db::sqlite::SqliteConnection* sqlite = nullptr;
-    library::TDataModule_Library dataModule;
+    TDataModule_Library dataModule;
 };
 
 double msOf(const std::function<void()>& run)

@@ -13,7 +13,20 @@
 #include "core/InstallationSettings.h"
 #include "data/Query.h"
 
+using namespace vorne;
+using namespace vorne::library;
+
 namespace vorne::library {
+
+double numericParam(const data::Database& database, const QString& name, double fallback)
+{
+    double value = 0;
+    if (database.hasParam(name) && tryStrToFloat(database.paramValue(name), value))
+        return value;
+    return fallback;
+}
+
+} // namespace vorne::library
 
 namespace {
 const QString kRolePasswordKey = QStringLiteral("role_password");
@@ -48,14 +61,6 @@ QStringList TDataModule_Library::designTimeParams()
         QStringLiteral("USER NAME="),           QStringLiteral("PASSWORD="),
         QStringLiteral("DEFAULT COMPANY=1"),
     };
-}
-
-double numericParam(const data::Database& database, const QString& name, double fallback)
-{
-    double value = 0;
-    if (database.hasParam(name) && tryStrToFloat(database.paramValue(name), value))
-        return value;
-    return fallback;
 }
 
 TDataModule_Library::TDataModule_Library(QObject* owner) : QObject(owner)
@@ -119,4 +124,3 @@ void TDataModule_Library::SetEmpresa(double Codigo)
     q.execSql();
 }
 
-} // namespace vorne::library

@@ -7,26 +7,26 @@
 #include "lang/GridLocalizer.h"
 #include "lang/LanguageDispatcher.h"
 
-namespace vorne::library {
-
 class TDataModule_Library : public QObject {
     Q_OBJECT
 public:
     explicit TDataModule_Library(QObject* owner = nullptr);
     ~TDataModule_Library() override;
 
-    lang::LanguageDispatcher siLangDispatcher_Main;
-    data::Database Database1;
-    lang::GridLocalizer cxLocalizer;
+    vorne::lang::LanguageDispatcher siLangDispatcher_Main;
+    vorne::data::Database Database1;
+    vorne::lang::GridLocalizer cxLocalizer;
 
     // Runs when Database1 logs in by itself (never when it adopts the host's connection).
-    void Database1AfterConnect(data::Database& Sender);
+    void Database1AfterConnect(vorne::data::Database& Sender);
     void DataModuleCreate(QObject* Sender);
     void SetEmpresa(double Codigo);
 
     // Design-time parameter list: no server, user or password of any installation.
     static QStringList designTimeParams();
 };
+
+namespace vorne::library {
 
 // Numeric value of a parameter line, or `fallback` when missing or not a number.
 double numericParam(const data::Database& database, const QString& name, double fallback);

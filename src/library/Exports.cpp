@@ -27,7 +27,7 @@ struct ModuleLifetime {
     {
         vorne::library::LibExit();
         vorne::ui::ComponentSuite::checkFinalizedAtUnload();
-        vorne::webservices::UDeDadosParaJSON::finalization();
+        UDeDadosParaJSON::finalization();
         vorne::webservices::unregisterBindings();
     }
 };
@@ -54,7 +54,7 @@ __attribute__((constructor)) void moduleLoad()
     // Nothing may escape a load hook: the loader would end the host's process.
     try {
         vorne::webservices::registerBindings();
-        vorne::webservices::UDeDadosParaJSON::initialization();
+        UDeDadosParaJSON::initialization();
         static ModuleLifetime lifetime;
         if (QCoreApplication::instance())
             postStartup();

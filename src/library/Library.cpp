@@ -20,9 +20,9 @@
 #include "ui/ComponentSuite.h"
 #include "ui/Form.h"
 
-namespace vorne::library {
+vorne::GlobalRef<TDataModule_Library> DataModule_Library;
 
-GlobalRef<TDataModule_Library> DataModule_Library;
+namespace vorne::library {
 
 namespace {
 

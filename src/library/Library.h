@@ -16,12 +16,12 @@ class Application;
 class Form;
 } // namespace vorne::ui
 
-namespace vorne::library {
-
 class TDataModule_Library;
 
-// Global references; each holds its object or is empty.
+// The global data module; empty before start-up and after LibExit.
 extern vorne::GlobalRef<TDataModule_Library> DataModule_Library;
+
+namespace vorne::library {
 
 // The library's own application object (owner of every library window and global object).
 ui::Application& LibraryApplication();

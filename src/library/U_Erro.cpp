@@ -20,7 +20,8 @@
 #include <QPainter>
 #include <QStyle>
 
-namespace vorne::library {
+using namespace vorne;
+using namespace vorne::library;
 
 vorne::GlobalRef<TF_Erro> F_Erro;
 
@@ -203,4 +204,3 @@ void TF_Erro::showEvent(QShowEvent* event)
     Memo1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-} // namespace vorne::library

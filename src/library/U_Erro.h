@@ -20,25 +20,23 @@ class PopupMenu;
 class SpeedButton;
 } // namespace vorne::ui
 
-namespace vorne::library {
-
-class TF_Erro : public ui::Form {
+class TF_Erro : public vorne::ui::Form {
     Q_OBJECT
 public:
-    explicit TF_Erro(ui::Application& application);
+    explicit TF_Erro(vorne::ui::Application& application);
     QString className() const override { return QStringLiteral("TF_Erro"); }
 
     void Translate(QObject* Sender, const std::exception& E);
     void SpeedButton1Click(QObject* Sender);
     void Copiarinformaestcnicas1Click(QObject* Sender);
 
-    ui::Image* Image1;
-    ui::SpeedButton* SpeedButton1;
-    ui::Image* Image2;
-    ui::Memo* Memo1;
-    ui::PopupMenu* PopupMenu1;
-    ui::MenuItem* Copiarinformaestcnicas1;
-    ui::MenuItem* Fechar1;
+    vorne::ui::Image* Image1;
+    vorne::ui::SpeedButton* SpeedButton1;
+    vorne::ui::Image* Image2;
+    vorne::ui::Memo* Memo1;
+    vorne::ui::PopupMenu* PopupMenu1;
+    vorne::ui::MenuItem* Copiarinformaestcnicas1;
+    vorne::ui::MenuItem* Fechar1;
 
     // The raw message of the last exception shown.
     QString sMensagemTecnica;
@@ -58,4 +56,3 @@ private:
 // The global message window; empty before start-up and after LibExit.
 extern vorne::GlobalRef<TF_Erro> F_Erro;
 
-} // namespace vorne::library

@@ -1,6 +1,7 @@
 #include "UDeDadosParaJSON.h"
 
-namespace vorne::webservices {
+using vorne::ModuleGlobal;
+using vorne::webservices::FieldMapList;
 
 TDeDadosParaJSON::TDeDadosParaJSON(QString ANomeColunaDataSet, QString ANomeColunaAPI, TJSONTipoCampo ATipoDoCampoJSon)
     : FNomeColunaDataSet(std::move(ANomeColunaDataSet)), FNomeColunaAPI(std::move(ANomeColunaAPI)), FTipoDoCampoJSON(ATipoDoCampoJSon)
@@ -8,6 +9,8 @@ TDeDadosParaJSON::TDeDadosParaJSON(QString ANomeColunaDataSet, QString ANomeColu
 }
 
 TDeDadosParaJSON::~TDeDadosParaJSON() noexcept(false) = default;
+
+namespace vorne::webservices {
 
 FieldMapList::~FieldMapList()
 {
@@ -39,6 +42,8 @@ void FieldMapList::releaseObjects() noexcept
         }
     }
 }
+
+} // namespace vorne::webservices
 
 namespace UDeDadosParaJSON {
 
@@ -215,5 +220,3 @@ void finalization() noexcept
 }
 
 } // namespace UDeDadosParaJSON
-
-} // namespace vorne::webservices

@@ -10,8 +10,6 @@
 #include <memory>
 #include <vector>
 
-namespace vorne::webservices {
-
 enum class TJSONTipoCampo : quint8 { tpString, tpNumeric, tpInteger, tpBoolean, tpDate, tpDateTime, tpMoney };
 
 class TDeDadosParaJSON {
@@ -32,6 +30,8 @@ private:
     QString FNomeColunaAPI;
     TJSONTipoCampo FTipoDoCampoJSON;
 };
+
+namespace vorne::webservices {
 
 // Unsorted list of keys, duplicates and order kept, each with one owned entry attached.
 class FieldMapList {
@@ -57,13 +57,15 @@ private:
     std::vector<std::unique_ptr<TDeDadosParaJSON>> m_entries;
 };
 
+} // namespace vorne::webservices
+
 namespace UDeDadosParaJSON {
 
-extern ModuleGlobal<FieldMapList> ListaCamposTitulo;
-extern ModuleGlobal<FieldMapList> ListaCamposImpressao;
-extern ModuleGlobal<FieldMapList> ListaCamposCedente;
-extern ModuleGlobal<FieldMapList> ListaCamposConta;
-extern ModuleGlobal<FieldMapList> ListaCamposConvenio;
+extern vorne::ModuleGlobal<vorne::webservices::FieldMapList> ListaCamposTitulo;
+extern vorne::ModuleGlobal<vorne::webservices::FieldMapList> ListaCamposImpressao;
+extern vorne::ModuleGlobal<vorne::webservices::FieldMapList> ListaCamposCedente;
+extern vorne::ModuleGlobal<vorne::webservices::FieldMapList> ListaCamposConta;
+extern vorne::ModuleGlobal<vorne::webservices::FieldMapList> ListaCamposConvenio;
 
 // Builds the five lists (95 entries).
 void initialization();
@@ -71,5 +73,3 @@ void initialization();
 void finalization() noexcept;
 
 } // namespace UDeDadosParaJSON
-
-} // namespace vorne::webservices

@@ -32,7 +32,7 @@ protected:
 
     QTemporaryDir dir;
     vorne::db::ConnectionPtr connection;
-    vorne::library::TDataModule_Library dataModule;
+    TDataModule_Library dataModule;
     vorne::ui::Application app;
     vorne::ui::ScriptedUser user;
 };

@@ -7,7 +7,7 @@
 #include <cmath>
 
 using namespace vorne::webservices;
-using namespace vorne::webservices::UDeDadosParaJSON;
+using namespace UDeDadosParaJSON;
 
 namespace {
 struct FieldMap {
