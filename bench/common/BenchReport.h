@@ -31,12 +31,16 @@ public:
     }
 
     // "what: a / b = ratio (goal: at most goal) met|NOT MET", skipped when either did not run.
+    // A goal of 0 prints the ratio alone: a figure to read beside the goals, not one of them.
     void ratio(const char* what, const std::string& a, const std::string& b, double goal) const
     {
         const double x = ns(a), y = ns(b);
         if (x <= 0 || y <= 0)
             return;
-        std::printf("%-58s %6.2f  (goal: at most %.2f) %s\n", what, x / y, goal, x / y <= goal ? "met" : "NOT MET");
+        if (goal <= 0)
+            std::printf("%-58s %6.2f\n", what, x / y);
+        else
+            std::printf("%-58s %6.2f  (goal: at most %.2f) %s\n", what, x / y, goal, x / y <= goal ? "met" : "NOT MET");
     }
 
 private:

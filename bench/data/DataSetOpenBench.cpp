@@ -4,6 +4,8 @@
 //   qsqlQueryModel  Qt's QSqlQueryModel with every row fetched
 //   bareReadOnly    a bare sqlite3_step loop that only reads each column (the engine's floor)
 //   bareKeepVariant a bare sqlite3_step loop keeping the rows as std::variant cells
+//   bareKeepQVariant a bare sqlite3_step loop keeping the rows as QVariant cells, each text its own
+//                   QString, dates left as text: what keeping Qt values costs done plainly
 // Qt's driver gets its own in-memory copy of the same table. Prints the ratios, their goals and the
 // heap the open Query and the kept QSqlRecords hold per row.
 #include "BenchReport.h"
@@ -160,6 +162,36 @@ void bareKeepVariant(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+void bareKeepQVariant(benchmark::State& state)
+{
+    sqlite3* db = connection()->nativeHandle();
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, kBareSelect, -1, &st, nullptr);
+        std::vector<QVector<QVariant>> rows;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QVector<QVariant> row;
+            row.reserve(10);
+            for (int c = 0; c < 10; ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: row.append(qlonglong(sqlite3_column_int64(st, c))); break;
+                case SQLITE_FLOAT: row.append(sqlite3_column_double(st, c)); break;
+                case SQLITE_TEXT:
+                    row.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                                 sqlite3_column_bytes(st, c)));
+                    break;
+                default: row.append(QVariant()); break;
+                }
+            }
+            rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        if (rows.size() != kRows)
+            state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 template <typename F>
 double heapBytesPerRow(F&& open)
 {
@@ -173,6 +205,7 @@ double heapBytesPerRow(F&& open)
 
 BENCHMARK(bareReadOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(bareKeepVariant)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareKeepQVariant)->Unit(benchmark::kMillisecond);
 BENCHMARK(qsqlQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(qsqlQueryModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(queryOpen)->Unit(benchmark::kMillisecond);
@@ -187,6 +220,10 @@ int main(int argc, char** argv)
     figures.ratio("Query open / bare read-only sqlite3_step loop:", "queryOpen", "bareReadOnly", 2.0);
     figures.ratio("Query open / QSqlQueryModel fetching all:", "queryOpen", "qsqlQueryModel", 0.8);
     figures.ratio("Query open / bare loop keeping std::variant rows:", "queryOpen", "bareKeepVariant", 1.5);
+    // What keeping Qt values costs done plainly, over the engine's floor, beside what the Query
+    // (texts shared between equal cells, dates parsed once per distinct text) makes of it.
+    figures.ratio("Bare loop keeping QVariant rows / bare read-only loop:", "bareKeepQVariant", "bareReadOnly", 0);
+    figures.ratio("Query open / bare loop keeping QVariant rows:", "queryOpen", "bareKeepQVariant", 0);
     database();
     const double query = heapBytesPerRow([] {
         auto q = std::make_unique<vorne::data::Query>();

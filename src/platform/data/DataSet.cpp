@@ -12,6 +12,23 @@ namespace {
 const QString kNotEditing = QStringLiteral("O conjunto de dados não está em modo de edição ou inserção");
 const QString kInactive = QStringLiteral("Operação não permitida com o conjunto de dados fechado");
 
+// The class a field keeps its values in, or kAnyType for texts, which stay as the engine gives them.
+constexpr int kAnyType = -1;
+int storedTypeId(FieldType type)
+{
+    switch (type) {
+    case FieldType::String: return kAnyType;
+    case FieldType::Float:
+    case FieldType::BCD: return QMetaType::Double;
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+    case FieldType::LargeInt: return QMetaType::LongLong;
+    case FieldType::DateTime: return QMetaType::QDateTime;
+    case FieldType::Blob: return QMetaType::QByteArray;
+    default: return QMetaType::UnknownType; // always through convert
+    }
+}
+
 } // namespace
 
 DataSet::DataSet(QObject* parent) : QObject(parent) {}
@@ -36,16 +53,19 @@ void DataSet::open()
     buildFields(columns, values);
     m_rows.clear();
     m_rows.reserve(values.size());
+    // Per column, the type a cell already has when it needs no conversion. Texts are kept as
+    // fetched (most cells of a list); so is any cell the engine gave in its field's own class.
+    std::vector<int> asFetched(m_fields.size());
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        asFetched[i] = storedTypeId(m_fields[i]->dataType());
     for (auto& v : values) {
         Row row;
         row.id = m_nextBookmark++;
         for (int i = 0; i < int(m_fields.size()) && i < v.size(); ++i) {
-            const Field& field = *m_fields[i];
-            if (field.dataType() == FieldType::String) // texts are kept as fetched: most cells of a list
-                continue;
             QVariant& cell = v[i];
-            if (!cell.isNull())
-                cell = field.convert(cell);
+            if (asFetched[i] == kAnyType || cell.typeId() == asFetched[i] || cell.isNull())
+                continue;
+            cell = m_fields[i]->convert(cell);
         }
         row.values = std::move(v);
         row.old = row.values;

@@ -62,8 +62,9 @@ void Query::openCursor(std::vector<Column>& columns, std::vector<QVector<QVarian
         columns.push_back({statement->columnName(i), statement->columnDeclType(i)});
     while (hasRow) {
         QVector<QVariant> row(n);
+        QVariant* cells = row.data(); // one detach check per row, not one per cell
         for (int i = 0; i < n; ++i)
-            row[i] = statement->value(i);
+            cells[i] = statement->value(i);
         rows.push_back(std::move(row));
         hasRow = statement->step();
     }

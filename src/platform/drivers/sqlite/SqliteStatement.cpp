@@ -1,5 +1,7 @@
 #include "drivers/sqlite/SqliteStatement.h"
 
+#include <cstring>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -175,6 +177,21 @@ void SqliteStatement::reset()
     m_done = false;
 }
 
+QString SqliteStatement::sharedText(int column, const char* text, int length) const
+{
+    constexpr int kShortText = 64; // longer texts seldom repeat; comparing them would only cost
+    if (length > kShortText)
+        return QString::fromUtf8(text, length);
+    if (qsizetype(m_lastText.size()) != m_p.names.size())
+        m_lastText.assign(size_t(m_p.names.size()), {});
+    LastText& last = m_lastText[size_t(column)];
+    if (last.bytes.size() == size_t(length) && std::memcmp(last.bytes.data(), text, size_t(length)) == 0)
+        return last.text;
+    last.bytes.assign(text, size_t(length)); // reuses its buffer: no allocation per row
+    last.text = QString::fromUtf8(text, length);
+    return last.text;
+}
+
 QVariant SqliteStatement::value(int column) const
 {
     sqlite3_stmt* main = m_p.statements.front().get();
@@ -192,7 +209,7 @@ QVariant SqliteStatement::value(int column) const
             if (m_dates.parse(text, length, date, kind == ColumnKind::Date))
                 return date;
         }
-        return QString::fromUtf8(text, length);
+        return sharedText(column, text, length);
     }
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(main, column)), sqlite3_column_bytes(main, column));

@@ -6,6 +6,7 @@
 // A BEGIN ... END; block runs all its statements on the first step inside a savepoint: it returns
 // no rows, and a failure leaves nothing of the block written.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "drivers/Connection.h"
@@ -58,12 +59,20 @@ private:
     void bindAll(sqlite3_stmt* statement);
     void runBlock();
     void runToEnd(sqlite3_stmt* statement);
+    QString sharedText(int column, const char* text, int length) const;
 
     std::shared_ptr<SqliteConnection> m_connection;
     Prepared m_p;
     QString m_poolKey;
     QVariantList m_values;
     mutable SqliteDateText::Cache m_dates;
+    // Per column, the last short text fetched: a column that repeats its text from row to row
+    // (codes, states, cities) hands out one shared QString instead of a copy per row.
+    struct LastText {
+        std::string bytes;
+        QString text;
+    };
+    mutable std::vector<LastText> m_lastText;
     bool m_started = false;
     bool m_done = false;
     qint64 m_rowsAffected = 0;
