@@ -1,15 +1,36 @@
 #include "data/Query.h"
 
+#include <QHash>
+
 #include "core/Exception.h"
 #include "data/Database.h"
 #include "data/SqlText.h"
 
 namespace vorne::data {
 
+namespace {
+
+// The parameters of a statement text, remembered per thread: a routine that builds the same query
+// for every record (one per bill of a print run) would otherwise scan its text each time.
+QStringList parameterNamesOf(const QString& sql)
+{
+    constexpr qsizetype kKept = 256;
+    thread_local QHash<QString, QStringList> known;
+    if (const auto it = known.constFind(sql); it != known.constEnd())
+        return *it;
+    QStringList names = parameterNamesIn(sql);
+    if (known.size() >= kKept)
+        known.clear();
+    known.insert(sql, names);
+    return names;
+}
+
+} // namespace
+
 Query::Query(QObject* parent)
     : DataSet(parent), m_sql([this] {
           close();
-          m_params.parse(parameterNamesIn(m_sql.text()));
+          m_params.parse(parameterNamesOf(m_sql.text()));
       })
 {
 }
