@@ -177,19 +177,15 @@ void SqliteStatement::reset()
     m_done = false;
 }
 
-QString SqliteStatement::sharedText(int column, const char* text, int length) const
+QVariant SqliteStatement::textValue(int column, const char* text, int length) const
 {
-    constexpr int kShortText = 64; // longer texts seldom repeat; comparing them would only cost
-    if (length > kShortText)
-        return QString::fromUtf8(text, length);
-    if (qsizetype(m_lastText.size()) != m_p.names.size())
-        m_lastText.assign(size_t(m_p.names.size()), {});
-    LastText& last = m_lastText[size_t(column)];
-    if (last.bytes.size() == size_t(length) && std::memcmp(last.bytes.data(), text, size_t(length)) == 0)
-        return last.text;
-    last.bytes.assign(text, size_t(length)); // reuses its buffer: no allocation per row
-    last.text = QString::fromUtf8(text, length);
-    return last.text;
+    const ColumnKind kind = m_p.kinds[column];
+    if (kind != ColumnKind::Other) {
+        QDateTime date;
+        if (m_dates.parse(text, length, date, kind == ColumnKind::Date))
+            return date;
+    }
+    return QString::fromUtf8(text, length);
 }
 
 QVariant SqliteStatement::value(int column) const
@@ -203,13 +199,17 @@ QVariant SqliteStatement::value(int column) const
     case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(main, column));
         const int length = sqlite3_column_bytes(main, column);
-        const ColumnKind kind = m_p.kinds[column];
-        if (kind != ColumnKind::Other) {
-            QDateTime date;
-            if (m_dates.parse(text, length, date, kind == ColumnKind::Date))
-                return date;
+        constexpr int kShortText = 64; // longer texts seldom repeat; comparing them would only cost
+        if (length > kShortText)
+            return textValue(column, text, length);
+        if (qsizetype(m_lastText.size()) != m_p.names.size())
+            m_lastText.assign(size_t(m_p.names.size()), {});
+        LastText& last = m_lastText[size_t(column)];
+        if (last.bytes.size() != size_t(length) || std::memcmp(last.bytes.data(), text, size_t(length)) != 0) {
+            last.bytes.assign(text, size_t(length)); // reuses its buffer: no allocation per row
+            last.value = textValue(column, text, length);
         }
-        return sharedText(column, text, length);
+        return last.value;
     }
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(main, column)), sqlite3_column_bytes(main, column));

@@ -59,18 +59,20 @@ private:
     void bindAll(sqlite3_stmt* statement);
     void runBlock();
     void runToEnd(sqlite3_stmt* statement);
-    QString sharedText(int column, const char* text, int length) const;
+    // A text cell as its column gives it: a date-time for a date column, else a string.
+    QVariant textValue(int column, const char* text, int length) const;
 
     std::shared_ptr<SqliteConnection> m_connection;
     Prepared m_p;
     QString m_poolKey;
     QVariantList m_values;
     mutable SqliteDateText::Cache m_dates;
-    // Per column, the last short text fetched: a column that repeats its text from row to row
-    // (codes, states, cities) hands out one shared QString instead of a copy per row.
+    // Per column, the last short text fetched and its value: a column that repeats its text from
+    // row to row (codes, states, cities, dates) hands out one shared value instead of building a
+    // copy per row.
     struct LastText {
         std::string bytes;
-        QString text;
+        QVariant value;
     };
     mutable std::vector<LastText> m_lastText;
     bool m_started = false;
