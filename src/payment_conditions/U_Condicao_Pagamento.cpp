@@ -150,7 +150,17 @@ void TF_Condicao_Pagamento::B_ExcluiClick(QObject* Sender)
         != ui::ModalResult::Yes)
         return;
     const int linha = Q_Condicao_Pagamento->recNo();
-    pagamento::excluiCondicao(chave);
+    try {
+        pagamento::excluiCondicao(chave);
+    } catch (...) {
+        // A condition another user changed or deleted meanwhile: the list shows it as it now is.
+        try {
+            releLista(chave, linha);
+        } catch (...) {
+            // The refused delete is the error the clerk must read, not this one.
+        }
+        throw;
+    }
     releLista(chave, linha);
 }
 

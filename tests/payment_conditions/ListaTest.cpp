@@ -160,6 +160,25 @@ TEST_F(ListaTest, DeleteTakesTheWholeConditionAfterTheNamedConfirmation)
     semErros();
 }
 
+// A condition another user deleted after the list was read: the delete is refused with the
+// conflict message and the list no longer shows it.
+TEST_F(ListaTest, DeleteOfAConditionAnotherUserDeletedRereadsTheList)
+{
+    ASSERT_TRUE(q().locate("CODIGO_CONDICAO_PAGAMENTO", "3060"));
+    for (const char* tabela : {"PARCELA_CONDICAO", "CONDICAO_PAGAMENTO_ENTIDADE", "CONDICAO_PAGAMENTO_GRUPO",
+                               "CONDICAO_PAGAMENTO_ESP_COB", "CONDICAO_PAGAMENTO"})
+        exec(QStringLiteral("DELETE FROM VORNE_VEN.%1 WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 7").arg(QLatin1String(tabela)));
+    dialogs().answer(ModalResult::Yes);
+    try {
+        lista->B_Exclui->click();
+        ADD_FAILURE() << "the delete of a condition already gone was reported as done";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.message().contains("excluído por outro usuário")) << e.message().toStdString();
+    }
+    EXPECT_FALSE(q().locate("CODIGO_CONDICAO_PAGAMENTO", "3060"));
+    EXPECT_EQ(q().recordCount(), 21);
+}
+
 // Another table of the ERP that uses the condition keeps it, and the refusal names the table.
 TEST_F(ListaTest, DeleteOfAConditionInUseNamesWhereItIsUsed)
 {
