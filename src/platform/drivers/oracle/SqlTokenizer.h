@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace vorne::db::sqlite {
+namespace vorne::db::oracle {
 
 struct SqlToken {
     enum Kind { Word, QuotedName, String, Number, Parameter, Symbol };
@@ -19,6 +19,9 @@ struct SqlToken {
     bool isSymbol(const char* symbol) const { return kind == Symbol && text == QLatin1String(symbol); }
 };
 
+// A name: a word or a quoted name.
+inline bool isName(const SqlToken& t) { return t.kind == SqlToken::Word || t.kind == SqlToken::QuotedName; }
+
 class SqlTokenizer {
 public:
     // Comments and whitespace are dropped (remembered as spaceBefore). Throws DatabaseError on an
@@ -30,4 +33,4 @@ public:
     static QStringList parameterNames(const QString& sql);
 };
 
-} // namespace vorne::db::sqlite
+} // namespace vorne::db::oracle

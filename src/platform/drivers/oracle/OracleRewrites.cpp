@@ -1,11 +1,11 @@
-#include "drivers/OracleRewrites.h"
+#include "drivers/oracle/OracleRewrites.h"
 
 #include <QSet>
 #include <cmath>
 
 #include "drivers/DatabaseError.h"
 
-namespace vorne::db {
+namespace vorne::db::oracle {
 
 namespace {
 
@@ -16,7 +16,6 @@ SqlToken symbol(const char* text, bool space = false) { return {SqlToken::Symbol
 SqlToken number(const QString& text) { return {SqlToken::Number, text, true}; }
 SqlToken string(const char* text) { return {SqlToken::String, QLatin1String(text), false}; }
 
-bool isName(const SqlToken& t) { return t.kind == SqlToken::Word || t.kind == SqlToken::QuotedName; }
 
 // Words that cannot end an operand: a sign after them is unary.
 bool isKeyword(const QString& upper)
@@ -539,4 +538,4 @@ void rewriteOracleForms(Tokens& tokens, OracleDialectTarget target, const QStrin
         nullOrder(tokens);
 }
 
-} // namespace vorne::db
+} // namespace vorne::db::oracle

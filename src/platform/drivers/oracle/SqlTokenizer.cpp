@@ -1,8 +1,8 @@
-#include "drivers/sqlite/SqlTokenizer.h"
+#include "drivers/oracle/SqlTokenizer.h"
 
 #include "drivers/DatabaseError.h"
 
-namespace vorne::db::sqlite {
+namespace vorne::db::oracle {
 
 namespace {
 
@@ -155,4 +155,4 @@ QStringList SqlTokenizer::parameterNames(const QString& sql)
     return names;
 }
 
-} // namespace vorne::db::sqlite
+} // namespace vorne::db::oracle
