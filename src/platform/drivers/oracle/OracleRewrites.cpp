@@ -11,10 +11,10 @@ namespace {
 
 constexpr size_t kNone = size_t(-1);
 
-SqlToken word(const char* text, bool space = true) { return {SqlToken::Word, QLatin1String(text), space}; }
-SqlToken symbol(const char* text, bool space = false) { return {SqlToken::Symbol, QLatin1String(text), space}; }
-SqlToken number(const QString& text) { return {SqlToken::Number, text, true}; }
-SqlToken string(const char* text) { return {SqlToken::String, QLatin1String(text), false}; }
+SqlToken word(const char* text, bool space = true) { return {SqlToken::Word, QLatin1String(text), space, -1}; }
+SqlToken symbol(const char* text, bool space = false) { return {SqlToken::Symbol, QLatin1String(text), space, -1}; }
+SqlToken number(const QString& text) { return {SqlToken::Number, text, true, -1}; }
+SqlToken string(const char* text) { return {SqlToken::String, QLatin1String(text), false, -1}; }
 
 
 // Words that cannot end an operand: a sign after them is unary.

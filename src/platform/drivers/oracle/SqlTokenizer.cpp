@@ -41,7 +41,7 @@ std::vector<SqlToken> scan(const QString& sql, bool strict)
             throw DatabaseError(message, 1, sql);
     };
     auto push = [&](SqlToken::Kind kind, qsizetype start, qsizetype end) {
-        tokens.push_back({kind, sql.mid(start, end - start), space});
+        tokens.push_back({kind, sql.mid(start, end - start), space, start});
         space = false;
     };
     while (i < n) {
@@ -153,6 +153,26 @@ QStringList SqlTokenizer::parameterNames(const QString& sql)
         if (t.kind == SqlToken::Parameter)
             names.append(t.text.mid(1));
     return names;
+}
+
+QStringList SqlTokenizer::scriptStatements(const QString& script)
+{
+    QStringList statements;
+    qsizetype from = 0;
+    bool content = false;
+    for (const SqlToken& t : scan(script, true)) {
+        if (!t.isSymbol(";")) {
+            content = true;
+            continue;
+        }
+        if (content)
+            statements.append(script.mid(from, t.position - from).trimmed());
+        from = t.position + 1;
+        content = false;
+    }
+    if (content)
+        statements.append(script.mid(from).trimmed());
+    return statements;
 }
 
 } // namespace vorne::db::oracle

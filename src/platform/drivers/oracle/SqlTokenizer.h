@@ -12,6 +12,7 @@ struct SqlToken {
     Kind kind;
     QString text;          // as written (quotes included for String and QuotedName)
     bool spaceBefore;      // whitespace or a comment separated it from the previous token
+    qsizetype position = -1; // where it starts in the text (-1: written by a rewrite)
 
     // Word in upper case; QuotedName without quotes; parameter name upper-cased without ':'.
     QString name() const;
@@ -31,6 +32,9 @@ public:
     // The `:name` parameters as written (case kept, repeats kept), read exactly as tokenize() reads
     // them but without failing: the one reader of parameters for datasets and drivers alike.
     static QStringList parameterNames(const QString& sql);
+    // The statements of a script of plain statements (no BEGIN ... END; blocks), cut at each `;`
+    // outside literals and comments, without the `;`; throws as tokenize() does.
+    static QStringList scriptStatements(const QString& script);
 };
 
 } // namespace vorne::db::oracle

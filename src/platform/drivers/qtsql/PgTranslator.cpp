@@ -7,6 +7,7 @@
 #include "core/SqlQuoting.h"
 #include "drivers/DatabaseError.h"
 #include "drivers/oracle/OracleStatementWriter.h"
+#include "drivers/qtsql/PgDialect.h"
 
 namespace vorne::db::qtsql {
 
@@ -82,6 +83,9 @@ public:
         : oracle::StatementWriter(dialectNames(), sql, parameters, tokens, begin, end), m_routines(routines),
           m_unnamed(unnamedSubselects(tokens, begin, end))
     {
+        const bool create = tokens[begin].isWord("CREATE");
+        m_tableDefinition = begin + 1 < end && (create || tokens[begin].isWord("ALTER")) && tokens[begin + 1].isWord("TABLE");
+        m_indexDefinition = create && begin + 1 < end && (tokens[begin + 1].isWord("INDEX") || tokens[begin + 1].isWord("UNIQUE"));
     }
 
     // The parameters of the statement written, by their $ number: indexes into the names.
@@ -197,7 +201,7 @@ private:
     }
 
     // Writes the name starting at `start`; returns the index after it.
-    size_t name(size_t start, size_t end)
+    size_t name(size_t start, size_t end) override
     {
         const SqlToken& first = m_t[start];
         size_t i = start;
@@ -206,6 +210,13 @@ private:
 
         if (parts.size() == 1 && first.kind == SqlToken::Word) {
             const QString word = parts.first();
+            // A column's Oracle type: what follows the column's name in a table's definition.
+            if (m_tableDefinition && start > m_begin && isName(m_t[start - 1])) {
+                if (const QString type = PgDialect::columnType(word); !type.isEmpty()) {
+                    write(type, first.spaceBefore);
+                    return i;
+                }
+            }
             if (word == QLatin1String("DECODE") && call)
                 return decode(i, end, first.spaceBefore);
             if (word == QLatin1String("NVL2") && call)
@@ -218,6 +229,11 @@ private:
         }
 
         if (parts.size() > 1) {
+            // Oracle names an index's schema; PostgreSQL puts an index in its table's schema.
+            if (m_indexDefinition && start > m_begin && m_t[start - 1].isWord("INDEX")) {
+                write(m_t[i - 1].text, first.spaceBefore);
+                return i;
+            }
             if (writeSequenceOrRoutine(parts, start, i, call))
                 return i;
             if (call && parts.size() > 2)
@@ -234,6 +250,8 @@ private:
     std::vector<int> m_local;
     std::vector<bool> m_unnamed;
     int m_subselects = 0;
+    bool m_tableDefinition = false; // CREATE TABLE / ALTER TABLE: Oracle column types
+    bool m_indexDefinition = false; // CREATE [UNIQUE] INDEX
 };
 
 } // namespace
