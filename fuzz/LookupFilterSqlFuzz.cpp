@@ -4,11 +4,11 @@
 #include "FuzzCheck.h"
 #include "PesquisaSql.h"
 #include "drivers/DatabaseError.h"
-#include "drivers/sqlite/SqlTokenizer.h"
+#include "drivers/oracle/SqlTokenizer.h"
 
 using namespace vorne;
-using db::sqlite::SqlToken;
-using db::sqlite::SqlTokenizer;
+using db::oracle::SqlToken;
+using db::oracle::SqlTokenizer;
 
 namespace {
 

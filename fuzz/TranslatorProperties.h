@@ -10,8 +10,8 @@
 #include "FuzzCheck.h"
 #include "data/SqlText.h"
 #include "drivers/DatabaseError.h"
-#include "drivers/OracleStatementShape.h"
-#include "drivers/sqlite/SqlTokenizer.h"
+#include "drivers/oracle/OracleStatementShape.h"
+#include "drivers/oracle/SqlTokenizer.h"
 
 namespace vorne::fuzz {
 
@@ -46,8 +46,8 @@ inline QString asDialectParameters(const QString& out)
 template <class Translate>
 void checkTranslator(const QString& sql, Translate&& translate)
 {
-    using db::sqlite::SqlToken;
-    using db::sqlite::SqlTokenizer;
+    using db::oracle::SqlToken;
+    using db::oracle::SqlTokenizer;
     try {
         const TranslatedText t = translate(sql);
         if (!t.role) {
@@ -88,7 +88,7 @@ void checkTranslator(const QString& sql, Translate&& translate)
     const QString secret = QStringLiteral("ZqSegredo9");
     const QString role = gap + QStringLiteral("SET") + gap + QStringLiteral("ROLE") + gap + QStringLiteral("VORNE_USER") + gap
                          + QStringLiteral("IDENTIFIED BY ") + secret + sql;
-    check(!db::shownSql(role).contains(secret), "senha mascarada no texto mostrado", role);
+    check(!db::oracle::shownSql(role).contains(secret), "senha mascarada no texto mostrado", role);
     try {
         const TranslatedText t = translate(role);
         check(!t.shownSql.contains(secret), "senha mascarada na tradução", role);

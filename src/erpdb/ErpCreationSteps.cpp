@@ -9,6 +9,7 @@
 #include "RolePasswordHash.h"
 #include "core/Exception.h"
 #include "core/InstallationSettings.h"
+#include "drivers/oracle/SqlTokenizer.h"
 #include "drivers/sqlite/SqliteConnection.h"
 
 namespace vorne::erpdb {
@@ -26,7 +27,7 @@ void exec(db::Connection& connection, const QString& sql, const QVariantList& ar
     }
 }
 
-// Runs a script of SQLite statements (the schema and data files) as it is written.
+// Runs a script of SQLite statements (the data files) as it is written.
 void runScript(db::sqlite::SqliteConnection& connection, const QString& name)
 {
     char* error = nullptr;
@@ -40,6 +41,8 @@ void runScript(db::sqlite::SqliteConnection& connection, const QString& name)
 
 } // namespace
 
+QStringList schemaStatements() { return db::oracle::SqlTokenizer::scriptStatements(erpScript(QStringLiteral("schema.sql"))); }
+
 QString erpScript(const QString& name)
 {
     QFile file(QStringLiteral(":/erpdb/sql/") + name);
@@ -50,7 +53,8 @@ QString erpScript(const QString& name)
 
 void fillEmbeddedDatabase(db::sqlite::SqliteConnection& connection, bool demoData)
 {
-    runScript(connection, QStringLiteral("schema.sql"));
+    for (const QString& statement : schemaStatements())
+        exec(connection, statement, {});
     runScript(connection, QStringLiteral("base.sql"));
     if (demoData) {
         runScript(connection, QStringLiteral("demo.sql"));

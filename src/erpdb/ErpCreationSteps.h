@@ -13,6 +13,10 @@ namespace vorne::erpdb {
 // A script of the module's resources ("schema.sql", "pg/routines.sql").
 QString erpScript(const QString& name);
 
+// The statements of the ERP's tables, views and indexes: schema.sql, written once in the Oracle
+// dialect, for each back end's translator.
+QStringList schemaStatements();
+
 // The embedded engine's objects and base rows, with the demo data (logos included) on request.
 // Used for the embedded file and as the source of PostgreSQL's demo rows.
 void fillEmbeddedDatabase(db::sqlite::SqliteConnection& connection, bool demoData);

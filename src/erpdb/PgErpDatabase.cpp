@@ -3,6 +3,7 @@
 #include "ErpCreationSteps.h"
 #include "ErpRoutines.h"
 #include "core/InstallationSettings.h"
+#include "drivers/oracle/OracleStatementWriter.h"
 #include "drivers/qtsql/QtSqlConnection.h"
 #include "drivers/sqlite/SqliteConnection.h"
 
@@ -10,6 +11,7 @@ namespace vorne::erpdb {
 
 using db::qtsql::OdbcConnectionInfo;
 using db::qtsql::PgConnectionInfo;
+using db::qtsql::PgTranslator;
 using db::qtsql::QtSqlConnection;
 
 namespace {
@@ -103,7 +105,15 @@ void createObjects(QtSqlConnection& connection, const ErpDatabaseOptions& option
 {
     connection.begin();
     connection.installDialect();
-    connection.runScript(erpScript(QStringLiteral("pg/schema.sql")));
+    // The library's schemas but the dialect's own (sys), then its objects.
+    for (const QString& schema : db::oracle::librarySchemas())
+        if (schema != QLatin1String("SYS"))
+            connection.runScript(QStringLiteral("CREATE SCHEMA ") + schema);
+    // (Run as they are translated: the server prepares no definitions.)
+    const PgTranslator translator(nullptr);
+    for (const QString& statement : schemaStatements())
+        for (const QString& pgStatement : translator.translate(statement).statements)
+            connection.runScript(pgStatement);
     connection.runScript(erpScript(QStringLiteral("pg/routines.sql")));
     connection.reloadRoutines();
     connection.runScript(erpScript(QStringLiteral("pg/base.sql")));

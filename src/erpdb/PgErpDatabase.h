@@ -2,8 +2,8 @@
 // The ERP database on PostgreSQL, at an address postgresql://user@host:port/dbname, or through an
 // ODBC data source odbc://DSN (PostgreSQL or Oracle).
 //
-// Objects: the dialect's (PgDialect, schema sys) and those of sql/pg: schema.sql (the embedded
-// schema with PostgreSQL types), routines.sql (the stored routines in PL/pgSQL), base.sql (the
+// Objects: the dialect's (PgDialect, schema sys), the embedded database's sql/schema.sql translated
+// by the driver, and those of sql/pg: routines.sql (the stored routines in PL/pgSQL), base.sql (the
 // configuration row and message patterns for the server's wording), access.sql (the PostgreSQL role
 // vorne_user behind SET ROLE VORNE_USER). Demo rows are the embedded database's, copied table by
 // table, so both back ends hold the same demo.

@@ -1,6 +1,7 @@
 // Oracle statements as the library writes them, run on a real embedded database.
 #include "DriverFixture.h"
 #include "data/SqlText.h"
+#include "drivers/oracle/SqlTokenizer.h"
 #include "drivers/sqlite/OracleTranslator.h"
 
 namespace vorne::db::sqlite::test {
@@ -173,6 +174,18 @@ TEST(ParameterReading, DatasetAndTranslatorFindTheSameParameters)
         const QStringList driver = translator.translate(QString::fromUtf8(sql)).parameterNames;
         EXPECT_EQ(dataset, driver) << sql;
     }
+}
+
+// Scripts (the ERP schema) are cut at each `;` outside literals and comments.
+TEST(ScriptReading, StatementsAreCutAtSemicolonsOutsideLiteralsAndComments)
+{
+    const QString script = QStringLiteral("-- a; b\nCREATE TABLE VORNE.T (A VARCHAR2(2) DEFAULT ';');\n\n"
+                                          "/* c; */ INSERT INTO VORNE.T VALUES ('\"'';');;\n-- fim;\nDROP TABLE VORNE.T");
+    EXPECT_EQ(oracle::SqlTokenizer::scriptStatements(script),
+              QStringList({QStringLiteral("-- a; b\nCREATE TABLE VORNE.T (A VARCHAR2(2) DEFAULT ';')"),
+                           QStringLiteral("/* c; */ INSERT INTO VORNE.T VALUES ('\"'';')"),
+                           QStringLiteral("-- fim;\nDROP TABLE VORNE.T")}));
+    EXPECT_THROW(oracle::SqlTokenizer::scriptStatements(QStringLiteral("SELECT 'x; FROM DUAL")), DatabaseError);
 }
 
 } // namespace

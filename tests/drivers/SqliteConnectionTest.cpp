@@ -3,7 +3,7 @@
 #include "DriverFixture.h"
 
 #include "core/Exception.h"
-#include "drivers/OracleStatementShape.h"
+#include "drivers/oracle/OracleStatementShape.h"
 
 namespace vorne::db::sqlite::test {
 
@@ -273,7 +273,7 @@ TEST_F(Connections, RolePasswordIsMaskedWhateverComesBeforeOrBetween)
             EXPECT_FALSE(e.sql().contains(QLatin1String("errada"))) << e.sql().toStdString();
             EXPECT_FALSE(e.message().contains(QLatin1String("errada"))) << e.message().toStdString();
         }
-        EXPECT_FALSE(shownSql(sql).contains(QLatin1String("errada"))) << sql.toStdString();
+        EXPECT_FALSE(oracle::shownSql(sql).contains(QLatin1String("errada"))) << sql.toStdString();
     }
 }
 

@@ -60,6 +60,11 @@ const Case kCases[] = {
     {"SELECT A || B, D - 1, 10 / 4, USER FROM T WHERE ROWNUM <= 5",
      "SELECT sys.to_char(A) OPERATOR(SYS.||) sys.to_char(B), D OPERATOR(SYS.-) 1, 10 / 4::NUMERIC, SYS.SYS_CONTEXT('USERENV','SESSION_USER') FROM T "
      "WHERE 1 = 1 LIMIT 5"},
+    // Definitions: Oracle's column types as the ones that read back as them; an index in its table's schema.
+    {"CREATE TABLE VORNE.T (DATA DATE NOT NULL, V NUMBER(7,2) DEFAULT 0, N NUMBER, S VARCHAR2(10), F BLOB, C CHAR(2))",
+     "CREATE TABLE VORNE.T (DATA TIMESTAMP(0) NOT NULL, V NUMERIC(7,2) DEFAULT 0, N NUMERIC, S VARCHAR(10), F BYTEA, C CHAR(2))"},
+    {"CREATE INDEX VORNE_VEN.IX_T ON VORNE_VEN.T(A)", "CREATE INDEX IX_T ON VORNE_VEN.T(A)"},
+    {"CREATE VIEW VORNE.V AS SELECT NUMBER, DATE FROM VORNE.T", "CREATE VIEW VORNE.V AS SELECT NUMBER, DATE FROM VORNE.T"},
 };
 
 TEST(PgTranslator, OracleStatementsBecomePostgres)

@@ -1,11 +1,11 @@
 #include "data/SqlText.h"
 
 #include "core/SqlQuoting.h"
-#include "drivers/sqlite/SqlTokenizer.h"
+#include "drivers/oracle/SqlTokenizer.h"
 
 namespace vorne::data {
 
-QStringList parameterNamesIn(const QString& sql) { return db::sqlite::SqlTokenizer::parameterNames(sql); }
+QStringList parameterNamesIn(const QString& sql) { return db::oracle::SqlTokenizer::parameterNames(sql); }
 
 QString quoteString(const QString& text) { return sqlStringLiteral(text); }
 

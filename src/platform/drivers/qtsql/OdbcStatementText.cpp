@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "drivers/DatabaseError.h"
-#include "drivers/OracleStatementShape.h"
+#include "drivers/oracle/OracleStatementShape.h"
 
 namespace vorne::db::qtsql {
 
@@ -79,7 +79,7 @@ PgTranslation withPositionalMarkers(PgTranslation translation)
 PgTranslation oracleAsWritten(const QString& sql)
 {
     PgTranslation result;
-    result.shownSql = shownSql(sql);
+    result.shownSql = oracle::shownSql(sql);
     QString text = sql.trimmed();
     if (text.isEmpty())
         throw DatabaseError(QStringLiteral("ORA-00900: invalid SQL statement"), 900, result.shownSql);

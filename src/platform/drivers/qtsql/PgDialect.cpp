@@ -1,5 +1,7 @@
 #include "drivers/qtsql/PgDialect.h"
 
+#include <QHash>
+
 namespace vorne::db::qtsql {
 
 namespace {
@@ -325,6 +327,16 @@ QString PgDialect::declaredType(int oid, int length, int precision)
     default:
         return {};
     }
+}
+
+QString PgDialect::columnType(const QString& upperName)
+{
+    static const QHash<QString, QString> types = {
+        {QStringLiteral("VARCHAR2"), QStringLiteral("VARCHAR")}, {QStringLiteral("NUMBER"), QStringLiteral("NUMERIC")},
+        {QStringLiteral("DATE"), QStringLiteral("TIMESTAMP(0)")}, {QStringLiteral("BLOB"), QStringLiteral("BYTEA")},
+        {QStringLiteral("CLOB"), QStringLiteral("TEXT")},
+    };
+    return types.value(upperName);
 }
 
 } // namespace vorne::db::qtsql

@@ -31,6 +31,10 @@ public:
     // Oracle-style declared type of a result column of PostgreSQL type `oid`, with the length and
     // precision Qt decodes from the type modifier ("NUMBER(10,2)", "VARCHAR2(60)", "DATE", "BLOB").
     static QString declaredType(int oid, int length, int precision);
+    // The column type that declaredType() reads back as the Oracle type `upperName` (VARCHAR2 ->
+    // VARCHAR, NUMBER -> NUMERIC, DATE -> TIMESTAMP(0), BLOB -> BYTEA, CLOB -> TEXT), the length
+    // and precision written after it as they are; empty for a name that is the same on both.
+    static QString columnType(const QString& upperName);
 };
 
 } // namespace vorne::db::qtsql

@@ -4,18 +4,17 @@
 #include <QSet>
 #include <algorithm>
 
-#include "drivers/DatabaseError.h"
 #include "core/SqlQuoting.h"
-#include "drivers/OracleRewrites.h"
-#include "drivers/OracleStatementShape.h"
-#include "drivers/sqlite/SqlTokenizer.h"
+#include "drivers/DatabaseError.h"
+#include "drivers/oracle/OracleStatementWriter.h"
+#include "drivers/qtsql/PgDialect.h"
 
 namespace vorne::db::qtsql {
 
 namespace {
 
-using sqlite::SqlToken;
-using Tokens = std::vector<SqlToken>;
+using oracle::SqlToken;
+using oracle::Tokens;
 
 // Oracle functions written as a function of the dialect (see PgDialect).
 const QHash<QString, QString>& mappedFunctions()
@@ -34,23 +33,6 @@ const QHash<QString, QString>& mappedFunctions()
     return map;
 }
 
-bool isName(const SqlToken& t) { return t.kind == SqlToken::Word || t.kind == SqlToken::QuotedName; }
-
-// Words that may follow a table or sub-select and are not its alias.
-bool isClauseWord(const QString& upper)
-{
-    static const QSet<QString> words = {
-        QStringLiteral("WHERE"), QStringLiteral("ON"), QStringLiteral("USING"), QStringLiteral("JOIN"),
-        QStringLiteral("INNER"), QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("FULL"),
-        QStringLiteral("OUTER"), QStringLiteral("CROSS"), QStringLiteral("NATURAL"), QStringLiteral("GROUP"),
-        QStringLiteral("ORDER"), QStringLiteral("HAVING"), QStringLiteral("UNION"), QStringLiteral("INTERSECT"),
-        QStringLiteral("MINUS"), QStringLiteral("EXCEPT"), QStringLiteral("CONNECT"), QStringLiteral("START"),
-        QStringLiteral("FOR"), QStringLiteral("LIMIT"), QStringLiteral("OFFSET"), QStringLiteral("FETCH"),
-        QStringLiteral("WINDOW"), QStringLiteral("RETURNING"),
-    };
-    return words.contains(upper);
-}
-
 // Closing parentheses of sub-selects in FROM without an alias: PostgreSQL (before 16) requires
 // one, Oracle does not.
 std::vector<bool> unnamedSubselects(const Tokens& t, size_t begin, size_t end)
@@ -66,8 +48,7 @@ std::vector<bool> unnamedSubselects(const Tokens& t, size_t begin, size_t end)
             const QString word = t[i].name();
             if (word == QLatin1String("FROM") || word == QLatin1String("JOIN"))
                 levels.back().inFrom = true;
-            else if (word == QLatin1String("SELECT") || word == QLatin1String("WHERE") || word == QLatin1String("SET")
-                     || word == QLatin1String("ON") || isClauseWord(word))
+            else if (word == QLatin1String("WHERE") || word == QLatin1String("ON") || oracle::isClauseWord(word))
                 levels.back().inFrom = false;
         } else if (t[i].isSymbol("(")) {
             const bool select = i + 1 < end && (t[i + 1].isWord("SELECT") || t[i + 1].isWord("WITH"));
@@ -81,84 +62,60 @@ std::vector<bool> unnamedSubselects(const Tokens& t, size_t begin, size_t end)
                 continue;
             const bool named = i + 1 < end
                                && (t[i + 1].kind == SqlToken::QuotedName
-                                   || (t[i + 1].kind == SqlToken::Word && !isClauseWord(t[i + 1].name())));
+                                   || (t[i + 1].kind == SqlToken::Word && !oracle::isClauseWord(t[i + 1].name())));
             result[i] = !named;
         }
     }
     return result;
 }
 
+const oracle::DialectNames& dialectNames()
+{
+    static const oracle::DialectNames names{QStringLiteral("sys.sysdate()"), QStringLiteral("sys."), &mappedFunctions(), 6550};
+    return names;
+}
+
 // Translates one statement (no `;` inside) of `tokens[begin, end)`.
-class StatementWriter {
+class StatementWriter : public oracle::StatementWriter {
 public:
     StatementWriter(const PgRoutineCatalog* routines, const QString& sql, QStringList& parameters, const Tokens& tokens,
                     size_t begin, size_t end)
-        : m_routines(routines), m_sql(sql), m_parameters(parameters), m_t(tokens), m_begin(begin), m_end(end),
+        : oracle::StatementWriter(dialectNames(), sql, parameters, tokens, begin, end), m_routines(routines),
           m_unnamed(unnamedSubselects(tokens, begin, end))
     {
-    }
-
-    QString plain()
-    {
-        run(m_begin, m_end);
-        return m_out;
+        const bool create = tokens[begin].isWord("CREATE");
+        m_tableDefinition = begin + 1 < end && (create || tokens[begin].isWord("ALTER")) && tokens[begin + 1].isWord("TABLE");
+        m_indexDefinition = create && begin + 1 < end && (tokens[begin + 1].isWord("INDEX") || tokens[begin + 1].isWord("UNIQUE"));
     }
 
     // The parameters of the statement written, by their $ number: indexes into the names.
     const std::vector<int>& parameters() const { return m_local; }
 
-    // A statement of a block that is not DML: a procedure call, `name` or `name(args)`.
-    QString procedureCall()
-    {
-        size_t i = m_begin;
-        const QString name = chain(i, m_end).join(u'.');
-        const PgRoutine* routine = find(name);
-        if (!routine)
-            undeclared(name);
-        if (!routine->procedure)
-            fail(QStringLiteral("ORA-06550: %1 is a function, not a procedure").arg(name));
-        write(QStringLiteral("SELECT ") + routine->pgName, false);
-        if (i == m_end)
-            write(QStringLiteral("()"), false);
-        else if (!m_t[i].isSymbol("("))
-            fail(QStringLiteral("ORA-06550: unexpected text after the call of %1").arg(name));
-        run(i, m_end);
-        return m_out;
-    }
-
 private:
-    [[noreturn]] void fail(const QString& message) const { throw DatabaseError(message, 6550, m_sql); }
-    [[noreturn]] void undeclared(const QString& name) const
-    {
-        fail(QStringLiteral("ORA-06550: identifier '%1' must be declared").arg(name));
-    }
-
-    const PgRoutine* find(const QString& name) const
+    std::optional<oracle::RoutineTarget> routine(const QString& name) const override
     {
         if (!m_routines)
-            return nullptr;
+            return std::nullopt;
         auto it = m_routines->constFind(name.toUpper());
-        return it == m_routines->constEnd() ? nullptr : &*it;
+        if (it == m_routines->constEnd())
+            return std::nullopt;
+        return oracle::RoutineTarget{it->pgName, it->procedure};
     }
 
-    void write(const QString& text, bool space)
+    // Numbered per statement: a block's statements are prepared one by one.
+    void parameter(const SqlToken& t) override
     {
-        if (space && !m_glue && !m_out.isEmpty())
-            m_out += u' ';
-        m_glue = false;
-        m_out += text;
+        const int index = parameterIndex(t);
+        auto local = std::find(m_local.begin(), m_local.end(), index);
+        if (local == m_local.end())
+            local = m_local.insert(m_local.end(), index);
+        write(u'$' + QString::number(local - m_local.begin() + 1), t.spaceBefore);
     }
 
-    // Parts of the dotted name starting at i, upper-cased unless quoted; i moves past it.
-    QStringList chain(size_t& i, size_t end) const
+    void afterSymbol(size_t i) override
     {
-        QStringList parts{m_t[i].name()};
-        ++i;
-        while (i + 1 < end && m_t[i].isSymbol(".") && isName(m_t[i + 1])) {
-            parts.append(m_t[i + 1].name());
-            i += 2;
-        }
-        return parts;
+        if (m_unnamed[i])
+            write(QStringLiteral("AS vorne_subselect_%1").arg(++m_subselects), true);
     }
 
     // Index of the `)` closing the `(` at `open`.
@@ -172,45 +129,6 @@ private:
                 return i;
         }
         fail(QStringLiteral("ORA-00907: missing right parenthesis"));
-    }
-
-    void run(size_t i, size_t end)
-    {
-        while (i < end) {
-            const SqlToken& t = m_t[i];
-            switch (t.kind) {
-            case SqlToken::Parameter: {
-                const QString name = t.name();
-                qsizetype index = m_parameters.indexOf(name);
-                if (index < 0) {
-                    m_parameters.append(name);
-                    index = m_parameters.size() - 1;
-                }
-                auto local = std::find(m_local.begin(), m_local.end(), int(index));
-                if (local == m_local.end())
-                    local = m_local.insert(m_local.end(), int(index));
-                write(u'$' + QString::number(local - m_local.begin() + 1), t.spaceBefore);
-                ++i;
-                break;
-            }
-            case SqlToken::String:
-                write(t.text == QLatin1String("''") ? QStringLiteral("NULL") : t.text, t.spaceBefore);
-                ++i;
-                break;
-            case SqlToken::Word:
-            case SqlToken::QuotedName:
-                i = name(i, end);
-                break;
-            default:
-                if (t.isSymbol(";"))
-                    fail(QStringLiteral("ORA-00933: SQL command not properly ended"));
-                write(t.text, t.spaceBefore);
-                if (m_unnamed[i])
-                    write(QStringLiteral("AS vorne_subselect_%1").arg(++m_subselects), true);
-                ++i;
-                break;
-            }
-        }
     }
 
     // The token ranges of the arguments of the call whose `(` is at `open`.
@@ -283,7 +201,7 @@ private:
     }
 
     // Writes the name starting at `start`; returns the index after it.
-    size_t name(size_t start, size_t end)
+    size_t name(size_t start, size_t end) override
     {
         const SqlToken& first = m_t[start];
         size_t i = start;
@@ -292,42 +210,34 @@ private:
 
         if (parts.size() == 1 && first.kind == SqlToken::Word) {
             const QString word = parts.first();
-            if (word == QLatin1String("SYSDATE") && !call)
-                write(QStringLiteral("sys.sysdate()"), first.spaceBefore);
-            else if (word == QLatin1String("DECODE") && call)
+            // A column's Oracle type: what follows the column's name in a table's definition.
+            if (m_tableDefinition && start > m_begin && isName(m_t[start - 1])) {
+                if (const QString type = PgDialect::columnType(word); !type.isEmpty()) {
+                    write(type, first.spaceBefore);
+                    return i;
+                }
+            }
+            if (word == QLatin1String("DECODE") && call)
                 return decode(i, end, first.spaceBefore);
-            else if (word == QLatin1String("NVL2") && call)
+            if (word == QLatin1String("NVL2") && call)
                 return nvl2(i, end, first.spaceBefore);
-            else if (call && mappedFunctions().contains(word))
-                write(mappedFunctions().value(word), first.spaceBefore);
-            else if (word == QLatin1String("MINUS"))
+            if (word == QLatin1String("MINUS"))
                 write(QStringLiteral("EXCEPT"), first.spaceBefore);
-            else if (word == QLatin1String("DELETE") && start == m_begin && !(i < end && m_t[i].isWord("FROM")))
-                write(QStringLiteral("DELETE FROM"), first.spaceBefore);
-            else
+            else if (!writeDialectWord(word, start, i, end, call))
                 write(first.text, first.spaceBefore);
             return i;
         }
 
-        const QString full = parts.join(u'.');
-        const QString last = parts.last();
-        if (parts.size() > 1 && m_t[i - 1].kind == SqlToken::Word
-            && (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL"))) {
-            const QString sequence = parts.mid(0, parts.size() - 1).join(u'.');
-            write(QStringLiteral("sys.%1(%2)").arg(last.toLower(), sqlStringLiteral(sequence)), first.spaceBefore);
-            return i;
-        }
         if (parts.size() > 1) {
-            if (const PgRoutine* routine = find(full)) {
-                if (routine->procedure)
-                    fail(QStringLiteral("ORA-06550: %1 is a procedure and cannot be used in an expression").arg(full));
-                write(routine->pgName, first.spaceBefore);
-                if (!call)
-                    write(QStringLiteral("()"), false);
+            // Oracle names an index's schema; PostgreSQL puts an index in its table's schema.
+            if (m_indexDefinition && start > m_begin && m_t[start - 1].isWord("INDEX")) {
+                write(m_t[i - 1].text, first.spaceBefore);
                 return i;
             }
+            if (writeSequenceOrRoutine(parts, start, i, call))
+                return i;
             if (call && parts.size() > 2)
-                undeclared(full);
+                undeclared(parts.join(u'.'));
         }
         QStringList written;
         for (size_t k = start; k < i; k += 2)
@@ -337,16 +247,11 @@ private:
     }
 
     const PgRoutineCatalog* m_routines;
-    const QString& m_sql;
-    QStringList& m_parameters;
-    const Tokens& m_t;
-    size_t m_begin;
-    size_t m_end;
-    QString m_out;
     std::vector<int> m_local;
     std::vector<bool> m_unnamed;
     int m_subselects = 0;
-    bool m_glue = false; // the next text follows without a space
+    bool m_tableDefinition = false; // CREATE TABLE / ALTER TABLE: Oracle column types
+    bool m_indexDefinition = false; // CREATE [UNIQUE] INDEX
 };
 
 } // namespace
@@ -370,41 +275,27 @@ QString PgTranslator::resultName(const QString& pgColumnName)
 
 PgTranslation PgTranslator::translate(const QString& sql) const
 {
-    return translateShown<PgTranslation>(sql, [this](const QString& text) { return translateStatement(text); });
+    return oracle::translateShown<PgTranslation>(sql, [this](const QString& text) { return translateStatement(text); });
 }
 
 PgTranslation PgTranslator::translateStatement(const QString& sql) const
 {
-    Tokens t = sqlite::SqlTokenizer::tokenize(sql);
-    t.resize(statementEnd(t, sql));
-    rewriteOracleForms(t, OracleDialectTarget::Postgres, sql);
-    const size_t end = t.size();
-
+    const oracle::OracleStatement statement = oracle::readOracleStatement(sql, oracle::OracleDialectTarget::Postgres);
     PgTranslation result;
     result.shownSql = sql;
-    if (t[0].isWord("BEGIN")) {
-        result.block = true;
-        for (const TokenRange& r : blockStatements(t, end, sql)) {
-            StatementWriter writer(m_routines, sql, result.parameterNames, t, r.from, r.to);
-            result.statements.append(r.dml ? writer.plain() : writer.procedureCall());
-            result.statementParameters.push_back(writer.parameters());
-        }
-        return result;
-    }
-
-    if (const auto role = setRoleOf(t, end, sql)) {
-        const QVariant password = role->password;
-        result.block = true; // no rows
+    result.block = statement.block;
+    if (const auto& role = statement.role) {
         result.resultIsRefusal = true;
-        result.fixedValues = {role->role, password};
+        result.fixedValues = {role->role, role->password};
         result.statements.append(QStringLiteral("SELECT sys.set_role($1, $2)"));
         result.statementParameters.push_back({0, 1});
         return result;
     }
-
-    StatementWriter writer(m_routines, sql, result.parameterNames, t, 0, end);
-    result.statements.append(writer.plain());
-    result.statementParameters.push_back(writer.parameters());
+    for (const oracle::TokenRange& r : statement.statements) {
+        StatementWriter writer(m_routines, sql, result.parameterNames, statement.tokens, r.from, r.to);
+        result.statements.append(r.dml ? writer.plain() : writer.procedureCall());
+        result.statementParameters.push_back(writer.parameters());
+    }
     return result;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Oracle SQL -> PostgreSQL SQL, token by token (the SQLite driver's SqlTokenizer: literals, quoted
+// Oracle SQL -> PostgreSQL SQL, token by token (the drivers' Oracle front end: literals, quoted
 // names, comments and parameters are never rewritten inside).
 //
 // Names: PostgreSQL has the schemas itself (vorne, vorne_ven, vorne_fin, vorne_mat, vorne_fis and

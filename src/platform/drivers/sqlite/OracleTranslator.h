@@ -48,8 +48,6 @@ public:
 
     // SQLite function name under which a routine is registered.
     static QByteArray functionName(const QString& routineName);
-    // Oracle schemas whose objects live as "SCHEMA.OBJECT" tables.
-    static bool isSchema(const QString& upperName);
 
 private:
     Translation translateStatement(const QString& sql) const;

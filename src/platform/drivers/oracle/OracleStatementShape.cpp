@@ -1,13 +1,12 @@
-#include "drivers/OracleStatementShape.h"
+#include "drivers/oracle/OracleStatementShape.h"
 
 #include <algorithm>
 
 #include "drivers/DatabaseError.h"
 
-namespace vorne::db {
+namespace vorne::db::oracle {
 
 namespace {
-bool isName(const SqlToken& t) { return t.kind == SqlToken::Word || t.kind == SqlToken::QuotedName; }
 
 bool isDmlWord(const QString& upper)
 {
@@ -146,4 +145,4 @@ QString shownSql(const QString& sql)
     return sql.left(cut) + QStringLiteral(" ********");
 }
 
-} // namespace vorne::db
+} // namespace vorne::db::oracle

@@ -1,22 +1,21 @@
-#include "drivers/OracleRewrites.h"
+#include "drivers/oracle/OracleRewrites.h"
 
 #include <QSet>
 #include <cmath>
 
 #include "drivers/DatabaseError.h"
 
-namespace vorne::db {
+namespace vorne::db::oracle {
 
 namespace {
 
 constexpr size_t kNone = size_t(-1);
 
-SqlToken word(const char* text, bool space = true) { return {SqlToken::Word, QLatin1String(text), space}; }
-SqlToken symbol(const char* text, bool space = false) { return {SqlToken::Symbol, QLatin1String(text), space}; }
-SqlToken number(const QString& text) { return {SqlToken::Number, text, true}; }
-SqlToken string(const char* text) { return {SqlToken::String, QLatin1String(text), false}; }
+SqlToken word(const char* text, bool space = true) { return {SqlToken::Word, QLatin1String(text), space, -1}; }
+SqlToken symbol(const char* text, bool space = false) { return {SqlToken::Symbol, QLatin1String(text), space, -1}; }
+SqlToken number(const QString& text) { return {SqlToken::Number, text, true, -1}; }
+SqlToken string(const char* text) { return {SqlToken::String, QLatin1String(text), false, -1}; }
 
-bool isName(const SqlToken& t) { return t.kind == SqlToken::Word || t.kind == SqlToken::QuotedName; }
 
 // Words that cannot end an operand: a sign after them is unary.
 bool isKeyword(const QString& upper)
@@ -539,4 +538,4 @@ void rewriteOracleForms(Tokens& tokens, OracleDialectTarget target, const QStrin
         nullOrder(tokens);
 }
 
-} // namespace vorne::db
+} // namespace vorne::db::oracle

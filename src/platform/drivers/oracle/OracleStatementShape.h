@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "drivers/DatabaseError.h"
-#include "drivers/sqlite/SqlTokenizer.h"
+#include "drivers/oracle/SqlTokenizer.h"
 
-namespace vorne::db {
+namespace vorne::db::oracle {
 
-using sqlite::SqlToken;
 using Tokens = std::vector<SqlToken>;
 
 // Index past the statement's last token, trailing semicolons left out; fails on an empty text.
@@ -57,4 +56,4 @@ Result translateShown(const QString& sql, Translate&& translate)
     }
 }
 
-} // namespace vorne::db
+} // namespace vorne::db::oracle

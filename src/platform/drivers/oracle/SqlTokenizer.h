@@ -5,19 +5,23 @@
 #include <QStringList>
 #include <vector>
 
-namespace vorne::db::sqlite {
+namespace vorne::db::oracle {
 
 struct SqlToken {
     enum Kind { Word, QuotedName, String, Number, Parameter, Symbol };
     Kind kind;
     QString text;          // as written (quotes included for String and QuotedName)
     bool spaceBefore;      // whitespace or a comment separated it from the previous token
+    qsizetype position = -1; // where it starts in the text (-1: written by a rewrite)
 
     // Word in upper case; QuotedName without quotes; parameter name upper-cased without ':'.
     QString name() const;
     bool isWord(const char* upperWord) const { return kind == Word && text.compare(QLatin1String(upperWord), Qt::CaseInsensitive) == 0; }
     bool isSymbol(const char* symbol) const { return kind == Symbol && text == QLatin1String(symbol); }
 };
+
+// A name: a word or a quoted name.
+inline bool isName(const SqlToken& t) { return t.kind == SqlToken::Word || t.kind == SqlToken::QuotedName; }
 
 class SqlTokenizer {
 public:
@@ -28,6 +32,9 @@ public:
     // The `:name` parameters as written (case kept, repeats kept), read exactly as tokenize() reads
     // them but without failing: the one reader of parameters for datasets and drivers alike.
     static QStringList parameterNames(const QString& sql);
+    // The statements of a script of plain statements (no BEGIN ... END; blocks), cut at each `;`
+    // outside literals and comments, without the `;`; throws as tokenize() does.
+    static QStringList scriptStatements(const QString& script);
 };
 
-} // namespace vorne::db::sqlite
+} // namespace vorne::db::oracle

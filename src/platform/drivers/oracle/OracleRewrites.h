@@ -16,9 +16,9 @@
 // Definitions (CREATE, ALTER, DROP) and SET ROLE are left as written.
 #include <QString>
 
-#include "drivers/OracleStatementShape.h"
+#include "drivers/oracle/OracleStatementShape.h"
 
-namespace vorne::db {
+namespace vorne::db::oracle {
 
 enum class OracleDialectTarget { Sqlite, Postgres };
 
@@ -26,4 +26,4 @@ enum class OracleDialectTarget { Sqlite, Postgres };
 // DatabaseError (quoting `sql`) for a form it cannot keep faithful.
 void rewriteOracleForms(Tokens& tokens, OracleDialectTarget target, const QString& sql);
 
-} // namespace vorne::db
+} // namespace vorne::db::oracle

@@ -1,8 +1,8 @@
-#include "drivers/sqlite/SqlTokenizer.h"
+#include "drivers/oracle/SqlTokenizer.h"
 
 #include "drivers/DatabaseError.h"
 
-namespace vorne::db::sqlite {
+namespace vorne::db::oracle {
 
 namespace {
 
@@ -41,7 +41,7 @@ std::vector<SqlToken> scan(const QString& sql, bool strict)
             throw DatabaseError(message, 1, sql);
     };
     auto push = [&](SqlToken::Kind kind, qsizetype start, qsizetype end) {
-        tokens.push_back({kind, sql.mid(start, end - start), space});
+        tokens.push_back({kind, sql.mid(start, end - start), space, start});
         space = false;
     };
     while (i < n) {
@@ -155,4 +155,24 @@ QStringList SqlTokenizer::parameterNames(const QString& sql)
     return names;
 }
 
-} // namespace vorne::db::sqlite
+QStringList SqlTokenizer::scriptStatements(const QString& script)
+{
+    QStringList statements;
+    qsizetype from = 0;
+    bool content = false;
+    for (const SqlToken& t : scan(script, true)) {
+        if (!t.isSymbol(";")) {
+            content = true;
+            continue;
+        }
+        if (content)
+            statements.append(script.mid(from, t.position - from).trimmed());
+        from = t.position + 1;
+        content = false;
+    }
+    if (content)
+        statements.append(script.mid(from).trimmed());
+    return statements;
+}
+
+} // namespace vorne::db::oracle
