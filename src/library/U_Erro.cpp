@@ -7,6 +7,7 @@
 #include "data/Field.h"
 #include "drivers/DatabaseError.h"
 #include "data/Query.h"
+#include "lang/QtTranslations.h"
 #include "ui/Application.h"
 #include "ui/Look.h"
 #include "ui/MenuItem.h"
@@ -176,7 +177,15 @@ QString TF_Erro::MensagemUsuario(const QString& mensagem)
 {
     data::Query q;
     q.setDatabaseName(kDataBase);
-    q.sql().add(QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+    // In Portuguese the database words the message as it always has; in the other languages it is
+    // asked for their wording.
+    const int idioma = lang::QtTranslations::language();
+    if (idioma == 2 || idioma == 3) {
+        q.sql().add(QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1, :2) mensagem from dual"));
+        q.paramByName(QStringLiteral("2")).setAsInteger(idioma);
+    } else {
+        q.sql().add(QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+    }
     q.paramByName(QStringLiteral("1")).setAsString(mensagem);
     q.open();
     return q.fieldByName(QStringLiteral("mensagem"))->asString();
