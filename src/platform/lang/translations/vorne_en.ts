@@ -1651,5 +1651,171 @@ Delete it with everything it has?</translation>
         <source>Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt, .prn ou o dispositivo da impressora).</source>
         <translation>Output file type not recognised: %1 (use .pdf, .txt, .prn or the printer's device).</translation>
     </message>
+    <message>
+        <source>Posição do erro: linha %1, coluna %2
+</source>
+        <translation>Error position: line %1, column %2
+</translation>
+    </message>
+    <message>
+        <source>(%1 linha(s))
+</source>
+        <translation>(%1 row(s))
+</translation>
+    </message>
+    <message>
+        <source>Uso: \d TABELA (por exemplo \d VORNE_MAT.FAMILIA)
+</source>
+        <translation>Usage: \d TABLE (for example \d VORNE_MAT.FAMILIA)
+</translation>
+    </message>
+    <message>
+        <source>(%1 coluna(s))
+</source>
+        <translation>(%1 column(s))
+</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido: %1 (use \d TABELA ou \q)
+</source>
+        <translation>Unknown command: %1 (use \d TABLE or \q)
+</translation>
+    </message>
+    <message>
+        <source>%1 linha(s) afetada(s).
+</source>
+        <translation>%1 row(s) affected.
+</translation>
+    </message>
+    <message>
+        <source>Comando executado.
+</source>
+        <translation>Command executed.
+</translation>
+    </message>
+    <message>
+        <source>Código do erro no banco: %1
+</source>
+        <translation>Database error code: %1
+</translation>
+    </message>
+    <message>
+        <source>Comando incompleto ignorado (falta ';' no final).
+</source>
+        <translation>Incomplete command ignored (';' missing at the end).
+</translation>
+    </message>
+    <message>
+        <source>uso: vorne-sql [--csv] [--create|--demo] &lt;banco&gt; ["comando"]
+  &lt;banco&gt;   arquivo, postgresql://usuario@servidor:porta/banco ou odbc://FONTE_DE_DADOS
+  --csv     resultados em CSV
+  --create  cria um banco de dados vazio
+  --demo    cria um banco de dados com dados de demonstração
+Sem comando, lê comandos da entrada, cada um terminado por ';'.
+Comandos: \d TABELA descreve as colunas de uma tabela; \q sai.
+</source>
+        <translation>usage: vorne-sql [--csv] [--create|--demo] &lt;database&gt; ["command"]
+  &lt;database&gt; file, postgresql://user@server:port/database or odbc://DATA_SOURCE
+  --csv      results as CSV
+  --create   creates an empty database
+  --demo     creates a database with demonstration data
+Without a command, reads commands from the input, each ended by ';'.
+Commands: \d TABLE describes the columns of a table; \q quits.
+</translation>
+    </message>
+    <message>
+        <source>Banco de dados criado: %1
+</source>
+        <translation>Database created: %1
+</translation>
+    </message>
+    <message>
+        <source>Host de referência do ERP VORNE</source>
+        <translation>VORNE ERP reference host</translation>
+    </message>
+    <message>
+        <source>banco</source>
+        <translation>database</translation>
+    </message>
+    <message>
+        <source>arquivo do banco de dados ERP embutido</source>
+        <translation>file of the embedded ERP database</translation>
+    </message>
+    <message>
+        <source>idioma: 1 português, 2 espanhol, 3 inglês</source>
+        <translation>language: 1 Portuguese, 2 Spanish, 3 English</translation>
+    </message>
+    <message>
+        <source>empresa atual</source>
+        <translation>current company</translation>
+    </message>
+    <message>
+        <source>demonstração sem janelas</source>
+        <translation>demonstration without windows</translation>
+    </message>
+    <message>
+        <source>lista os conhecimentos de frete (da empresa, com --company)</source>
+        <translation>lists the freight bills (of the company, with --company)</translation>
+    </message>
+    <message>
+        <source>imprime conhecimentos no formulário quelmar ou ostrevin</source>
+        <translation>prints freight bills on the quelmar or ostrevin form</translation>
+    </message>
+    <message>
+        <source>formulario</source>
+        <translation>form</translation>
+    </message>
+    <message>
+        <source>números dos conhecimentos, separados por vírgula</source>
+        <translation>freight bill numbers, separated by commas</translation>
+    </message>
+    <message>
+        <source>arquivo de saída da impressão: .pdf, .txt ou .prn</source>
+        <translation>print output file: .pdf, .txt or .prn</translation>
+    </message>
+    <message>
+        <source>arquivo</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>repete um cenário de uso (arquivo de passos)</source>
+        <translation>replays a usage scenario (file of steps)</translation>
+    </message>
+    <message>
+        <source>carrega o módulo antes de criar a aplicação</source>
+        <translation>loads the module before creating the application</translation>
+    </message>
+    <message>
+        <source>--print pede --bills e --out.</source>
+        <translation>--print needs --bills and --out.</translation>
+    </message>
+    <message>
+        <source>%1 página(s) impressa(s) em %2</source>
+        <translation>%1 page(s) printed to %2</translation>
+    </message>
+    <message>
+        <source>Formulário desconhecido: %1 (use quelmar ou ostrevin).</source>
+        <translation>Unknown form: %1 (use quelmar or ostrevin).</translation>
+    </message>
+    <message>
+        <source>Número de conhecimento inválido: %1</source>
+        <translation>Invalid freight bill number: %1</translation>
+    </message>
+    <message>
+        <source>Informe os números dos conhecimentos a imprimir.</source>
+        <translation>Enter the numbers of the freight bills to print.</translation>
+    </message>
+    <message>
+        <source>Conhecimento(s) não encontrado(s): %1</source>
+        <translation>Freight bill(s) not found: %1</translation>
+    </message>
+    <message>
+        <source>Os conhecimentos informados são de mais de uma empresa (%1): informe --company.</source>
+        <translation>The freight bills given belong to more than one company (%1): give --company.</translation>
+    </message>
+    <message>
+        <source>Conhecimento(s) não listado(s): %1</source>
+        <translation>Freight bill(s) not listed: %1</translation>
+    </message>
 </context>
 </TS>

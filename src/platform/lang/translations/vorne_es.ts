@@ -1651,5 +1651,171 @@ Deseja excluí-la com tudo o que possui?</source>
         <source>Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt, .prn ou o dispositivo da impressora).</source>
         <translation>Tipo de archivo de salida no reconocido: %1 (use .pdf, .txt, .prn o el dispositivo de la impresora).</translation>
     </message>
+    <message>
+        <source>Posição do erro: linha %1, coluna %2
+</source>
+        <translation>Posición del error: línea %1, columna %2
+</translation>
+    </message>
+    <message>
+        <source>(%1 linha(s))
+</source>
+        <translation>(%1 fila(s))
+</translation>
+    </message>
+    <message>
+        <source>Uso: \d TABELA (por exemplo \d VORNE_MAT.FAMILIA)
+</source>
+        <translation>Uso: \d TABLA (por ejemplo \d VORNE_MAT.FAMILIA)
+</translation>
+    </message>
+    <message>
+        <source>(%1 coluna(s))
+</source>
+        <translation>(%1 columna(s))
+</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido: %1 (use \d TABELA ou \q)
+</source>
+        <translation>Comando desconocido: %1 (use \d TABLA o \q)
+</translation>
+    </message>
+    <message>
+        <source>%1 linha(s) afetada(s).
+</source>
+        <translation>%1 fila(s) afectada(s).
+</translation>
+    </message>
+    <message>
+        <source>Comando executado.
+</source>
+        <translation>Comando ejecutado.
+</translation>
+    </message>
+    <message>
+        <source>Código do erro no banco: %1
+</source>
+        <translation>Código del error en la base: %1
+</translation>
+    </message>
+    <message>
+        <source>Comando incompleto ignorado (falta ';' no final).
+</source>
+        <translation>Comando incompleto ignorado (falta ';' al final).
+</translation>
+    </message>
+    <message>
+        <source>uso: vorne-sql [--csv] [--create|--demo] &lt;banco&gt; ["comando"]
+  &lt;banco&gt;   arquivo, postgresql://usuario@servidor:porta/banco ou odbc://FONTE_DE_DADOS
+  --csv     resultados em CSV
+  --create  cria um banco de dados vazio
+  --demo    cria um banco de dados com dados de demonstração
+Sem comando, lê comandos da entrada, cada um terminado por ';'.
+Comandos: \d TABELA descreve as colunas de uma tabela; \q sai.
+</source>
+        <translation>uso: vorne-sql [--csv] [--create|--demo] &lt;base&gt; ["comando"]
+  &lt;base&gt;    archivo, postgresql://usuario@servidor:puerto/base u odbc://ORIGEN_DE_DATOS
+  --csv     resultados en CSV
+  --create  crea una base de datos vacía
+  --demo    crea una base de datos con datos de demostración
+Sin comando, lee comandos de la entrada, cada uno terminado por ';'.
+Comandos: \d TABLA describe las columnas de una tabla; \q sale.
+</translation>
+    </message>
+    <message>
+        <source>Banco de dados criado: %1
+</source>
+        <translation>Base de datos creada: %1
+</translation>
+    </message>
+    <message>
+        <source>Host de referência do ERP VORNE</source>
+        <translation>Host de referencia del ERP VORNE</translation>
+    </message>
+    <message>
+        <source>banco</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>arquivo do banco de dados ERP embutido</source>
+        <translation>archivo de la base de datos ERP embebida</translation>
+    </message>
+    <message>
+        <source>idioma: 1 português, 2 espanhol, 3 inglês</source>
+        <translation>idioma: 1 portugués, 2 español, 3 inglés</translation>
+    </message>
+    <message>
+        <source>empresa atual</source>
+        <translation>empresa actual</translation>
+    </message>
+    <message>
+        <source>demonstração sem janelas</source>
+        <translation>demostración sin ventanas</translation>
+    </message>
+    <message>
+        <source>lista os conhecimentos de frete (da empresa, com --company)</source>
+        <translation>lista los conocimientos de flete (de la empresa, con --company)</translation>
+    </message>
+    <message>
+        <source>imprime conhecimentos no formulário quelmar ou ostrevin</source>
+        <translation>imprime conocimientos en el formulario quelmar u ostrevin</translation>
+    </message>
+    <message>
+        <source>formulario</source>
+        <translation>formulario</translation>
+    </message>
+    <message>
+        <source>números dos conhecimentos, separados por vírgula</source>
+        <translation>números de los conocimientos, separados por coma</translation>
+    </message>
+    <message>
+        <source>arquivo de saída da impressão: .pdf, .txt ou .prn</source>
+        <translation>archivo de salida de la impresión: .pdf, .txt o .prn</translation>
+    </message>
+    <message>
+        <source>arquivo</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>repete um cenário de uso (arquivo de passos)</source>
+        <translation>repite un escenario de uso (archivo de pasos)</translation>
+    </message>
+    <message>
+        <source>carrega o módulo antes de criar a aplicação</source>
+        <translation>carga el módulo antes de crear la aplicación</translation>
+    </message>
+    <message>
+        <source>--print pede --bills e --out.</source>
+        <translation>--print requiere --bills y --out.</translation>
+    </message>
+    <message>
+        <source>%1 página(s) impressa(s) em %2</source>
+        <translation>%1 página(s) impresa(s) en %2</translation>
+    </message>
+    <message>
+        <source>Formulário desconhecido: %1 (use quelmar ou ostrevin).</source>
+        <translation>Formulario desconocido: %1 (use quelmar u ostrevin).</translation>
+    </message>
+    <message>
+        <source>Número de conhecimento inválido: %1</source>
+        <translation>Número de conocimiento no válido: %1</translation>
+    </message>
+    <message>
+        <source>Informe os números dos conhecimentos a imprimir.</source>
+        <translation>Informe los números de los conocimientos a imprimir.</translation>
+    </message>
+    <message>
+        <source>Conhecimento(s) não encontrado(s): %1</source>
+        <translation>Conocimiento(s) no encontrado(s): %1</translation>
+    </message>
+    <message>
+        <source>Os conhecimentos informados são de mais de uma empresa (%1): informe --company.</source>
+        <translation>Los conocimientos informados son de más de una empresa (%1): informe --company.</translation>
+    </message>
+    <message>
+        <source>Conhecimento(s) não listado(s): %1</source>
+        <translation>Conocimiento(s) no listado(s): %1</translation>
+    </message>
 </context>
 </TS>
