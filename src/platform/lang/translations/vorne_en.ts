@@ -1817,5 +1817,25 @@ Commands: \d TABLE describes the columns of a table; \q quits.
         <source>Conhecimento(s) não listado(s): %1</source>
         <translation>Freight bill(s) not listed: %1</translation>
     </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies List</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
 </context>
 </TS>

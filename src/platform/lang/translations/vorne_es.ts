@@ -1817,5 +1817,25 @@ Comandos: \d TABLA describe las columnas de una tabla; \q sale.
         <source>Conhecimento(s) não listado(s): %1</source>
         <translation>Conocimiento(s) no listado(s): %1</translation>
     </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
 </context>
 </TS>
