@@ -1,4 +1,5 @@
 #include "PgErpDatabase.h"
+#include "core/Catalogue.h"
 
 #include "ErpCreationSteps.h"
 #include "ErpRoutines.h"
@@ -141,7 +142,7 @@ void PgErpDatabase::create(const QString& url, const ErpDatabaseOptions& options
     {
         auto connection = QtSqlConnection::open(info);
         if (hasErpObjects(*connection))
-            throw Exception(QStringLiteral("O banco de dados \"%1\" já contém o ERP; nada foi criado.").arg(info.displayText()));
+            throw Exception(Catalogue::tr("O banco de dados \"%1\" já contém o ERP; nada foi criado.").arg(info.displayText()));
         createObjects(*connection, options, password);
     }
     if (guard)
@@ -153,7 +154,7 @@ db::ConnectionPtr PgErpDatabase::open(const QString& url, const ErpConnectionOpt
     const PgConnectionInfo info = connectionInfo(url);
     auto connection = QtSqlConnection::open(info);
     if (!hasErpObjects(*connection))
-        throw Exception(QStringLiteral("O banco de dados \"%1\" não contém o ERP; crie-o com vorne-sql --create.").arg(info.displayText()));
+        throw Exception(Catalogue::tr("O banco de dados \"%1\" não contém o ERP; crie-o com vorne-sql --create.").arg(info.displayText()));
     if (options.serverClockOffsetSeconds != 0)
         connection->setServerClockOffset(options.serverClockOffsetSeconds);
     return connection;
@@ -168,7 +169,7 @@ db::ConnectionPtr PgErpDatabase::openOdbc(const QString& url, const ErpConnectio
     if (connection->driverName() != QLatin1String("postgresql"))
         return connection; // Oracle: the site's own database, its clock the server's
     if (!hasErpObjects(*connection))
-        throw Exception(QStringLiteral("O banco de dados \"%1\" não contém o ERP; crie-o com vorne-sql --create.").arg(info.displayText()));
+        throw Exception(Catalogue::tr("O banco de dados \"%1\" não contém o ERP; crie-o com vorne-sql --create.").arg(info.displayText()));
     if (options.serverClockOffsetSeconds != 0)
         connection->setServerClockOffset(options.serverClockOffsetSeconds);
     return connection;

@@ -1837,5 +1837,105 @@ Commands: \d TABLE describes the columns of a table; \q quits.
         <source>Período:</source>
         <translation>Period:</translation>
     </message>
+    <message>
+        <source>Unidade de serviço desconhecida: %1</source>
+        <translation>Unknown service unit: %1</translation>
+    </message>
+    <message>
+        <source>Valor "%1" do campo %2 (coluna %3) não é %4</source>
+        <translation>Value "%1" of field %2 (column %3) is not %4</translation>
+    </message>
+    <message>
+        <source>Valor "%1" do campo %2 (coluna %3) está fora do intervalo aceito (%4)</source>
+        <translation>Value "%1" of field %2 (column %3) is outside the accepted range (%4)</translation>
+    </message>
+    <message>
+        <source>Documento XML inválido: %1</source>
+        <translation>Invalid XML document: %1</translation>
+    </message>
+    <message>
+        <source>Valor "%1" inválido para o tipo %2</source>
+        <translation>Invalid value "%1" for type %2</translation>
+    </message>
+    <message>
+        <source>Tipo não registrado: %1</source>
+        <translation>Type not registered: %1</translation>
+    </message>
+    <message>
+        <source>Resposta XML inválida: %1</source>
+        <translation>Invalid XML response: %1</translation>
+    </message>
+    <message>
+        <source>Interface não registrada: %1</source>
+        <translation>Interface not registered: %1</translation>
+    </message>
+    <message>
+        <source>%1 não tem a operação %2</source>
+        <translation>%1 has no operation %2</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: falta o envelope</source>
+        <translation>Invalid SOAP response: the envelope is missing</translation>
+    </message>
+    <message>
+        <source>Falha no serviço (%1): %2</source>
+        <translation>Service failure (%1): %2</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inesperada: %1 em vez de %2</source>
+        <translation>Unexpected SOAP response: %1 instead of %2</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: %1</source>
+        <translation>Invalid SOAP response: %1</translation>
+    </message>
+    <message>
+        <source>%1 não tem a propriedade %2</source>
+        <translation>%1 has no property %2</translation>
+    </message>
+    <message>
+        <source>Tipo incompatível para a propriedade %1 de %2</source>
+        <translation>Incompatible type for property %1 of %2</translation>
+    </message>
+    <message>
+        <source>Valor "%1" inválido para %2</source>
+        <translation>Invalid value "%1" for %2</translation>
+    </message>
+    <message>
+        <source>%1 não é um %2</source>
+        <translation>%1 is not a %2</translation>
+    </message>
+    <message>
+        <source>Propriedade duplicada %1 em %2</source>
+        <translation>Duplicate property %1 in %2</translation>
+    </message>
+    <message>
+        <source>Data e hora inválida: "%1"</source>
+        <translation>Invalid date and time: "%1"</translation>
+    </message>
+    <message>
+        <source>Valor decimal inválido: "%1"</source>
+        <translation>Invalid decimal value: "%1"</translation>
+    </message>
+    <message>
+        <source>Um banco de dados não é criado por ODBC: crie-o pelo endereço postgresql://... (ou, no Oracle, com os scripts do servidor).</source>
+        <translation>A database is not created through ODBC: create it through the postgresql://... address (or, on Oracle, with the server's scripts).</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" já existe; o banco de dados não foi criado.</source>
+        <translation>The file "%1" already exists; the database was not created.</translation>
+    </message>
+    <message>
+        <source>Banco de dados não encontrado: "%1".</source>
+        <translation>Database not found: "%1".</translation>
+    </message>
+    <message>
+        <source>O banco de dados "%1" já contém o ERP; nada foi criado.</source>
+        <translation>The database "%1" already holds the ERP; nothing was created.</translation>
+    </message>
+    <message>
+        <source>O banco de dados "%1" não contém o ERP; crie-o com vorne-sql --create.</source>
+        <translation>The database "%1" does not hold the ERP; create it with vorne-sql --create.</translation>
+    </message>
 </context>
 </TS>

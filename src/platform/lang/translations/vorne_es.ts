@@ -1837,5 +1837,105 @@ Comandos: \d TABLA describe las columnas de una tabla; \q sale.
         <source>Período:</source>
         <translation>Período:</translation>
     </message>
+    <message>
+        <source>Unidade de serviço desconhecida: %1</source>
+        <translation>Unidad de servicio desconocida: %1</translation>
+    </message>
+    <message>
+        <source>Valor "%1" do campo %2 (coluna %3) não é %4</source>
+        <translation>El valor "%1" del campo %2 (columna %3) no es %4</translation>
+    </message>
+    <message>
+        <source>Valor "%1" do campo %2 (coluna %3) está fora do intervalo aceito (%4)</source>
+        <translation>El valor "%1" del campo %2 (columna %3) está fuera del intervalo aceptado (%4)</translation>
+    </message>
+    <message>
+        <source>Documento XML inválido: %1</source>
+        <translation>Documento XML no válido: %1</translation>
+    </message>
+    <message>
+        <source>Valor "%1" inválido para o tipo %2</source>
+        <translation>Valor "%1" no válido para el tipo %2</translation>
+    </message>
+    <message>
+        <source>Tipo não registrado: %1</source>
+        <translation>Tipo no registrado: %1</translation>
+    </message>
+    <message>
+        <source>Resposta XML inválida: %1</source>
+        <translation>Respuesta XML no válida: %1</translation>
+    </message>
+    <message>
+        <source>Interface não registrada: %1</source>
+        <translation>Interfaz no registrada: %1</translation>
+    </message>
+    <message>
+        <source>%1 não tem a operação %2</source>
+        <translation>%1 no tiene la operación %2</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: falta o envelope</source>
+        <translation>Respuesta SOAP no válida: falta el sobre</translation>
+    </message>
+    <message>
+        <source>Falha no serviço (%1): %2</source>
+        <translation>Falla en el servicio (%1): %2</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inesperada: %1 em vez de %2</source>
+        <translation>Respuesta SOAP inesperada: %1 en lugar de %2</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: %1</source>
+        <translation>Respuesta SOAP no válida: %1</translation>
+    </message>
+    <message>
+        <source>%1 não tem a propriedade %2</source>
+        <translation>%1 no tiene la propiedad %2</translation>
+    </message>
+    <message>
+        <source>Tipo incompatível para a propriedade %1 de %2</source>
+        <translation>Tipo incompatible para la propiedad %1 de %2</translation>
+    </message>
+    <message>
+        <source>Valor "%1" inválido para %2</source>
+        <translation>Valor "%1" no válido para %2</translation>
+    </message>
+    <message>
+        <source>%1 não é um %2</source>
+        <translation>%1 no es un %2</translation>
+    </message>
+    <message>
+        <source>Propriedade duplicada %1 em %2</source>
+        <translation>Propiedad duplicada %1 en %2</translation>
+    </message>
+    <message>
+        <source>Data e hora inválida: "%1"</source>
+        <translation>Fecha y hora no válida: "%1"</translation>
+    </message>
+    <message>
+        <source>Valor decimal inválido: "%1"</source>
+        <translation>Valor decimal no válido: "%1"</translation>
+    </message>
+    <message>
+        <source>Um banco de dados não é criado por ODBC: crie-o pelo endereço postgresql://... (ou, no Oracle, com os scripts do servidor).</source>
+        <translation>Una base de datos no se crea por ODBC: créela por la dirección postgresql://... (o, en Oracle, con los scripts del servidor).</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" já existe; o banco de dados não foi criado.</source>
+        <translation>El archivo "%1" ya existe; la base de datos no se creó.</translation>
+    </message>
+    <message>
+        <source>Banco de dados não encontrado: "%1".</source>
+        <translation>Base de datos no encontrada: "%1".</translation>
+    </message>
+    <message>
+        <source>O banco de dados "%1" já contém o ERP; nada foi criado.</source>
+        <translation>La base de datos "%1" ya contiene el ERP; no se creó nada.</translation>
+    </message>
+    <message>
+        <source>O banco de dados "%1" não contém o ERP; crie-o com vorne-sql --create.</source>
+        <translation>La base de datos "%1" no contiene el ERP; créela con vorne-sql --create.</translation>
+    </message>
 </context>
 </TS>
