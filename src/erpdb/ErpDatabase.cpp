@@ -1,5 +1,4 @@
 #include "ErpDatabase.h"
-#include "core/Catalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +6,7 @@
 #include "ErpCreationSteps.h"
 #include "ErpRoutines.h"
 #include "PgErpDatabase.h"
+#include "core/Catalogue.h"
 #include "drivers/qtsql/OdbcConnectionInfo.h"
 #include "drivers/qtsql/PgConnectionInfo.h"
 #include "drivers/sqlite/SqliteConnection.h"

@@ -1,8 +1,8 @@
 #include "PgErpDatabase.h"
-#include "core/Catalogue.h"
 
 #include "ErpCreationSteps.h"
 #include "ErpRoutines.h"
+#include "core/Catalogue.h"
 #include "core/InstallationSettings.h"
 #include "drivers/qtsql/QtSqlConnection.h"
 #include "drivers/sqlite/SqliteConnection.h"

@@ -1,6 +1,6 @@
 #include "Bindings.h"
-#include "core/Catalogue.h"
 #include "BindingTables.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include <QMutex>
 

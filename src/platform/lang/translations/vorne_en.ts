@@ -1937,5 +1937,137 @@ Commands: \d TABLE describes the columns of a table; \q quits.
         <source>O banco de dados "%1" não contém o ERP; crie-o com vorne-sql --create.</source>
         <translation>The database "%1" does not hold the ERP; create it with vorne-sql --create.</translation>
     </message>
+    <message>
+        <source>Já existe um componente chamado %1.</source>
+        <translation>A component named %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Janela já está em exibição modal.</source>
+        <translation>The window is already being shown modally.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a página %1 do relatório.</source>
+        <translation>Could not start page %1 of the report.</translation>
+    </message>
+    <message>
+        <source>Registro com %1 campos; esperados %2.</source>
+        <translation>Record with %1 fields; %2 expected.</translation>
+    </message>
+    <message>
+        <source>Não há registro corrente para ler o campo '%1'.</source>
+        <translation>There is no current record to read field '%1' from.</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados inválido "%1": %2</source>
+        <translation>Invalid database address "%1": %2</translation>
+    </message>
+    <message>
+        <source>O driver PostgreSQL do Qt (QPSQL) não está instalado.</source>
+        <translation>Qt's PostgreSQL driver (QPSQL) is not installed.</translation>
+    </message>
+    <message>
+        <source>O driver ODBC do Qt (QODBC) não está instalado.</source>
+        <translation>Qt's ODBC driver (QODBC) is not installed.</translation>
+    </message>
+    <message>
+        <source>A fonte de dados ODBC %1 não é um servidor Oracle nem PostgreSQL.</source>
+        <translation>The ODBC data source %1 is neither an Oracle nor a PostgreSQL server.</translation>
+    </message>
+    <message>
+        <source>Valor de texto com o caractere U+0000, que o PostgreSQL não guarda.</source>
+        <translation>Text value with the character U+0000, which PostgreSQL does not store.</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados inválido "odbc://...": usuário e senha não fazem parte do endereço; use os da fonte de dados ODBC ou as configurações "odbc_user" e "odbc_password" da instalação.</source>
+        <translation>Invalid database address "odbc://...": user and password are not part of the address; use those of the ODBC data source or the installation's "odbc_user" and "odbc_password" settings.</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados inválido "%1": use odbc://NOME_DA_FONTE_DE_DADOS (letras, dígitos, espaço, '_', '.' e '-').</source>
+        <translation>Invalid database address "%1": use odbc://DATA_SOURCE_NAME (letters, digits, space, '_', '.' and '-').</translation>
+    </message>
+    <message>
+        <source>Não há comando SQL de atualização para esta operação</source>
+        <translation>There is no SQL update command for this operation</translation>
+    </message>
+    <message>
+        <source>Campo '%1' não encontrado</source>
+        <translation>Field '%1' not found</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados '%1': nenhum meio de conexão configurado</source>
+        <translation>Could not connect to database '%1': no means of connection configured</translation>
+    </message>
+    <message>
+        <source>Já existe uma transação ativa no banco de dados '%1'</source>
+        <translation>There is already an active transaction on database '%1'</translation>
+    </message>
+    <message>
+        <source>Banco de dados '%1' não encontrado</source>
+        <translation>Database '%1' not found</translation>
+    </message>
+    <message>
+        <source>Nenhum comando SQL informado</source>
+        <translation>No SQL command given</translation>
+    </message>
+    <message>
+        <source>Nenhum valor para o parâmetro '%1'</source>
+        <translation>No value for parameter '%1'</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar as atualizações em cache com o conjunto de dados aberto</source>
+        <translation>Cached updates cannot be changed while the dataset is open</translation>
+    </message>
+    <message>
+        <source>Nenhum objeto de atualização definido para o conjunto de dados</source>
+        <translation>No update object set for the dataset</translation>
+    </message>
+    <message>
+        <source>Parâmetro '%1' não encontrado</source>
+        <translation>Parameter '%1' not found</translation>
+    </message>
+    <message>
+        <source>Componente %1 não encontrado.</source>
+        <translation>Component %1 not found.</translation>
+    </message>
+    <message>
+        <source>Linha de tradução inválida: %1</source>
+        <translation>Invalid translation line: %1</translation>
+    </message>
+    <message>
+        <source>Posição fora da página: linha %1, coluna %2.</source>
+        <translation>Position outside the page: line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Quantidade de linhas da página inválida: %1.</source>
+        <translation>Invalid number of lines per page: %1.</translation>
+    </message>
+    <message>
+        <source>Quantidade de colunas da página inválida: %1.</source>
+        <translation>Invalid number of columns per page: %1.</translation>
+    </message>
+    <message>
+        <source>Não há trabalho de impressão aberto.</source>
+        <translation>There is no print job open.</translation>
+    </message>
+    <message>
+        <source>O trabalho de impressão já está aberto.</source>
+        <translation>The print job is already open.</translation>
+    </message>
+    <message>
+        <source>Fonte de impressão inválida: %1.</source>
+        <translation>Invalid print font: %1.</translation>
+    </message>
+    <message>
+        <source>Recurso interno ausente: %1</source>
+        <translation>Internal resource missing: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados %1: %2</source>
+        <translation>Could not connect to database %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar à fonte de dados ODBC %1: %2</source>
+        <translation>Could not connect to ODBC data source %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1937,5 +1937,137 @@ Comandos: \d TABLA describe las columnas de una tabla; \q sale.
         <source>O banco de dados "%1" não contém o ERP; crie-o com vorne-sql --create.</source>
         <translation>La base de datos "%1" no contiene el ERP; créela con vorne-sql --create.</translation>
     </message>
+    <message>
+        <source>Já existe um componente chamado %1.</source>
+        <translation>Ya existe un componente llamado %1.</translation>
+    </message>
+    <message>
+        <source>Janela já está em exibição modal.</source>
+        <translation>La ventana ya se está mostrando en modo modal.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a página %1 do relatório.</source>
+        <translation>No fue posible iniciar la página %1 del informe.</translation>
+    </message>
+    <message>
+        <source>Registro com %1 campos; esperados %2.</source>
+        <translation>Registro con %1 campos; se esperaban %2.</translation>
+    </message>
+    <message>
+        <source>Não há registro corrente para ler o campo '%1'.</source>
+        <translation>No hay registro actual para leer el campo '%1'.</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados inválido "%1": %2</source>
+        <translation>Dirección de base de datos no válida "%1": %2</translation>
+    </message>
+    <message>
+        <source>O driver PostgreSQL do Qt (QPSQL) não está instalado.</source>
+        <translation>El driver PostgreSQL de Qt (QPSQL) no está instalado.</translation>
+    </message>
+    <message>
+        <source>O driver ODBC do Qt (QODBC) não está instalado.</source>
+        <translation>El driver ODBC de Qt (QODBC) no está instalado.</translation>
+    </message>
+    <message>
+        <source>A fonte de dados ODBC %1 não é um servidor Oracle nem PostgreSQL.</source>
+        <translation>El origen de datos ODBC %1 no es un servidor Oracle ni PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>Valor de texto com o caractere U+0000, que o PostgreSQL não guarda.</source>
+        <translation>Valor de texto con el carácter U+0000, que PostgreSQL no guarda.</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados inválido "odbc://...": usuário e senha não fazem parte do endereço; use os da fonte de dados ODBC ou as configurações "odbc_user" e "odbc_password" da instalação.</source>
+        <translation>Dirección de base de datos no válida "odbc://...": usuario y contraseña no forman parte de la dirección; use los del origen de datos ODBC o las configuraciones "odbc_user" y "odbc_password" de la instalación.</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados inválido "%1": use odbc://NOME_DA_FONTE_DE_DADOS (letras, dígitos, espaço, '_', '.' e '-').</source>
+        <translation>Dirección de base de datos no válida "%1": use odbc://NOMBRE_DEL_ORIGEN_DE_DATOS (letras, dígitos, espacio, '_', '.' y '-').</translation>
+    </message>
+    <message>
+        <source>Não há comando SQL de atualização para esta operação</source>
+        <translation>No hay comando SQL de actualización para esta operación</translation>
+    </message>
+    <message>
+        <source>Campo '%1' não encontrado</source>
+        <translation>Campo '%1' no encontrado</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados '%1': nenhum meio de conexão configurado</source>
+        <translation>No fue posible conectar a la base de datos '%1': ningún medio de conexión configurado</translation>
+    </message>
+    <message>
+        <source>Já existe uma transação ativa no banco de dados '%1'</source>
+        <translation>Ya existe una transacción activa en la base de datos '%1'</translation>
+    </message>
+    <message>
+        <source>Banco de dados '%1' não encontrado</source>
+        <translation>Base de datos '%1' no encontrada</translation>
+    </message>
+    <message>
+        <source>Nenhum comando SQL informado</source>
+        <translation>Ningún comando SQL informado</translation>
+    </message>
+    <message>
+        <source>Nenhum valor para o parâmetro '%1'</source>
+        <translation>Ningún valor para el parámetro '%1'</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar as atualizações em cache com o conjunto de dados aberto</source>
+        <translation>No es posible cambiar las actualizaciones en caché con el conjunto de datos abierto</translation>
+    </message>
+    <message>
+        <source>Nenhum objeto de atualização definido para o conjunto de dados</source>
+        <translation>Ningún objeto de actualización definido para el conjunto de datos</translation>
+    </message>
+    <message>
+        <source>Parâmetro '%1' não encontrado</source>
+        <translation>Parámetro '%1' no encontrado</translation>
+    </message>
+    <message>
+        <source>Componente %1 não encontrado.</source>
+        <translation>Componente %1 no encontrado.</translation>
+    </message>
+    <message>
+        <source>Linha de tradução inválida: %1</source>
+        <translation>Línea de traducción no válida: %1</translation>
+    </message>
+    <message>
+        <source>Posição fora da página: linha %1, coluna %2.</source>
+        <translation>Posición fuera de la página: línea %1, columna %2.</translation>
+    </message>
+    <message>
+        <source>Quantidade de linhas da página inválida: %1.</source>
+        <translation>Cantidad de líneas de la página no válida: %1.</translation>
+    </message>
+    <message>
+        <source>Quantidade de colunas da página inválida: %1.</source>
+        <translation>Cantidad de columnas de la página no válida: %1.</translation>
+    </message>
+    <message>
+        <source>Não há trabalho de impressão aberto.</source>
+        <translation>No hay trabajo de impresión abierto.</translation>
+    </message>
+    <message>
+        <source>O trabalho de impressão já está aberto.</source>
+        <translation>El trabajo de impresión ya está abierto.</translation>
+    </message>
+    <message>
+        <source>Fonte de impressão inválida: %1.</source>
+        <translation>Fuente de impresión no válida: %1.</translation>
+    </message>
+    <message>
+        <source>Recurso interno ausente: %1</source>
+        <translation>Recurso interno ausente: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados %1: %2</source>
+        <translation>No fue posible conectar a la base de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar à fonte de dados ODBC %1: %2</source>
+        <translation>No fue posible conectar al origen de datos ODBC %1: %2</translation>
+    </message>
 </context>
 </TS>
