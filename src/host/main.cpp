@@ -22,6 +22,7 @@
 #include "ui/Application.h"
 
 using namespace vorne::host;
+using vorne::Catalogue;
 
 namespace {
 
@@ -97,26 +98,26 @@ int main(int argc, char** argv)
     // speak it too.
     vorne::lang::QtTranslations::setLanguage(languageOption(argc, argv));
     QCommandLineParser parser;
-    parser.setApplicationDescription(vorne::Catalogue::tr("Host de referência do ERP VORNE"));
+    parser.setApplicationDescription(Catalogue::tr("Host de referência do ERP VORNE"));
     parser.addHelpOption();
-    parser.addPositionalArgument(vorne::Catalogue::tr("banco"), vorne::Catalogue::tr("arquivo do banco de dados ERP embutido"));
-    QCommandLineOption language(QStringLiteral("language"), vorne::Catalogue::tr("idioma: 1 português, 2 espanhol, 3 inglês"),
+    parser.addPositionalArgument(Catalogue::tr("banco"), Catalogue::tr("arquivo do banco de dados ERP embutido"));
+    QCommandLineOption language(QStringLiteral("language"), Catalogue::tr("idioma: 1 português, 2 espanhol, 3 inglês"),
                                 QStringLiteral("n"), QStringLiteral("1"));
-    QCommandLineOption company(QStringLiteral("company"), vorne::Catalogue::tr("empresa atual"), QStringLiteral("n"),
+    QCommandLineOption company(QStringLiteral("company"), Catalogue::tr("empresa atual"), QStringLiteral("n"),
                                QStringLiteral("1"));
-    QCommandLineOption demo(QStringLiteral("demo"), vorne::Catalogue::tr("demonstração sem janelas"));
+    QCommandLineOption demo(QStringLiteral("demo"), Catalogue::tr("demonstração sem janelas"));
     QCommandLineOption listBillsOption(QStringLiteral("list-bills"),
-                                       vorne::Catalogue::tr("lista os conhecimentos de frete (da empresa, com --company)"));
-    QCommandLineOption print(QStringLiteral("print"), vorne::Catalogue::tr("imprime conhecimentos no formulário quelmar ou ostrevin"),
-                             vorne::Catalogue::tr("formulario"));
-    QCommandLineOption bills(QStringLiteral("bills"), vorne::Catalogue::tr("números dos conhecimentos, separados por vírgula"),
+                                       Catalogue::tr("lista os conhecimentos de frete (da empresa, com --company)"));
+    QCommandLineOption print(QStringLiteral("print"), Catalogue::tr("imprime conhecimentos no formulário quelmar ou ostrevin"),
+                             Catalogue::tr("formulario"));
+    QCommandLineOption bills(QStringLiteral("bills"), Catalogue::tr("números dos conhecimentos, separados por vírgula"),
                              QStringLiteral("n1,n2,..."));
-    QCommandLineOption out(QStringLiteral("out"), vorne::Catalogue::tr("arquivo de saída da impressão: .pdf, .txt ou .prn"),
-                           vorne::Catalogue::tr("arquivo"));
-    QCommandLineOption scenario(QStringLiteral("scenario"), vorne::Catalogue::tr("repete um cenário de uso (arquivo de passos)"),
-                                vorne::Catalogue::tr("arquivo"));
+    QCommandLineOption out(QStringLiteral("out"), Catalogue::tr("arquivo de saída da impressão: .pdf, .txt ou .prn"),
+                           Catalogue::tr("arquivo"));
+    QCommandLineOption scenario(QStringLiteral("scenario"), Catalogue::tr("repete um cenário de uso (arquivo de passos)"),
+                                Catalogue::tr("arquivo"));
     QCommandLineOption loadBeforeApp(QStringLiteral("load-before-app"),
-                                     vorne::Catalogue::tr("carrega o módulo antes de criar a aplicação"));
+                                     Catalogue::tr("carrega o módulo antes de criar a aplicação"));
     parser.addOptions({language, company, demo, listBillsOption, print, bills, out, scenario, loadBeforeApp});
     parser.process(app);
 
@@ -129,7 +130,7 @@ int main(int argc, char** argv)
         parser.isSet(company) ? std::optional<int>(settings.company) : std::nullopt;
     try {
         if (parser.isSet(print) && (!parser.isSet(bills) || !parser.isSet(out)))
-            throw vorne::Exception(vorne::Catalogue::tr("--print pede --bills e --out."));
+            throw vorne::Exception(Catalogue::tr("--print pede --bills e --out."));
         HostSession session(settings);
         if (parser.isSet(listBillsOption)) {
             QTextStream stdOut(stdout);
@@ -150,7 +151,7 @@ int main(int argc, char** argv)
             session.writeSessionParameters();
             plugin.dbSync(session.connection());
             const int pages = printBills(session, plugin, hostApplication, request);
-            QTextStream(stdout) << vorne::Catalogue::tr("%1 página(s) impressa(s) em %2").arg(pages).arg(request.outFile)
+            QTextStream(stdout) << Catalogue::tr("%1 página(s) impressa(s) em %2").arg(pages).arg(request.outFile)
                                 << Qt::endl;
             return 0;
         }
