@@ -81,7 +81,8 @@ db::ConnectionPtr openErpConnection(const QString& path, const ErpConnectionOpti
     if (isErpDatabaseUrl(path))
         return PgErpDatabase::open(path, options);
     if (!QFileInfo::exists(path))
-        throw Exception(Catalogue::tr("Banco de dados não encontrado: \"%1\".").arg(path));
+        // Named in full: lupdate takes the return type db::ConnectionPtr for this function's class.
+        throw Exception(vorne::Catalogue::tr("Banco de dados não encontrado: \"%1\".").arg(path));
     auto connection = SqliteConnection::open(path, erpRoutines(), false);
     connection->setServerClockOffset(options.serverClockOffsetSeconds);
     connection->session().insert(kSessionUser, options.user.toUpper());
