@@ -80,8 +80,8 @@ db::ConnectionPtr openErpConnection(const QString& path, const ErpConnectionOpti
         return PgErpDatabase::openOdbc(path, options);
     if (isErpDatabaseUrl(path))
         return PgErpDatabase::open(path, options);
+    // The catalogue named in full: lupdate takes the return type db::ConnectionPtr for this function's class.
     if (!QFileInfo::exists(path))
-        // Named in full: lupdate takes the return type db::ConnectionPtr for this function's class.
         throw Exception(vorne::Catalogue::tr("Banco de dados não encontrado: \"%1\".").arg(path));
     auto connection = SqliteConnection::open(path, erpRoutines(), false);
     connection->setServerClockOffset(options.serverClockOffsetSeconds);
