@@ -58,7 +58,7 @@ void chooseWindowlessPlatform(int argc, char** argv)
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
         || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         return;
-    for (const char* option : {"--demo", "--list-bills", "--print", "--scenario"})
+    for (const char* option : {"--demo", "--list-bills", "--print", "--scenario", "--help", "-h", "--help-all"})
         if (hasOption(argc, argv, option))
             qputenv("QT_QPA_PLATFORM", "offscreen");
 }
