@@ -4,6 +4,7 @@
 #include "SharedServices.h"
 #include "TcxGridDBTableView.h"
 
+#include "core/Catalogue.h"
 #include "core/FormatSettings.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
@@ -53,12 +54,12 @@ struct ColunaRelatorio {
 };
 
 const std::array<ColunaRelatorio, 6> kColunasRelatorio{{
-    {"Empresa", "CODIGO_EMPRESA", 0, 60, true},
-    {"Data", "DATA", 68, 76, false},
-    {"Chave", "CHAVE", 148, 62, true},
-    {"Espécie", "ESPECIE", 218, 100, false},
-    {"Documento", "DOCUMENTO", 322, 100, false},
-    {"Descrição", "DESCRICAO_ERRO", 426, 0, false},
+    {QT_TRANSLATE_NOOP("VORNE", "Empresa"), "CODIGO_EMPRESA", 0, 60, true},
+    {QT_TRANSLATE_NOOP("VORNE", "Data"), "DATA", 68, 76, false},
+    {QT_TRANSLATE_NOOP("VORNE", "Chave"), "CHAVE", 148, 62, true},
+    {QT_TRANSLATE_NOOP("VORNE", "Espécie"), "ESPECIE", 218, 100, false},
+    {QT_TRANSLATE_NOOP("VORNE", "Documento"), "DOCUMENTO", 322, 100, false},
+    {QT_TRANSLATE_NOOP("VORNE", "Descrição"), "DESCRICAO_ERRO", 426, 0, false},
 }};
 
 QFont arial(int points, bool bold = false)
@@ -160,14 +161,14 @@ void TF_ProcessarContabilizacaoInconsistencia::buildReport()
 
     ReportBand& cabecalho = Relatorio.addBand(BandType::PageHeader, QStringLiteral("ppHeaderBand1"), 102);
     auto& titulo = cabecalho.addItem<ReportLabel>(QStringLiteral("ppLabel1"),
-                                                  QStringLiteral("Relação Inconsistências Contabilização"));
+                                                  Catalogue::tr("Relação Inconsistências Contabilização"));
     titulo.setFont(arial(14, true));
     titulo.setGeometry({largura - 400, 4, 400, 24});
     titulo.setAlignment(Qt::AlignRight);
     titulo.setAlignToBand(true);
-    rotulo(cabecalho, QStringLiteral("ppLabel2"), QStringLiteral("Empresa:"), {0, 38, 56, 16}, true);
+    rotulo(cabecalho, QStringLiteral("ppLabel2"), Catalogue::tr("Empresa:"), {0, 38, 56, 16}, true);
     pplbEmpresa = &rotulo(cabecalho, QStringLiteral("pplbEmpresa"), QStringLiteral("-"), {60, 38, largura - 60, 16});
-    rotulo(cabecalho, QStringLiteral("ppLabel3"), QStringLiteral("Período:"), {0, 56, 56, 16}, true);
+    rotulo(cabecalho, QStringLiteral("ppLabel3"), Catalogue::tr("Período:"), {0, 56, 56, 16}, true);
     pplbPeriodo = &rotulo(cabecalho, QStringLiteral("pplbPeriodo"), QStringLiteral("-"), {60, 56, largura - 60, 16});
     linha(cabecalho, QStringLiteral("ppLine1"), 74, largura);
     linha(cabecalho, QStringLiteral("ppLine2"), 96, largura);
@@ -177,7 +178,7 @@ void TF_ProcessarContabilizacaoInconsistencia::buildReport()
     for (const ColunaRelatorio& c : kColunasRelatorio) {
         ++n;
         const qreal width = c.width > 0 ? c.width : largura - c.left;
-        auto& caption = rotulo(cabecalho, QStringLiteral("ppLabelColuna%1").arg(n), QString::fromUtf8(c.caption),
+        auto& caption = rotulo(cabecalho, QStringLiteral("ppLabelColuna%1").arg(n), lang::translatedText(QString::fromUtf8(c.caption)),
                                {c.left, 79, width, 16}, true);
         caption.setAutoSize(false);
         auto& campo = detalhe.addItem<ReportDataText>(QStringLiteral("ppDBText%1").arg(n), QLatin1String(c.field));

@@ -7,6 +7,7 @@
 
 #include "CompanyLogo.h"
 #include "RolePasswordHash.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/InstallationSettings.h"
 #include "drivers/oracle/SqlTokenizer.h"
@@ -47,7 +48,7 @@ QString erpScript(const QString& name)
 {
     QFile file(QStringLiteral(":/erpdb/sql/") + name);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Recurso interno ausente: %1").arg(name));
+        throw Exception(Catalogue::tr("Recurso interno ausente: %1").arg(name));
     return QString::fromUtf8(file.readAll());
 }
 

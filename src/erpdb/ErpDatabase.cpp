@@ -6,6 +6,7 @@
 #include "ErpCreationSteps.h"
 #include "ErpRoutines.h"
 #include "PgErpDatabase.h"
+#include "core/Catalogue.h"
 #include "drivers/qtsql/OdbcConnectionInfo.h"
 #include "drivers/qtsql/PgConnectionInfo.h"
 #include "drivers/sqlite/SqliteConnection.h"
@@ -50,14 +51,14 @@ bool isErpDatabaseUrl(const QString& location)
 void createErpDatabase(const QString& path, const ErpDatabaseOptions& options)
 {
     if (db::qtsql::OdbcConnectionInfo::isUrl(path))
-        throw Exception(QStringLiteral("Um banco de dados não é criado por ODBC: crie-o pelo endereço postgresql://... "
+        throw Exception(Catalogue::tr("Um banco de dados não é criado por ODBC: crie-o pelo endereço postgresql://... "
                                        "(ou, no Oracle, com os scripts do servidor)."));
     if (isErpDatabaseUrl(path)) {
         PgErpDatabase::create(path, options);
         return;
     }
     if (QFileInfo::exists(path))
-        throw Exception(QStringLiteral("O arquivo \"%1\" já existe; o banco de dados não foi criado.").arg(path));
+        throw Exception(Catalogue::tr("O arquivo \"%1\" já existe; o banco de dados não foi criado.").arg(path));
     const QString password = configuredRolePassword();
 
     PartialFileGuard guard(path);
@@ -79,8 +80,9 @@ db::ConnectionPtr openErpConnection(const QString& path, const ErpConnectionOpti
         return PgErpDatabase::openOdbc(path, options);
     if (isErpDatabaseUrl(path))
         return PgErpDatabase::open(path, options);
+    // The catalogue named in full: lupdate takes the return type db::ConnectionPtr for this function's class.
     if (!QFileInfo::exists(path))
-        throw Exception(QStringLiteral("Banco de dados não encontrado: \"%1\".").arg(path));
+        throw Exception(vorne::Catalogue::tr("Banco de dados não encontrado: \"%1\".").arg(path));
     auto connection = SqliteConnection::open(path, erpRoutines(), false);
     connection->setServerClockOffset(options.serverClockOffsetSeconds);
     connection->session().insert(kSessionUser, options.user.toUpper());

@@ -60,14 +60,19 @@ QVariant permission(RoutineContext& ctx, const QString& column)
     return row.isEmpty() ? QVariant() : row.first();
 }
 
-// Wording of `raw` from the message patterns; \1..\9 take the pattern's captures.
-QVariant errorMessage(RoutineContext& ctx, const QVariant& raw)
+// Wording of `raw` from the message patterns in `language` (1 Portuguese, 2 Spanish, 3 English;
+// the Portuguese where the translation is missing); \1..\9 take the pattern's captures.
+QVariant errorMessage(RoutineContext& ctx, const QVariant& raw, const QVariant& language)
 {
     if (raw.isNull())
         return {};
     const QString message = raw.toString();
+    const int idioma = language.isNull() ? 1 : language.toInt();
+    const QString wordingColumn = idioma == 2   ? QStringLiteral("COALESCE(MENSAGEM_ES, MENSAGEM)")
+                                  : idioma == 3 ? QStringLiteral("COALESCE(MENSAGEM_EN, MENSAGEM)")
+                                                : QStringLiteral("MENSAGEM");
     auto st = ctx.connection.prepare(
-        QStringLiteral("SELECT PADRAO, MENSAGEM FROM VORNE.MENSAGEM_ERRO ORDER BY ORDEM"));
+        QStringLiteral("SELECT PADRAO, %1 FROM VORNE.MENSAGEM_ERRO ORDER BY ORDEM").arg(wordingColumn));
     while (st->step()) {
         const QRegularExpression pattern(st->value(0).toString());
         // A broken pattern row must not stand in the way of the error being worded.
@@ -184,9 +189,11 @@ db::sqlite::RoutineRegistryPtr erpRoutines()
                                [column](RoutineContext& ctx, const QVariantList&) { return permission(ctx, column); }));
     }
 
-    registry->add(function(QStringLiteral("VORNE.PKG_ERRO.MENSAGEM_ERRO"), 1, [](RoutineContext& ctx, const QVariantList& a) {
-        return errorMessage(ctx, a[0]);
-    }));
+    // The language is optional: the one-argument call words in Portuguese.
+    registry->add(Routine{QStringLiteral("VORNE.PKG_ERRO.MENSAGEM_ERRO"), 1, 2, false,
+                          [](RoutineContext& ctx, const QVariantList& a) {
+                              return errorMessage(ctx, a[0], a.size() > 1 ? a[1] : QVariant());
+                          }});
 
     const QString accounting = QStringLiteral("VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.");
     registry->add(procedure(accounting + QStringLiteral("REGISTRA_INCONSISTENCIA"), 6, [](RoutineContext& ctx, const QVariantList& a) {

@@ -7,8 +7,9 @@
 //  - VORNE.PKG_VORNE.SET_EMPRESA(n) / GET_EMPRESA: the session's company (null until set).
 //  - VORNE.PKG_VORNE.GET_NO_INSERT / GET_NO_UPDATE / GET_NO_DELETE: the session user's row of
 //    VORNE.PERMISSAO_USUARIO (null without a row: everything allowed).
-//  - VORNE.PKG_ERRO.MENSAGEM_ERRO(text): the first pattern of VORNE.MENSAGEM_ERRO (by ORDEM)
-//    that matches the raw message gives the wording; the raw message when none matches.
+//  - VORNE.PKG_ERRO.MENSAGEM_ERRO(text [, language]): the first pattern of VORNE.MENSAGEM_ERRO (by ORDEM)
+//    that matches the raw message gives the wording, in Portuguese or in the language (2 Spanish,
+//    3 English); the raw message when none matches.
 //  - VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL: REGISTRA_INCONSISTENCIA(empresa, data, chave,
 //    especie, documento, descricao) is the online check's note of a problem (session memory, so
 //    it survives the rollback of the refused operation); VERIFICA_INCONSISTENCIA refuses with a

@@ -2,6 +2,7 @@
 
 #include "ErpCreationSteps.h"
 #include "ErpRoutines.h"
+#include "core/Catalogue.h"
 #include "core/InstallationSettings.h"
 #include "drivers/oracle/OracleStatementWriter.h"
 #include "drivers/qtsql/QtSqlConnection.h"
@@ -151,7 +152,7 @@ void PgErpDatabase::create(const QString& url, const ErpDatabaseOptions& options
     {
         auto connection = QtSqlConnection::open(info);
         if (hasErpObjects(*connection))
-            throw Exception(QStringLiteral("O banco de dados \"%1\" já contém o ERP; nada foi criado.").arg(info.displayText()));
+            throw Exception(Catalogue::tr("O banco de dados \"%1\" já contém o ERP; nada foi criado.").arg(info.displayText()));
         createObjects(*connection, options, password);
     }
     if (guard)
@@ -163,7 +164,7 @@ db::ConnectionPtr PgErpDatabase::open(const QString& url, const ErpConnectionOpt
     const PgConnectionInfo info = connectionInfo(url);
     auto connection = QtSqlConnection::open(info);
     if (!hasErpObjects(*connection))
-        throw Exception(QStringLiteral("O banco de dados \"%1\" não contém o ERP; crie-o com vorne-sql --create.").arg(info.displayText()));
+        throw Exception(Catalogue::tr("O banco de dados \"%1\" não contém o ERP; crie-o com vorne-sql --create.").arg(info.displayText()));
     if (options.serverClockOffsetSeconds != 0)
         connection->setServerClockOffset(options.serverClockOffsetSeconds);
     return connection;
@@ -178,7 +179,7 @@ db::ConnectionPtr PgErpDatabase::openOdbc(const QString& url, const ErpConnectio
     if (connection->driverName() != QLatin1String("postgresql"))
         return connection; // Oracle: the site's own database, its clock the server's
     if (!hasErpObjects(*connection))
-        throw Exception(QStringLiteral("O banco de dados \"%1\" não contém o ERP; crie-o com vorne-sql --create.").arg(info.displayText()));
+        throw Exception(Catalogue::tr("O banco de dados \"%1\" não contém o ERP; crie-o com vorne-sql --create.").arg(info.displayText()));
     if (options.serverClockOffsetSeconds != 0)
         connection->setServerClockOffset(options.serverClockOffsetSeconds);
     return connection;

@@ -3,6 +3,7 @@
 #include "DataSetRecordSource.h"
 #include "ReportPreviewForm.h"
 #include "SharedServices.h"
+#include "core/Catalogue.h"
 
 #include "data/DataSet.h"
 #include "report/ReportPainting.h"
@@ -88,14 +89,14 @@ RelatorioBase::RelatorioBase(const Desenho& desenho)
     m_linhaRodape->setGeometry({0, 0, largura, 5});
     QRLabel4 = &rotulo(*QRBand4, QStringLiteral("QRLabel4"), desenho.sistema, 0, 10);
     QRLabel4->setAlignToBand(desenho.sistemaAlinhadoAFaixa);
-    QRLabel5 = &rotulo(*QRBand4, QStringLiteral("QRLabel5"), QStringLiteral("Emissão:"), desenho.esquerdaEmissao, 10);
+    QRLabel5 = &rotulo(*QRBand4, QStringLiteral("QRLabel5"), Catalogue::tr("Emissão:"), desenho.esquerdaEmissao, 10);
     QRSysData1 = &QRBand4->addItem<ReportSysData>(QStringLiteral("QRSysData1"), ReportSysData::Kind::DateTime);
     QRSysData1->setFont(fonte(kArial, 10));
     // The date follows "Emissão:" after a blank, whatever font stands in for the designed one.
     const qreal aposRotulo = desenho.esquerdaEmissao + reportFontMetrics(QRLabel5->font()).horizontalAdvance(
                                                             QRLabel5->caption() + QLatin1Char(' '));
     QRSysData1->setGeometry({std::max(desenho.esquerdaDataHora, std::ceil(aposRotulo)), 10, desenho.larguraDataHora, 17});
-    QRLabel6 = &rotulo(*QRBand4, QStringLiteral("QRLabel6"), QStringLiteral("Página:"), desenho.esquerdaPagina, 10);
+    QRLabel6 = &rotulo(*QRBand4, QStringLiteral("QRLabel6"), Catalogue::tr("Página:"), desenho.esquerdaPagina, 10);
     QRSysData2 = &QRBand4->addItem<ReportSysData>(QStringLiteral("QRSysData2"), ReportSysData::Kind::PageNumber);
     QRSysData2->setFont(fonte(kArial, 10));
     QRSysData2->setGeometry({desenho.esquerdaNumeroPagina, 10, largura - desenho.esquerdaNumeroPagina, 17});

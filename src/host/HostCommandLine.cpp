@@ -7,6 +7,7 @@
 
 #include "HostSession.h"
 #include "PrintSettings.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/Field.h"
 #include "data/Query.h"
@@ -94,7 +95,7 @@ TF_Fretes_CTRC::Layout parseLayout(const QString& name)
         return TF_Fretes_CTRC::Layout::Quelmar;
     if (name.compare(QLatin1String("ostrevin"), Qt::CaseInsensitive) == 0)
         return TF_Fretes_CTRC::Layout::Ostrevin;
-    throw Exception(QStringLiteral("Formulário desconhecido: %1 (use quelmar ou ostrevin).").arg(name));
+    throw Exception(Catalogue::tr("Formulário desconhecido: %1 (use quelmar ou ostrevin).").arg(name));
 }
 
 QList<int> parseBillNumbers(const QString& list)
@@ -104,11 +105,11 @@ QList<int> parseBillNumbers(const QString& list)
         bool ok = false;
         const int n = item.trimmed().toInt(&ok);
         if (!ok || n <= 0)
-            throw Exception(QStringLiteral("Número de conhecimento inválido: %1").arg(item.trimmed()));
+            throw Exception(Catalogue::tr("Número de conhecimento inválido: %1").arg(item.trimmed()));
         numbers.append(n);
     }
     if (numbers.isEmpty())
-        throw Exception(QStringLiteral("Informe os números dos conhecimentos a imprimir."));
+        throw Exception(Catalogue::tr("Informe os números dos conhecimentos a imprimir."));
     return numbers;
 }
 
@@ -125,13 +126,13 @@ void selectBills(TF_Fretes_CTRC& screen, HostSession& session, const QList<int>&
         if (std::none_of(chosen.begin(), chosen.end(), [n](const Bill& b) { return b.numero == n; }) && !missing.contains(n))
             missing.append(n);
     if (!missing.isEmpty())
-        throw Exception(QStringLiteral("Conhecimento(s) não encontrado(s): %1").arg(joinNumbers(missing)));
+        throw Exception(Catalogue::tr("Conhecimento(s) não encontrado(s): %1").arg(joinNumbers(missing)));
     QList<int> companies;
     for (const Bill& b : chosen)
         if (!companies.contains(b.empresa))
             companies.append(b.empresa);
     if (companies.size() > 1)
-        throw Exception(QStringLiteral("Os conhecimentos informados são de mais de uma empresa (%1): informe --company.")
+        throw Exception(Catalogue::tr("Os conhecimentos informados são de mais de uma empresa (%1): informe --company.")
                             .arg(joinNumbers(companies)));
 
     const auto [first, last] = std::minmax_element(chosen.begin(), chosen.end(),
@@ -142,7 +143,7 @@ void selectBills(TF_Fretes_CTRC& screen, HostSession& session, const QList<int>&
     screen.AtualizaConsulta();
     const QList<int> notListed = screen.selecionaConhecimentos(numbers);
     if (!notListed.isEmpty())
-        throw Exception(QStringLiteral("Conhecimento(s) não listado(s): %1").arg(joinNumbers(notListed)));
+        throw Exception(Catalogue::tr("Conhecimento(s) não listado(s): %1").arg(joinNumbers(notListed)));
 }
 
 int printBills(HostSession& session, PluginModule& plugin, ui::Application& application, const PrintRequest& request)

@@ -142,7 +142,9 @@ void TF_Fretes_CTRC::buildQueries(const QString& databaseName)
                             QStringLiteral(" ORDER BY F.NUMERO_CTRC"),
                         });
     m_fretes->fieldOptions(QStringLiteral("VALOR_TOTAL")).displayFormat = QStringLiteral("0.00");
-    m_fretes->fieldOptions(QStringLiteral("DESCRICAO_SITUACAO")).displayValue = lang::translatedText;
+    data::FieldOptions& situacao = m_fretes->fieldOptions(QStringLiteral("DESCRICAO_SITUACAO"));
+    situacao.displayValue = lang::translatedText;
+    situacao.storedValues = {QString::fromUtf8(kPendente), QString::fromUtf8(kImpresso), QString::fromUtf8(kCancelado)};
     m_propriedade = addQuery(*this, QStringLiteral("Q_PropriedadeRural"), databaseName,
                              {
                                  QStringLiteral("SELECT PROPRIEDADE, CIDADE, UF, CPF, INSCRICAO"),

@@ -15,12 +15,14 @@
 #include "PluginModule.h"
 #include "scenario/ScenarioRunner.h"
 #include "scenario/ScenarioScript.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "lang/QtTranslations.h"
 #include "ui/Application.h"
 
 using namespace vorne::host;
+using vorne::Catalogue;
 
 namespace {
 
@@ -56,9 +58,22 @@ void chooseWindowlessPlatform(int argc, char** argv)
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
         || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         return;
-    for (const char* option : {"--demo", "--list-bills", "--print", "--scenario"})
+    for (const char* option : {"--demo", "--list-bills", "--print", "--scenario", "--help", "-h", "--help-all"})
         if (hasOption(argc, argv, option))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The language of --language n (or --language=n) before Qt reads the options; 1 when absent.
+int languageOption(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--language" && i + 1 < argc)
+            return QByteArray(argv[i + 1]).toInt();
+        if (arg.startsWith("--language="))
+            return arg.mid(int(std::strlen("--language="))).toInt();
+    }
+    return 1;
 }
 
 } // namespace
@@ -79,27 +94,30 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vorne-host"));
     vorne::applyWorkstationFormats();
+    // The session's language from the start, so that the usage text and the command-line errors
+    // speak it too.
+    vorne::lang::QtTranslations::setLanguage(languageOption(argc, argv));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Host de referência do ERP VORNE"));
+    parser.setApplicationDescription(Catalogue::tr("Host de referência do ERP VORNE"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("banco"), QStringLiteral("arquivo do banco de dados ERP embutido"));
-    QCommandLineOption language(QStringLiteral("language"), QStringLiteral("idioma: 1 português, 2 espanhol, 3 inglês"),
+    parser.addPositionalArgument(Catalogue::tr("banco"), Catalogue::tr("arquivo do banco de dados ERP embutido"));
+    QCommandLineOption language(QStringLiteral("language"), Catalogue::tr("idioma: 1 português, 2 espanhol, 3 inglês"),
                                 QStringLiteral("n"), QStringLiteral("1"));
-    QCommandLineOption company(QStringLiteral("company"), QStringLiteral("empresa atual"), QStringLiteral("n"),
+    QCommandLineOption company(QStringLiteral("company"), Catalogue::tr("empresa atual"), QStringLiteral("n"),
                                QStringLiteral("1"));
-    QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("demonstração sem janelas"));
+    QCommandLineOption demo(QStringLiteral("demo"), Catalogue::tr("demonstração sem janelas"));
     QCommandLineOption listBillsOption(QStringLiteral("list-bills"),
-                                       QStringLiteral("lista os conhecimentos de frete (da empresa, com --company)"));
-    QCommandLineOption print(QStringLiteral("print"), QStringLiteral("imprime conhecimentos no formulário quelmar ou ostrevin"),
-                             QStringLiteral("formulario"));
-    QCommandLineOption bills(QStringLiteral("bills"), QStringLiteral("números dos conhecimentos, separados por vírgula"),
+                                       Catalogue::tr("lista os conhecimentos de frete (da empresa, com --company)"));
+    QCommandLineOption print(QStringLiteral("print"), Catalogue::tr("imprime conhecimentos no formulário quelmar ou ostrevin"),
+                             Catalogue::tr("formulario"));
+    QCommandLineOption bills(QStringLiteral("bills"), Catalogue::tr("números dos conhecimentos, separados por vírgula"),
                              QStringLiteral("n1,n2,..."));
-    QCommandLineOption out(QStringLiteral("out"), QStringLiteral("arquivo de saída da impressão: .pdf, .txt ou .prn"),
-                           QStringLiteral("arquivo"));
-    QCommandLineOption scenario(QStringLiteral("scenario"), QStringLiteral("repete um cenário de uso (arquivo de passos)"),
-                                QStringLiteral("arquivo"));
+    QCommandLineOption out(QStringLiteral("out"), Catalogue::tr("arquivo de saída da impressão: .pdf, .txt ou .prn"),
+                           Catalogue::tr("arquivo"));
+    QCommandLineOption scenario(QStringLiteral("scenario"), Catalogue::tr("repete um cenário de uso (arquivo de passos)"),
+                                Catalogue::tr("arquivo"));
     QCommandLineOption loadBeforeApp(QStringLiteral("load-before-app"),
-                                     QStringLiteral("carrega o módulo antes de criar a aplicação"));
+                                     Catalogue::tr("carrega o módulo antes de criar a aplicação"));
     parser.addOptions({language, company, demo, listBillsOption, print, bills, out, scenario, loadBeforeApp});
     parser.process(app);
 
@@ -108,12 +126,11 @@ int main(int argc, char** argv)
     settings.database = args.value(0, QStringLiteral("data/vorne-demo.db"));
     settings.language = parser.value(language).toInt();
     settings.company = parser.value(company).toInt();
-    vorne::lang::QtTranslations::setLanguage(settings.language);
     const std::optional<int> chosenCompany =
         parser.isSet(company) ? std::optional<int>(settings.company) : std::nullopt;
     try {
         if (parser.isSet(print) && (!parser.isSet(bills) || !parser.isSet(out)))
-            throw vorne::Exception(QStringLiteral("--print pede --bills e --out."));
+            throw vorne::Exception(Catalogue::tr("--print pede --bills e --out."));
         HostSession session(settings);
         if (parser.isSet(listBillsOption)) {
             QTextStream stdOut(stdout);
@@ -134,7 +151,8 @@ int main(int argc, char** argv)
             session.writeSessionParameters();
             plugin.dbSync(session.connection());
             const int pages = printBills(session, plugin, hostApplication, request);
-            QTextStream(stdout) << pages << " página(s) impressa(s) em " << request.outFile << Qt::endl;
+            QTextStream(stdout) << Catalogue::tr("%1 página(s) impressa(s) em %2").arg(pages).arg(request.outFile)
+                                << Qt::endl;
             return 0;
         }
         HostMainWindow window(session, plugin, hostApplication);

@@ -7,6 +7,7 @@
 #include "data/Field.h"
 #include "drivers/DatabaseError.h"
 #include "data/Query.h"
+#include "lang/QtTranslations.h"
 #include "ui/Application.h"
 #include "ui/Look.h"
 #include "ui/MenuItem.h"
@@ -28,6 +29,22 @@ vorne::GlobalRef<TF_Erro> F_Erro;
 namespace {
 
 const QString kMarcaContabil = QStringLiteral("CTB_ONLINE");
+
+// The database's wording of `mensagem`; the language is passed only when it is not Portuguese.
+QString palavrasDoBanco(const QString& mensagem, int idioma)
+{
+    data::Query q;
+    q.setDatabaseName(kDataBase);
+    if (idioma == 1) {
+        q.sql().add(QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+    } else {
+        q.sql().add(QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1, :2) mensagem from dual"));
+        q.paramByName(QStringLiteral("2")).setAsInteger(idioma);
+    }
+    q.paramByName(QStringLiteral("1")).setAsString(mensagem);
+    q.open();
+    return q.fieldByName(QStringLiteral("mensagem"))->asString();
+}
 
 QString messageOf(const std::exception& E)
 {
@@ -174,12 +191,17 @@ void TF_Erro::ExibeMensagem(const QString& mensagem)
 
 QString TF_Erro::MensagemUsuario(const QString& mensagem)
 {
-    data::Query q;
-    q.setDatabaseName(kDataBase);
-    q.sql().add(QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual"));
-    q.paramByName(QStringLiteral("1")).setAsString(mensagem);
-    q.open();
-    return q.fieldByName(QStringLiteral("mensagem"))->asString();
+    // In Portuguese the database words the message as it always has; in the other languages it is
+    // asked for their wording.
+    const int idioma = lang::QtTranslations::language();
+    if (idioma == 2 || idioma == 3) {
+        try {
+            return palavrasDoBanco(mensagem, idioma);
+        } catch (const Exception&) {
+            // A database whose function takes no language still words the message, in Portuguese.
+        }
+    }
+    return palavrasDoBanco(mensagem, 1);
 }
 
 void TF_Erro::SpeedButton1Click(QObject*)

@@ -92,7 +92,7 @@ QString comandoTesteFiltro(const QString& sqlBase, const QString& condicao, cons
 QString literalFiltro(const data::Field* field, const QString& valor)
 {
     if (field && field->isString())
-        return data::quoteString(valor);
+        return data::quoteString(field->storedValueOf(valor));
     if (field && field->isDateTime()) {
         QDateTime lido;
         QDate data;

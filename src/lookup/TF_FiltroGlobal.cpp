@@ -272,7 +272,8 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao)
     const QString valor = application().dialogs().inputBox(titulos[std::size_t(opcao - 1)], QString(), QString());
     if (valor.isEmpty())
         return {};
-    const QString v = valor.trimmed();
+    const data::Field* field = MTable ? MTable->findField(campo) : nullptr;
+    const QString v = field ? field->storedValueOf(valor.trimmed()) : valor.trimmed();
     const QString padrao = opcao == 1 ? v + QStringLiteral("%")
                          : opcao == 2 ? QStringLiteral("%") + v + QStringLiteral("%")
                                       : QStringLiteral("%") + v;

@@ -180,7 +180,7 @@ void excluiCondicao(qint64 sequencialCondicao)
         condicao->execSql();
         // Another user deleted it since the list was read: say so rather than report a deletion.
         if (condicao->rowsAffected() == 0)
-            throw Exception(QStringLiteral("Falha na atualização: o registro foi alterado ou excluído por outro usuário."));
+            throw Exception(Catalogue::tr("Falha na atualização: o registro foi alterado ou excluído por outro usuário."));
     });
 }
 

@@ -66,7 +66,9 @@ void configuraQ_Condicao_Pagamento(data::Query& Q_Condicao_Pagamento, data::Upda
                      ")t"});
     // Complete or not, for every condition in the one statement (never written back).
     Q_Condicao_Pagamento.sql().insert(4, "       " + colunaSituacao() + " SITUACAO");
-    Q_Condicao_Pagamento.fieldOptions(QStringLiteral("SITUACAO")).displayValue = lang::translatedText;
+    data::FieldOptions& situacao = Q_Condicao_Pagamento.fieldOptions(QStringLiteral("SITUACAO"));
+    situacao.displayValue = lang::translatedText;
+    situacao.storedValues = {kCompleta, kIncompleta};
     Upd_Condicao_Pagamento.insertSql = linhas(
         {"INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO",
          "  (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO, DESTINO, ID_ESPECIE_COBRANCA,",

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "ResultTable.h"
+#include "core/Catalogue.h"
 #include "drivers/DatabaseError.h"
 
 namespace vorne::tools {
@@ -100,7 +101,7 @@ void SqlShell::printError(const QString& statement, const QString& message)
             lineEnd = statement.size();
         const int line = int(statement.left(at).count(u'\n')) + 1;
         const QString text = statement.mid(lineStart, lineEnd - lineStart).replace(u'\r', u' ').replace(u'\t', u' ');
-        m_err << QStringLiteral("Posição do erro: linha %1, coluna %2\n").arg(line).arg(at - lineStart + 1) << text << u'\n'
+        m_err << Catalogue::tr("Posição do erro: linha %1, coluna %2\n").arg(line).arg(at - lineStart + 1) << text << u'\n'
               << QString(at - lineStart, u' ') << QStringLiteral("^\n");
     }
     m_err.flush();
@@ -131,7 +132,7 @@ void SqlShell::printRows(db::Statement& st, bool hasRow)
             values << st.value(c);
         table.addRow(values);
     }
-    m_out << table.text() << QStringLiteral("(%1 linha(s))\n").arg(table.rowCount());
+    m_out << table.text() << Catalogue::tr("(%1 linha(s))\n").arg(table.rowCount());
 }
 
 bool SqlShell::describe(const QString& table)
@@ -139,7 +140,7 @@ bool SqlShell::describe(const QString& table)
     // The name goes into a statement: only a plain or schema-qualified name is taken.
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_][\\w$#]*(\\.[A-Za-z_][\\w$#]*)?$"));
     if (!name.match(table).hasMatch()) {
-        m_err << QStringLiteral("Uso: \\d TABELA (por exemplo \\d VORNE_MAT.FAMILIA)\n");
+        m_err << Catalogue::tr("Uso: \\d TABELA (por exemplo \\d VORNE_MAT.FAMILIA)\n");
         m_err.flush();
         return false;
     }
@@ -150,7 +151,7 @@ bool SqlShell::describe(const QString& table)
         ResultTable columns({QStringLiteral("COLUNA"), QStringLiteral("TIPO")});
         for (int c = 0; c < st->columnCount(); ++c)
             columns.addRow({st->columnName(c), st->columnDeclType(c)});
-        m_out << columns.text() << QStringLiteral("(%1 coluna(s))\n").arg(columns.rowCount());
+        m_out << columns.text() << Catalogue::tr("(%1 coluna(s))\n").arg(columns.rowCount());
         m_out.flush();
         return true;
     } catch (const Exception& e) {
@@ -165,7 +166,7 @@ bool SqlShell::run(const QString& statement)
         const QString command = statement.section(u' ', 0, 0, QString::SectionSkipEmpty);
         if (command == QLatin1String("\\d"))
             return describe(statement.section(u' ', 1, -1, QString::SectionSkipEmpty).trimmed().remove(u';'));
-        m_err << QStringLiteral("Comando desconhecido: %1 (use \\d TABELA ou \\q)\n").arg(command);
+        m_err << Catalogue::tr("Comando desconhecido: %1 (use \\d TABELA ou \\q)\n").arg(command);
         m_err.flush();
         return false;
     }
@@ -175,16 +176,16 @@ bool SqlShell::run(const QString& statement)
         if (st->columnCount() > 0)
             printRows(*st, hasRow);
         else if (isDml(statement))
-            m_out << QStringLiteral("%1 linha(s) afetada(s).\n").arg(st->rowsAffected());
+            m_out << Catalogue::tr("%1 linha(s) afetada(s).\n").arg(st->rowsAffected());
         else
-            m_out << QStringLiteral("Comando executado.\n");
+            m_out << Catalogue::tr("Comando executado.\n");
         m_out.flush();
         return true;
     } catch (const db::DatabaseError& e) {
         // The statement is the one typed, shown with the error's position: the code is what is new.
         m_out.flush();
         printError(statement, e.message());
-        m_err << QStringLiteral("Código do erro no banco: %1\n").arg(e.code());
+        m_err << Catalogue::tr("Código do erro no banco: %1\n").arg(e.code());
         m_err.flush();
         return false;
     } catch (const Exception& e) {
@@ -229,7 +230,7 @@ bool SqlShell::runLines(const LineReader& readLine)
             allOk = false;
     }
     if (!statementText(typed).isEmpty()) {
-        m_err << QStringLiteral("Comando incompleto ignorado (falta ';' no final).\n");
+        m_err << Catalogue::tr("Comando incompleto ignorado (falta ';' no final).\n");
         m_err.flush();
         allOk = false;
     }

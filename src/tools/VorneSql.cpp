@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "ErpDatabase.h"
+#include "core/Catalogue.h"
+#include "lang/QtTranslations.h"
 #include "LineEditor.h"
 #include "SqlShell.h"
 
@@ -16,13 +18,13 @@ namespace {
 
 int usage(QTextStream& err)
 {
-    err << "uso: vorne-sql [--csv] [--create|--demo] <banco> [\"comando\"]\n"
-           "  <banco>   arquivo, postgresql://usuario@servidor:porta/banco ou odbc://FONTE_DE_DADOS\n"
-           "  --csv     resultados em CSV\n"
-           "  --create  cria um banco de dados vazio\n"
-           "  --demo    cria um banco de dados com dados de demonstração\n"
-           "Sem comando, lê comandos da entrada, cada um terminado por ';'.\n"
-           "Comandos: \\d TABELA descreve as colunas de uma tabela; \\q sai.\n";
+    err << vorne::Catalogue::tr("uso: vorne-sql [--csv] [--create|--demo] <banco> [\"comando\"]\n"
+                                "  <banco>   arquivo, postgresql://usuario@servidor:porta/banco ou odbc://FONTE_DE_DADOS\n"
+                                "  --csv     resultados em CSV\n"
+                                "  --create  cria um banco de dados vazio\n"
+                                "  --demo    cria um banco de dados com dados de demonstração\n"
+                                "Sem comando, lê comandos da entrada, cada um terminado por ';'.\n"
+                                "Comandos: \\d TABELA descreve as colunas de uma tabela; \\q sai.\n");
     return 2;
 }
 
@@ -31,6 +33,8 @@ int usage(QTextStream& err)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // No session here: the shell speaks the workstation's language.
+    vorne::lang::QtTranslations::setLanguage(vorne::lang::QtTranslations::workstationLanguage());
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -49,7 +53,7 @@ int main(int argc, char* argv[])
     try {
         if (create) {
             vorne::erpdb::createErpDatabase(path, {demo});
-            out << QStringLiteral("Banco de dados criado: %1\n").arg(path);
+            out << vorne::Catalogue::tr("Banco de dados criado: %1\n").arg(path);
             out.flush();
             if (args.size() == 1)
                 return 0;

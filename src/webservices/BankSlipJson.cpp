@@ -1,4 +1,5 @@
 #include "BankSlipJson.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "soap/XSDecimal.h"
 #include <QDate>
@@ -32,13 +33,13 @@ QString shown(const QVariant& value)
 
 [[noreturn]] void badValue(const Source& source, const QVariant& value, const char* what)
 {
-    throw Exception(QStringLiteral("Valor \"%1\" do campo %2 (coluna %3) não é %4")
+    throw Exception(Catalogue::tr("Valor \"%1\" do campo %2 (coluna %3) não é %4")
                         .arg(shown(value), source.field, source.column, QString::fromUtf8(what)));
 }
 
 [[noreturn]] void outOfRange(const Source& source, const QVariant& value, const QString& limit)
 {
-    throw Exception(QStringLiteral("Valor \"%1\" do campo %2 (coluna %3) está fora do intervalo aceito (%4)")
+    throw Exception(Catalogue::tr("Valor \"%1\" do campo %2 (coluna %3) está fora do intervalo aceito (%4)")
                         .arg(shown(value), source.field, source.column, limit));
 }
 

@@ -1,5 +1,6 @@
 #include "Bindings.h"
 #include "BindingTables.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include <QMutex>
 
@@ -27,7 +28,7 @@ const BindingUnit& bindingUnit(const QString& name)
     for (const auto& unit : bindingUnits())
         if (unit->name() == name)
             return *unit;
-    throw Exception(QStringLiteral("Unidade de serviço desconhecida: %1").arg(name));
+    throw Exception(Catalogue::tr("Unidade de serviço desconhecida: %1").arg(name));
 }
 
 void registerBindings(soap::InvokableRegistry& interfaces, soap::RemotableTypeRegistry& types)

@@ -1,4 +1,5 @@
 #include "SoapOperation.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "soap/OptionsText.h"
 
@@ -13,7 +14,7 @@ InterfaceEntry registeredEntry(const InvokableRegistry& interfaces, const Interf
 {
     auto entry = interfaces.entry(iface);
     if (!entry)
-        throw Exception(QStringLiteral("Interface não registrada: %1").arg(iface.name()));
+        throw Exception(Catalogue::tr("Interface não registrada: %1").arg(iface.name()));
     return *entry;
 }
 
@@ -21,7 +22,7 @@ const OperationDecl& declaredOperation(const InterfaceInfo& iface, const QString
 {
     const OperationDecl* op = iface.operation(operation);
     if (!op)
-        throw Exception(QStringLiteral("%1 não tem a operação %2").arg(iface.name(), operation));
+        throw Exception(Catalogue::tr("%1 não tem a operação %2").arg(iface.name(), operation));
     return *op;
 }
 } // namespace
@@ -93,7 +94,7 @@ std::unique_ptr<Remotable> SoapOperation::read(const QByteArray& envelope, const
 {
     QXmlStreamReader reader(envelope);
     if (!reader.readNextStartElement() || reader.name() != QLatin1String("Envelope") || reader.namespaceUri() != envelopeNs)
-        throw Exception(QStringLiteral("Resposta SOAP inválida: falta o envelope"));
+        throw Exception(Catalogue::tr("Resposta SOAP inválida: falta o envelope"));
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("Body")) {
             reader.skipCurrentElement();
@@ -111,15 +112,15 @@ std::unique_ptr<Remotable> SoapOperation::read(const QByteArray& envelope, const
                 else
                     reader.skipCurrentElement();
             }
-            throw Exception(QStringLiteral("Falha no serviço (%1): %2").arg(code, text));
+            throw Exception(Catalogue::tr("Falha no serviço (%1): %2").arg(code, text));
         }
         if (reader.name() != element)
-            throw Exception(QStringLiteral("Resposta SOAP inesperada: %1 em vez de %2").arg(reader.name().toString(), element));
+            throw Exception(Catalogue::tr("Resposta SOAP inesperada: %1 em vez de %2").arg(reader.name().toString(), element));
         auto message = std::make_unique<Remotable>(cls);
         m_codec.readProperties(reader, *message);
         return message;
     }
-    throw Exception(QStringLiteral("Resposta SOAP inválida: %1")
+    throw Exception(Catalogue::tr("Resposta SOAP inválida: %1")
                         .arg(reader.hasError() ? reader.errorString() : QStringLiteral("corpo vazio")));
 }
 

@@ -1,4 +1,5 @@
 #include "XmlValueCodec.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "soap/OptionsText.h"
 
@@ -63,7 +64,7 @@ void pasteDocument(QXmlStreamWriter& writer, const QString& document)
         }
     }
     if (reader.hasError())
-        throw Exception(QStringLiteral("Documento XML inválido: %1").arg(reader.errorString()));
+        throw Exception(Catalogue::tr("Documento XML inválido: %1").arg(reader.errorString()));
 }
 
 QString variantXsdType(const QVariant& value)
@@ -126,7 +127,7 @@ QVariant simpleFromText(const XsTypeRef& type, const QString& text)
     default: result = text;
     }
     if (!ok)
-        throw Exception(QStringLiteral("Valor \"%1\" inválido para o tipo %2")
+        throw Exception(Catalogue::tr("Valor \"%1\" inválido para o tipo %2")
                             .arg(text, type.info ? type.info->name() : xsdName(type.kind)));
     return result;
 }
@@ -184,7 +185,7 @@ void XmlValueCodec::writeObject(QXmlStreamWriter& writer, const QString& ns, con
     if (&object->remotableClass() != &declared) {
         const auto entry = m_types.find(object->remotableClass());
         if (!entry)
-            throw Exception(QStringLiteral("Tipo não registrado: %1").arg(object->remotableClass().name()));
+            throw Exception(Catalogue::tr("Tipo não registrado: %1").arg(object->remotableClass().name()));
         writer.writeNamespace(entry->ns, QStringLiteral("t"));
         writer.writeAttribute(xsiNs, QStringLiteral("type"), QStringLiteral("t:") + entry->name);
     }
@@ -276,7 +277,7 @@ void XmlValueCodec::readProperties(QXmlStreamReader& reader, Remotable& object) 
         readProperty(reader, object, index);
     }
     if (reader.hasError())
-        throw Exception(QStringLiteral("Resposta XML inválida: %1").arg(reader.errorString()));
+        throw Exception(Catalogue::tr("Resposta XML inválida: %1").arg(reader.errorString()));
 }
 
 std::unique_ptr<Remotable> XmlValueCodec::readObject(QXmlStreamReader& reader, const RemotableClass& declared) const

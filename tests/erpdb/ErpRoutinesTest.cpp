@@ -76,6 +76,44 @@ TEST(ErpRoutines, ErrorWordingFromMessagePatterns)
               QStringList{QStringLiteral("NULL")});
 }
 
+// The wording in the session's language: 1 Portuguese, 2 Spanish, 3 English; the Portuguese where a
+// row has no translation; the application's own text and an unknown message as they came.
+TEST(ErpRoutines, ErrorWordingInTheSessionLanguage)
+{
+    ErpTestDatabase database;
+    auto connection = database.open();
+    EXPECT_EQ(rows(*connection, QStringLiteral("SELECT COUNT(*) N FROM VORNE.MENSAGEM_ERRO WHERE MENSAGEM_ES IS NULL "
+                                               "OR MENSAGEM_EN IS NULL")),
+              QStringList{QStringLiteral("0")});
+    connection->exec(QStringLiteral("INSERT INTO VORNE.MENSAGEM_ERRO (ORDEM, PADRAO, MENSAGEM) VALUES (1, '^só ([a-z]+)', 'Só em português: \\1.')"));
+    const struct {
+        const char* raw;
+        QVariant language;
+        const char* wording;
+    } cases[] = {
+        {"UNIQUE constraint failed: VORNE_MAT.FAMILIA.NOME", 1,
+         "Registro duplicado: já existe um registro com o mesmo valor em VORNE_MAT.FAMILIA.NOME."},
+        {"UNIQUE constraint failed: VORNE_MAT.FAMILIA.NOME", 2,
+         "Registro duplicado: ya existe un registro con el mismo valor en VORNE_MAT.FAMILIA.NOME."},
+        {"UNIQUE constraint failed: VORNE_MAT.FAMILIA.NOME", 3,
+         "Duplicate record: a record with the same value already exists in VORNE_MAT.FAMILIA.NOME."},
+        {"UNIQUE constraint failed: VORNE_MAT.FAMILIA.NOME", QVariant(),
+         "Registro duplicado: já existe um registro com o mesmo valor em VORNE_MAT.FAMILIA.NOME."},
+        {"UNIQUE constraint failed: VORNE_MAT.FAMILIA.NOME", 7,
+         "Registro duplicado: já existe um registro com o mesmo valor em VORNE_MAT.FAMILIA.NOME."},
+        {"database is locked", 3, "The record is in use by another user. Try again in a moment."},
+        {"database is locked", 2, "El registro está en uso por otro usuario. Inténtelo de nuevo en unos instantes."},
+        {"ORA-20002: Limite de crédito excedido", 3, "Limite de crédito excedido"},
+        {"só teste", 3, "Só em português: teste."},
+        {"Erro de rede inesperado", 2, "Erro de rede inesperado"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rows(*connection, QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1, :2) mensagem from dual"),
+                       {QString::fromUtf8(c.raw), c.language}),
+                  QStringList{QString::fromUtf8(c.wording)})
+            << c.raw << " " << c.language.toString().toStdString();
+}
+
 TEST(ErpRoutines, EngineErrorsGetTheirWording)
 {
     ErpTestDatabase database;

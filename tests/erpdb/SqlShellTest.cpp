@@ -1,4 +1,9 @@
 // vorne-sql's statement loop and result table.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <initializer_list>
+#include <utility>
+
 #include "ErpTestDatabase.h"
 #include "ResultTable.h"
 #include "SqlShell.h"
@@ -84,6 +89,39 @@ TEST(SqlShell, StatementText)
     EXPECT_EQ(tools::SqlShell::statementText(QStringLiteral("begin x; end;\n")), QStringLiteral("begin x; end;"));
     EXPECT_FALSE(tools::SqlShell::isComplete(QStringLiteral("BEGIN\n  X;\n")));
     EXPECT_TRUE(tools::SqlShell::isComplete(QStringLiteral("BEGIN\n  X;\nEND;\n")));
+}
+
+// vorne-sql speaks the workstation's language (LC_ALL, LC_MESSAGES, LANG): Portuguese where none is
+// named, Spanish and English when named, in its usage text, its errors and its results.
+TEST(VorneSql, SpeaksTheWorkstationLanguage)
+{
+    ErpTestDatabase database;
+    const struct {
+        std::initializer_list<std::pair<const char*, const char*>> environment;
+        QStringList arguments;
+        const char* expected;
+    } cases[] = {
+        {{{"LC_ALL", "C.UTF-8"}}, {}, "uso: vorne-sql [--csv]"},
+        {{{"LC_ALL", "pt_BR.UTF-8"}}, {QStringLiteral("/nao/existe.db")}, "Banco de dados não encontrado: \"/nao/existe.db\"."},
+        {{{"LANG", "es_ES.UTF-8"}}, {}, "Sin comando, lee comandos de la entrada"},
+        {{{"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "pt_BR.UTF-8"}}, {QStringLiteral("/nao/existe.db")},
+         "Database not found: \"/nao/existe.db\"."},
+        {{{"LC_ALL", "en_US.UTF-8"}}, {database.path(), QStringLiteral("SELECT 1 X FROM DUAL")}, "(1 row(s))"},
+        {{{"LC_ALL", "es_ES.UTF-8"}}, {database.path(), QStringLiteral("SELECT 1 X FROM DUAL")}, "(1 fila(s))"},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+            env.remove(QLatin1String(name));
+        for (const auto& [name, value] : c.environment)
+            env.insert(QLatin1String(name), QLatin1String(value));
+        QProcess sql;
+        sql.setProcessEnvironment(env);
+        sql.start(QStringLiteral(VORNE_SQL_PATH), c.arguments);
+        ASSERT_TRUE(sql.waitForFinished(30000));
+        const QString said = QString::fromUtf8(sql.readAllStandardOutput() + sql.readAllStandardError());
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.expected))) << c.expected << "\n" << said.toStdString();
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 #include "U_Datamodule_Library.h"
 #include "core/Exception.h"
+#include "lang/QtTranslations.h"
 #include "ui/MenuItem.h"
 #include "ui/PlainControls.h"
 
@@ -73,6 +74,31 @@ TEST_F(ErrorWindow, EngineErrorOfAWindowEventIsWorded)
     EXPECT_EQ(shown.lines.size(), 1);
     EXPECT_TRUE(shown.lines.first().startsWith(QStringLiteral("Registro duplicado"))) << shown.lines.first().toStdString();
     EXPECT_NE(shown.technical, shown.lines.first()); // the raw text is kept apart
+}
+
+// The database words the error in the session's language; the raw message stays as it came.
+TEST_F(ErrorWindow, WordingFollowsTheSessionLanguage)
+{
+    struct BackToPortuguese {
+        ~BackToPortuguese() { lang::QtTranslations::setLanguage(1); }
+    } restore;
+    const struct {
+        int language;
+        const char* wording;
+    } cases[] = {
+        {2, "Registro duplicado: ya existe un registro con el mismo valor en VORNE.MENSAGEM_ERRO.ORDEM."},
+        {3, "Duplicate record: a record with the same value already exists in VORNE.MENSAGEM_ERRO.ORDEM."},
+        {1, "Registro duplicado: já existe um registro com o mesmo valor em VORNE.MENSAGEM_ERRO.ORDEM."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(lang::QtTranslations::setLanguage(c.language));
+        Shown shown;
+        user->onModal(readAndClose(*user, shown));
+        clickRunning(QStringLiteral("INSERT INTO VORNE.MENSAGEM_ERRO (ORDEM, PADRAO, MENSAGEM) VALUES (10, 'x', 'y')"));
+        ASSERT_EQ(shown.times, 1) << c.language;
+        EXPECT_EQ(shown.lines, QStringList{QString::fromUtf8(c.wording)});
+        EXPECT_TRUE(shown.technical.contains(QStringLiteral("UNIQUE constraint failed"))) << shown.technical.toStdString();
+    }
 }
 
 TEST_F(ErrorWindow, CopyHoldsBothMessagesLineByLine)

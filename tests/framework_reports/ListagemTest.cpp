@@ -6,6 +6,7 @@
 #include "TcxGridDBTableView.h"
 #include "ReportPreviewForm.h"
 
+#include "lang/QtTranslations.h"
 #include "report/ReportPainting.h"
 #include "ui/DBGrid.h"
 
@@ -240,6 +241,27 @@ TEST_F(Listagem, FooterKeepsABlankAfterEmissao)
         TF_Listagem5 listagem5;
         listagem5.CriaRelatorio(g.get());
         EXPECT_GE(folga(listagem5), -0.5) << larguras.size();
+    }
+}
+
+// The listing's own footer texts print in the session's language.
+TEST_F(Listagem, FooterTextsInTheSessionLanguage)
+{
+    struct BackToPortuguese {
+        ~BackToPortuguese() { vorne::lang::QtTranslations::setLanguage(1); }
+    } restore;
+    const struct {
+        int language;
+        const char* emissao;
+        const char* pagina;
+    } cases[] = {{2, "Emisión:", "Página:"}, {3, "Issued:", "Page:"}, {1, "Emissão:", "Página:"}};
+    auto g = grid({120, 200});
+    for (const auto& c : cases) {
+        ASSERT_TRUE(vorne::lang::QtTranslations::setLanguage(c.language));
+        TF_Listagem listagem;
+        listagem.CriaRelatorio(g.get());
+        EXPECT_EQ(listagem.QRLabel5->caption(), QString::fromUtf8(c.emissao));
+        EXPECT_EQ(listagem.QRLabel6->caption(), QString::fromUtf8(c.pagina));
     }
 }
 

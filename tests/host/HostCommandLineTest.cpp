@@ -182,3 +182,33 @@ TEST_F(HostCommandLine, PrintRefusesWhatItCannotDoWithAMessageAndNoFile)
         }
     }
 }
+
+// The usage text and the refusals speak the language of --language, Qt's own words included.
+TEST_F(HostCommandLine, UsageAndRefusalsFollowTheLanguage)
+{
+    const struct {
+        QStringList arguments;
+        const char* expected;
+    } cases[] = {
+        {{"--help"}, "Uso: "},
+        {{"--help"}, "idioma: 1 português, 2 espanhol, 3 inglês"},
+        {{"--help", "--language", "2"}, "idioma: 1 portugués, 2 español, 3 inglés"},
+        {{"--help", "--language=3"}, "Usage: "},
+        {{"--help", "--language", "3"}, "language: 1 Portuguese, 2 Spanish, 3 English"},
+        {{"--language", "2", "--print", "carta", "--bills", "1001", "--out", "a.txt"},
+         "Formulario desconocido: carta (use quelmar u ostrevin)."},
+        {{"--language", "3", "--print", "quelmar", "--bills", "1001,abc", "--out", "a.txt"},
+         "Invalid freight bill number: abc"},
+        {{"--language", "3", "--print", "ostrevin"}, "--print needs --bills and --out."},
+        {{"--print", "ostrevin"}, "--print pede --bills e --out."},
+    };
+    for (const auto& c : cases) {
+        QStringList arguments = c.arguments;
+        const qsizetype outAt = arguments.indexOf(QStringLiteral("--out"));
+        if (outAt >= 0)
+            arguments[outAt + 1] = outFile(arguments[outAt + 1]);
+        const HostRun r = runHost(arguments << erp.path());
+        EXPECT_TRUE((r.out + r.err).contains(QString::fromUtf8(c.expected)))
+            << arguments.join(u' ').toStdString() << "\n" << (r.out + r.err).toStdString();
+    }
+}

@@ -153,6 +153,46 @@ TEST_F(FiltroGlobal, OperatorButtonsAppendLiteralsByColumnClass)
     EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
 }
 
+// A column shown in the language in force (a state word) is filtered by the word the clerk sees:
+// the typed word goes into the SQL as the stored one.
+TEST_F(FiltroGlobal, AShownWordIsFilteredAsItsStoredWord)
+{
+    data::FieldOptions& name = query.fieldOptions(QStringLiteral("NAME"));
+    name.displayValue = [](const QString& stored) {
+        return stored == QLatin1String("Ana") ? QStringLiteral("Anne") : stored;
+    };
+    name.storedValues = {QStringLiteral("Ana"), QStringLiteral("O'Brien")};
+    struct Case {
+        const char* button;
+        const char* typed;
+        QString appended;
+        int rows;
+    };
+    const Case cases[] = {
+        {"SpeedButton3", "Anne", " \"NAME\" = 'Ana'", 1},
+        {"SpeedButton3", " anne ", " \"NAME\" = 'Ana'", 1},
+        {"SpeedButton3", "Ana", " \"NAME\" = 'Ana'", 1},
+        {"SpeedButton6", "Anne", " \"NAME\" <> 'Ana'", 2},
+        {"SpeedButton11", "Anne", " \"NAME\" like '%Ana%'", 1},
+        {"SpeedButton3", "O'Brien", " \"NAME\" = 'O''Brien'", 1},
+        {"SpeedButton3", "Ann", " \"NAME\" = 'Ann'", 0},
+    };
+    for (const Case& c : cases) {
+        prepare(QStringLiteral("NAME"));
+        dialog->MemoWhere->setText(QString());
+        dialogs().answerInput(QString::fromUtf8(c.typed));
+        click(c.button);
+        EXPECT_EQ(memo(), c.appended) << c.typed;
+        dialog->Filtro(query, true);
+        data::Query filtered;
+        filtered.setDatabaseName(QStringLiteral("Data_Base"));
+        filtered.sql().setText(dialog->ResultCommand);
+        filtered.open();
+        EXPECT_EQ(filtered.recordCount(), c.rows) << c.typed;
+    }
+    EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
+}
+
 TEST_F(FiltroGlobal, InputCaptionsNameTheComparison)
 {
     prepare(QStringLiteral("CODE"));

@@ -2,6 +2,7 @@
 // every one opens with its field classes, and a cached installment is written and read back.
 #include "PgTestServer.h"
 #include "EdicaoConcorrente.h"
+#include "ErpTestDatabase.h"
 #include "ManutencaoCondicao.h"
 #include "SituacaoCondicao.h"
 #include "U_Condicao_Pagamento_Dados.h"
@@ -171,6 +172,53 @@ TEST(PgPaymentConditions, ConflictDetectedWhileTheFirstTransactionIsOpen)
     outro.join();
     EXPECT_TRUE(erro.contains(pagamento_test::kConflito)) << erro.toStdString();
     EXPECT_EQ(pagamento_test::estadoDaCondicao(*b, 8).first().section(u'|', 2, 2), QStringLiteral("Primeiro"));
+}
+
+// A save (header, then installments) and a delete (installments, then header) of one condition at
+// once: the server breaks the deadlock by failing one of them, which is rolled back, and the
+// database words the failure for the clerk on that user's own connection.
+TEST(PgPaymentConditions, DeadlockBetweenSaveAndDeleteIsWorded)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase server;
+    auto a = server.open();
+    auto b = server.open();
+    pagamento_test::SessaoUsuario salva(QStringLiteral("Usuario_A"), *a, 8);
+    data::Database exclui;
+    exclui.setDatabaseName(QStringLiteral("Data_Base"));
+    exclui.setHandle(b.get());
+    pagamento_test::SessaoUsuario::muda(salva.cabecalho, "DESCRICAO", QStringLiteral("Salva"));
+    pagamento_test::SessaoUsuario::muda(salva.parcelas, "PERCENTUAL", 40);
+    salva.db.startTransaction();
+    salva.cabecalho.applyUpdates();
+    QString erroExclusao;
+    std::thread outro([&] {
+        try {
+            excluiCondicao(8);
+        } catch (const Exception& e) {
+            erroExclusao = e.message();
+        }
+    });
+    QThread::msleep(300);
+    QString erroGravacao;
+    try {
+        salva.parcelas.applyUpdates();
+        salva.db.commit();
+    } catch (const Exception& e) {
+        erroGravacao = e.message();
+        salva.db.rollback();
+    }
+    outro.join();
+    ASSERT_NE(erroExclusao.isEmpty(), erroGravacao.isEmpty()) << erroExclusao.toStdString() << erroGravacao.toStdString();
+    const QString erro = erroExclusao.isEmpty() ? erroGravacao : erroExclusao;
+    db::Connection& perdedor = erroExclusao.isEmpty() ? *a : *b;
+    EXPECT_TRUE(erro.contains(QLatin1String("deadlock detected"))) << erro.toStdString();
+    EXPECT_FALSE(perdedor.inTransaction());
+    EXPECT_EQ(rows(perdedor, QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual"), {erro}),
+              QStringList{QStringLiteral("O registro está em uso por outro usuário. Tente novamente em instantes.")});
+    EXPECT_EQ(rows(perdedor, QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1, :2) mensagem from dual"), {erro, 3}),
+              QStringList{QStringLiteral("The record is in use by another user. Try again in a moment.")});
+    exclui.setHandle(nullptr);
 }
 
 } // namespace

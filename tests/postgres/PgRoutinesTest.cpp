@@ -48,6 +48,37 @@ TEST(PgRoutines, ServerErrorsGetTheirWording)
               QStringList{QStringLiteral("Limite de crédito excedido")});
 }
 
+// The server's messages a clerk meets in a save race, in the session's language.
+TEST(PgRoutines, ErrorWordingInTheSessionLanguage)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase database;
+    auto connection = database.open();
+    EXPECT_EQ(rows(*connection, QStringLiteral("SELECT COUNT(*) N FROM VORNE.MENSAGEM_ERRO WHERE MENSAGEM_ES IS NULL "
+                                               "OR MENSAGEM_EN IS NULL")),
+              QStringList{QStringLiteral("0")});
+    const struct {
+        const char* raw;
+        QVariant language;
+        const char* wording;
+    } cases[] = {
+        {"deadlock detected", 1, "O registro está em uso por outro usuário. Tente novamente em instantes."},
+        {"deadlock detected", 2, "El registro está en uso por otro usuario. Inténtelo de nuevo en unos instantes."},
+        {"deadlock detected", 3, "The record is in use by another user. Try again in a moment."},
+        {"deadlock detected", QVariant(), "O registro está em uso por outro usuário. Tente novamente em instantes."},
+        {"null value in column \"nome\" of relation \"familia\" violates not-null constraint", 3,
+         "The field nome is required."},
+        {"ORA-20002: Limite de crédito excedido", 2, "Limite de crédito excedido"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rows(*connection, QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1, :2) mensagem from dual"),
+                       {QString::fromUtf8(c.raw), c.language}),
+                  QStringList{QString::fromUtf8(c.wording)})
+            << c.raw;
+    EXPECT_EQ(rows(*connection, kWording, {QStringLiteral("deadlock detected")}),
+              QStringList{QStringLiteral("O registro está em uso por outro usuário. Tente novamente em instantes.")});
+}
+
 TEST(PgRoutines, RolePasswordOpensThePostgresRoleAndIsNeverLogged)
 {
     VORNE_REQUIRE_POSTGRES();

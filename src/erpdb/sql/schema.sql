@@ -28,10 +28,14 @@ CREATE TABLE VORNE.PERMISSAO_USUARIO (
 
 -- Wording of raw database errors for users. PADRAO is a regular expression matched against the
 -- raw message; MENSAGEM may take the pattern's captures as \1 .. \9. Lowest ORDEM wins.
+-- MENSAGEM is the Portuguese wording; MENSAGEM_ES and MENSAGEM_EN its Spanish and English ones,
+-- the Portuguese standing in where a translation is missing.
 CREATE TABLE VORNE.MENSAGEM_ERRO (
     ORDEM    NUMBER(5) PRIMARY KEY,
     PADRAO   VARCHAR2(400) NOT NULL,
-    MENSAGEM VARCHAR2(2000) NOT NULL
+    MENSAGEM VARCHAR2(2000) NOT NULL,
+    MENSAGEM_ES VARCHAR2(2000),
+    MENSAGEM_EN VARCHAR2(2000)
 );
 
 CREATE TABLE VORNE.CEP (

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/UpdateSql.h"
@@ -143,7 +144,7 @@ Field* DataSet::fieldByName(const QString& name) const
 {
     Field* f = findField(name);
     if (!f)
-        throw Exception(QStringLiteral("Campo '%1' não encontrado").arg(name));
+        throw Exception(Catalogue::tr("Campo '%1' não encontrado").arg(name));
     return f;
 }
 

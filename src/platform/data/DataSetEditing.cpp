@@ -199,7 +199,7 @@ void DataSet::setCachedUpdates(bool cached)
     if (m_cachedUpdates == cached)
         return;
     if (active())
-        throw Exception(QStringLiteral("Não é possível alterar as atualizações em cache com o conjunto de dados aberto"));
+        throw Exception(Catalogue::tr("Não é possível alterar as atualizações em cache com o conjunto de dados aberto"));
     m_cachedUpdates = cached;
 }
 
@@ -215,7 +215,7 @@ bool DataSet::updatesPending() const
 void DataSet::applyRow(Row& row, UpdateKind kind)
 {
     if (!m_updateObject)
-        throw Exception(QStringLiteral("Nenhum objeto de atualização definido para o conjunto de dados"));
+        throw Exception(Catalogue::tr("Nenhum objeto de atualização definido para o conjunto de dados"));
     m_updateObject->apply(kind, connection(), [&](const QString& name, bool old) -> QVariant {
         const auto it = m_fieldIndex.constFind(name.toUpper());
         if (it == m_fieldIndex.constEnd())

@@ -76,7 +76,7 @@ void Database::open()
     if (connected())
         return;
     if (!connector())
-        throw Exception(QStringLiteral("Não foi possível conectar ao banco de dados '%1': nenhum meio de conexão configurado").arg(m_databaseName));
+        throw Exception(Catalogue::tr("Não foi possível conectar ao banco de dados '%1': nenhum meio de conexão configurado").arg(m_databaseName));
     db::ConnectionPtr connection = connector()(m_params);
     if (!connection)
         throw Exception(Catalogue::tr("Não foi possível conectar ao banco de dados '%1'").arg(m_databaseName));
@@ -114,7 +114,7 @@ void Database::startTransaction()
 {
     db::Connection& c = connection();
     if (c.inTransaction())
-        throw Exception(QStringLiteral("Já existe uma transação ativa no banco de dados '%1'").arg(m_databaseName));
+        throw Exception(Catalogue::tr("Já existe uma transação ativa no banco de dados '%1'").arg(m_databaseName));
     c.begin();
 }
 

@@ -300,4 +300,15 @@ QString Field::displayTextOf(const QVariant& v) const
     return m_options->displayValue ? m_options->displayValue(textOf(v)) : textOf(v);
 }
 
+QString Field::storedValueOf(const QString& shown) const
+{
+    if (!m_options->displayValue)
+        return shown;
+    const QString typed = shown.trimmed();
+    for (const QString& stored : m_options->storedValues)
+        if (m_options->displayValue(stored).compare(typed, Qt::CaseInsensitive) == 0)
+            return stored;
+    return shown;
+}
+
 } // namespace vorne::data

@@ -3,6 +3,7 @@
 // The field class comes from the column's declared type, so screens can branch on it.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -30,6 +31,9 @@ struct FieldOptions {
     // The shown text of a stored text, as for a state stored as a word and shown in the language
     // in force. Only what is shown changes: the value, and so sorting and filtering, stay as stored.
     std::function<QString(const QString&)> displayValue;
+    // The texts the field may store that displayValue shows otherwise: a shown text typed into a
+    // filter is taken back to the stored one through them.
+    QStringList storedValues;
 };
 
 class Field {
@@ -91,6 +95,8 @@ public:
     // Text with the display format applied, as grids show it.
     QString displayText() const { return displayTextOf(value()); }
     QString displayTextOf(const QVariant& value) const;
+    // The stored text shown as `shown` (any case), or `shown` itself when none is.
+    QString storedValueOf(const QString& shown) const;
 
     // A blob written since the record was fetched (or inserted).
     bool blobModified() const;

@@ -1,5 +1,6 @@
 #include "data/Param.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 namespace vorne::data {
@@ -48,7 +49,7 @@ Param& Params::paramByName(const QString& name)
 {
     Param* p = findParam(name);
     if (!p)
-        throw Exception(QStringLiteral("Parâmetro '%1' não encontrado").arg(name));
+        throw Exception(Catalogue::tr("Parâmetro '%1' não encontrado").arg(name));
     return *p;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/Database.h"
 #include "data/SqlText.h"
@@ -51,7 +52,7 @@ Database& Query::database() const
 {
     Database* db = Database::find(m_databaseName);
     if (!db)
-        throw Exception(QStringLiteral("Banco de dados '%1' não encontrado").arg(m_databaseName));
+        throw Exception(Catalogue::tr("Banco de dados '%1' não encontrado").arg(m_databaseName));
     return *db;
 }
 
@@ -61,13 +62,13 @@ std::unique_ptr<db::Statement> Query::prepareStatement()
 {
     const QString text = m_sql.text();
     if (text.trimmed().isEmpty())
-        throw Exception(QStringLiteral("Nenhum comando SQL informado"));
+        throw Exception(Catalogue::tr("Nenhum comando SQL informado"));
     auto statement = connection().prepare(text);
     const QStringList names = statement->parameterNames();
     for (int i = 0; i < names.size(); ++i) {
         const Param* p = m_params.findParam(names.at(i));
         if (!p || !p->bound())
-            throw Exception(QStringLiteral("Nenhum valor para o parâmetro '%1'").arg(names.at(i)));
+            throw Exception(Catalogue::tr("Nenhum valor para o parâmetro '%1'").arg(names.at(i)));
         statement->bind(i, p->value());
     }
     return statement;

@@ -22,7 +22,7 @@ void UpdateSql::apply(UpdateKind kind, db::Connection& connection, const ValueOf
 {
     const QString text = sql(kind).join(QStringLiteral("\r\n")).trimmed();
     if (text.isEmpty())
-        throw Exception(QStringLiteral("Não há comando SQL de atualização para esta operação"));
+        throw Exception(Catalogue::tr("Não há comando SQL de atualização para esta operação"));
     auto statement = connection.prepare(text);
     const QStringList names = statement->parameterNames();
     for (int i = 0; i < names.size(); ++i) {

@@ -49,6 +49,22 @@ QString QtTranslations::localeName(int language)
     }
 }
 
+int QtTranslations::workstationLanguage()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (name.isEmpty())
+            continue;
+        const QString language = name.section(u'_', 0, 0).section(u'.', 0, 0).section(u'@', 0, 0);
+        if (language == u"es")
+            return 2;
+        if (language == u"en")
+            return 3;
+        return 1;
+    }
+    return 1;
+}
+
 bool QtTranslations::setLanguage(int language)
 {
     if (language < 1 || language > 3)

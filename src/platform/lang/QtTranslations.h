@@ -18,6 +18,9 @@ public:
     static int language();
     // The catalogue's locale name: "pt_BR", "es", "en".
     static QString localeName(int language);
+    // The language the workstation's messages are set to (LC_ALL, LC_MESSAGES, LANG): 2 for Spanish,
+    // 3 for English, otherwise 1 (Portuguese, also where no language is named, as in C).
+    static int workstationLanguage();
 };
 
 } // namespace vorne::lang

@@ -1,6 +1,7 @@
 #include "Translation.h"
 
 #include "LanguageDispatcher.h"
+#include "core/Catalogue.h"
 
 #include "core/Exception.h"
 #include "ui/Form.h"
@@ -37,7 +38,7 @@ void Translation::addText(const QString& component, const QString& property, con
     if (entry.texts.isEmpty() || entry.texts.first().isEmpty()) {
         ui::Component* c = target(component);
         if (!c)
-            throw vorne::Exception(QStringLiteral("Componente %1 não encontrado.").arg(component));
+            throw vorne::Exception(Catalogue::tr("Componente %1 não encontrado.").arg(component));
         const QString original = c->textProperty(property);
         if (entry.texts.isEmpty())
             entry.texts.append(original);
@@ -59,7 +60,7 @@ void Translation::loadTable(const QString& table)
         const QString key = cells.takeFirst();
         const int dot = key.indexOf(QLatin1Char('.'));
         if (dot < 0)
-            throw vorne::Exception(QStringLiteral("Linha de tradução inválida: %1").arg(line));
+            throw vorne::Exception(Catalogue::tr("Linha de tradução inválida: %1").arg(line));
         addText(key.left(dot), key.mid(dot + 1), cells);
     }
 }

@@ -24,7 +24,7 @@ constexpr double MmPerInch = 25.4;
 
 [[noreturn]] void outsidePage(int line, int column)
 {
-    throw Exception(QStringLiteral("Posição fora da página: linha %1, coluna %2.").arg(line).arg(column));
+    throw Exception(Catalogue::tr("Posição fora da página: linha %1, coluna %2.").arg(line).arg(column));
 }
 
 // Control characters in the data would break a line or act as printer commands.
@@ -110,14 +110,14 @@ QWidget* DotMatrixPrinter::progressWindow() const
 void DotMatrixPrinter::setTamanhoQteLinhas(int lines)
 {
     if (lines < 1 || lines > 127)
-        throw Exception(QStringLiteral("Quantidade de linhas da página inválida: %1.").arg(lines));
+        throw Exception(Catalogue::tr("Quantidade de linhas da página inválida: %1.").arg(lines));
     m_lines = lines;
 }
 
 void DotMatrixPrinter::setTamanhoQteColunas(int columns)
 {
     if (columns < 1)
-        throw Exception(QStringLiteral("Quantidade de colunas da página inválida: %1.").arg(columns));
+        throw Exception(Catalogue::tr("Quantidade de colunas da página inválida: %1.").arg(columns));
     m_columns = columns;
 }
 
@@ -163,14 +163,14 @@ EscPOptions DotMatrixPrinter::escPOptions() const
 PrintDocument& DotMatrixPrinter::job()
 {
     if (!m_job)
-        throw Exception(QStringLiteral("Não há trabalho de impressão aberto."));
+        throw Exception(Catalogue::tr("Não há trabalho de impressão aberto."));
     return *m_job;
 }
 
 void DotMatrixPrinter::openJob()
 {
     if (m_job)
-        throw Exception(QStringLiteral("O trabalho de impressão já está aberto."));
+        throw Exception(Catalogue::tr("O trabalho de impressão já está aberto."));
     PrintDocument document;
     document.lines = m_lines;
     document.columns = m_columns;

@@ -1,5 +1,6 @@
 #include "print/PrintDocument.h"
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 namespace vorne::print {
@@ -27,7 +28,7 @@ Pitch pitchForFont(int font, Pitch defaultPitch)
     case Font10cpi: return Pitch::S10cpp;
     case Font17cpi: return Pitch::S17cpp;
     }
-    throw Exception(QStringLiteral("Fonte de impressão inválida: %1.").arg(font));
+    throw Exception(Catalogue::tr("Fonte de impressão inválida: %1.").arg(font));
 }
 
 } // namespace vorne::print

@@ -15,7 +15,7 @@ MemoryRecordSource::MemoryRecordSource(QList<Field> fields, QList<QStringList> r
 void MemoryRecordSource::appendRow(QStringList row)
 {
     if (row.size() != m_fields.size())
-        throw Exception(QStringLiteral("Registro com %1 campos; esperados %2.").arg(row.size()).arg(m_fields.size()));
+        throw Exception(Catalogue::tr("Registro com %1 campos; esperados %2.").arg(row.size()).arg(m_fields.size()));
     m_rows.append(std::move(row));
 }
 
@@ -29,7 +29,7 @@ QString MemoryRecordSource::fieldText(const QString& fieldName) const
 {
     const qsizetype field = indexOf(fieldName);
     if (eof())
-        throw Exception(QStringLiteral("Não há registro corrente para ler o campo '%1'.").arg(fieldName));
+        throw Exception(Catalogue::tr("Não há registro corrente para ler o campo '%1'.").arg(fieldName));
     return m_rows[m_current][field];
 }
 

@@ -45,7 +45,7 @@ void ReportDocument::paintAll(QPainter& painter, const std::function<bool()>& ne
     painter.scale(scale, scale);
     for (int index = 0; index < pageCount(); ++index) {
         if (index > 0 && !newPage())
-            throw Exception(QStringLiteral("Não foi possível iniciar a página %1 do relatório.").arg(index + 1));
+            throw Exception(Catalogue::tr("Não foi possível iniciar a página %1 do relatório.").arg(index + 1));
         paintPage(painter, index);
     }
 }

@@ -1,4 +1,5 @@
 #include "soap/Remotable.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 namespace vorne::soap {
@@ -45,7 +46,7 @@ int Remotable::indexOf(const QString& property) const
 {
     const int index = m_class->indexOf(property);
     if (index < 0)
-        throw Exception(QStringLiteral("%1 não tem a propriedade %2").arg(m_class->name(), property));
+        throw Exception(Catalogue::tr("%1 não tem a propriedade %2").arg(m_class->name(), property));
     return index;
 }
 
@@ -56,7 +57,7 @@ int Remotable::checkedIndex(const QString& property, std::initializer_list<XsKin
     for (XsKind k : kinds)
         if (k == kind)
             return index;
-    throw Exception(QStringLiteral("Tipo incompatível para a propriedade %1 de %2").arg(property, m_class->name()));
+    throw Exception(Catalogue::tr("Tipo incompatível para a propriedade %1 de %2").arg(property, m_class->name()));
 }
 
 void Remotable::markWritten(int index)
@@ -74,12 +75,12 @@ void Remotable::setValue(const QString& property, const QVariant& value)
     const int index = indexOf(property);
     const PropertyInfo& p = propertyAt(index);
     if (!isSimpleKind(p.type.kind) && !isSimpleArray(p.type))
-        throw Exception(QStringLiteral("Tipo incompatível para a propriedade %1 de %2").arg(property, m_class->name()));
+        throw Exception(Catalogue::tr("Tipo incompatível para a propriedade %1 de %2").arg(property, m_class->name()));
     QVariant stored = value;
     if (p.type.kind == XsKind::Enum && value.typeId() == QMetaType::QString) {
         const int ordinal = static_cast<const EnumTypeInfo*>(p.type.info)->ordinalOf(value.toString());
         if (ordinal < 0)
-            throw Exception(QStringLiteral("Valor \"%1\" inválido para %2").arg(value.toString(), p.type.info->name()));
+            throw Exception(Catalogue::tr("Valor \"%1\" inválido para %2").arg(value.toString(), p.type.info->name()));
         stored = ordinal;
     }
     m_slots[size_t(index)].value = stored;
@@ -96,7 +97,7 @@ void Remotable::setObject(const QString& property, std::unique_ptr<Remotable> ob
     const int index = checkedIndex(property, {XsKind::Object});
     const auto* declared = static_cast<const RemotableClass*>(propertyAt(index).type.info);
     if (object && !object->remotableClass().inheritsFrom(*declared))
-        throw Exception(QStringLiteral("%1 não é um %2").arg(object->remotableClass().name(), declared->name()));
+        throw Exception(Catalogue::tr("%1 não é um %2").arg(object->remotableClass().name(), declared->name()));
     m_slots[size_t(index)].object = std::move(object);
     markWritten(index);
 }
@@ -139,14 +140,14 @@ const RemotableClass& Remotable::itemClass(int index) const
 {
     const auto* array = static_cast<const ArrayTypeInfo*>(propertyAt(index).type.info);
     if (!array->holdsObjects())
-        throw Exception(QStringLiteral("Tipo incompatível para a propriedade %1 de %2").arg(propertyAt(index).name, m_class->name()));
+        throw Exception(Catalogue::tr("Tipo incompatível para a propriedade %1 de %2").arg(propertyAt(index).name, m_class->name()));
     return *static_cast<const RemotableClass*>(array->item().info);
 }
 
 static void checkItem(const Remotable* item, const RemotableClass& itemClass)
 {
     if (item && !item->remotableClass().inheritsFrom(itemClass))
-        throw Exception(QStringLiteral("%1 não é um %2").arg(item->remotableClass().name(), itemClass.name()));
+        throw Exception(Catalogue::tr("%1 não é um %2").arg(item->remotableClass().name(), itemClass.name()));
 }
 
 void Remotable::setObjects(const QString& property, std::vector<std::unique_ptr<Remotable>> items)

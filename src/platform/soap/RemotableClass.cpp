@@ -1,4 +1,5 @@
 #include "soap/RemotableClass.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 namespace vorne::soap {
@@ -67,7 +68,7 @@ void RemotableClass::rebase()
 void RemotableClass::addProperty(QString name, XsTypeRef type, int options, QString arrayItemName)
 {
     if (m_index.contains(name))
-        throw Exception(QStringLiteral("Propriedade duplicada %1 em %2").arg(name, this->name()));
+        throw Exception(Catalogue::tr("Propriedade duplicada %1 em %2").arg(name, this->name()));
     m_index.insert(name, int(m_properties.size()));
     m_properties.push_back(PropertyInfo{std::move(name), type, options, std::move(arrayItemName), this});
 }

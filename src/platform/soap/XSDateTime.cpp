@@ -1,4 +1,5 @@
 #include "soap/XSDateTime.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 namespace vorne::soap {
@@ -7,7 +8,7 @@ XSDateTime XSDateTime::fromText(const QString& text)
 {
     QDateTime value = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
     if (!value.isValid())
-        throw Exception(QStringLiteral("Data e hora inválida: \"%1\"").arg(text));
+        throw Exception(Catalogue::tr("Data e hora inválida: \"%1\"").arg(text));
     return XSDateTime(value);
 }
 

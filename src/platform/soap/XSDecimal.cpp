@@ -1,4 +1,5 @@
 #include "soap/XSDecimal.h"
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 #include <QRegularExpression>
 
@@ -9,7 +10,7 @@ XSDecimal XSDecimal::fromText(const QString& text)
     static const QRegularExpression pattern(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?\\s*$"));
     const auto m = pattern.match(text);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
-        throw Exception(QStringLiteral("Valor decimal inválido: \"%1\"").arg(text));
+        throw Exception(Catalogue::tr("Valor decimal inválido: \"%1\"").arg(text));
     QString whole = m.captured(2);
     QString fraction = m.captured(3);
     while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))

@@ -158,7 +158,7 @@ ModalResult Application::showModal(Form& form)
 {
     QPointer<Form> guard(&form);
     if (form.isModal())
-        throw vorne::Exception(QStringLiteral("Janela já está em exibição modal."));
+        throw vorne::Exception(Catalogue::tr("Janela já está em exibição modal."));
     if (form.isVisible())
         form.hide();
     form.m_modalResult = ModalResult::None;

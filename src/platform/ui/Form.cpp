@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "core/Catalogue.h"
 #include "lang/WindowTranslator.h"
 
 #include "Application.h"
@@ -46,7 +47,7 @@ Form::~Form()
 void Form::registerComponent(std::unique_ptr<QObject> object, const QString& name, const QString& className)
 {
     if (!name.isEmpty() && findComponent(name))
-        throw vorne::Exception(QStringLiteral("Já existe um componente chamado %1.").arg(name));
+        throw vorne::Exception(Catalogue::tr("Já existe um componente chamado %1.").arg(name));
     object->setObjectName(name);
     if (!object->parent()) {
         if (auto* widget = qobject_cast<QWidget*>(object.get()))

@@ -33,7 +33,9 @@ $$;
 -- ---------------------------------------------------------------- PKG_ERRO
 -- Wording of `texto` from the first matching pattern of VORNE.MENSAGEM_ERRO (by ORDEM); \1..\9
 -- take the pattern's captures; the raw text when no pattern matches or the wording comes out empty.
-CREATE FUNCTION vorne.pkg_erro__mensagem_erro(texto text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+-- In `idioma` 2 Spanish, 3 English, otherwise Portuguese; the Portuguese where a translation is missing.
+CREATE FUNCTION vorne.pkg_erro__mensagem_erro(texto text, idioma numeric DEFAULT 1) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
 DECLARE
     padrao record;
     capturas text[];
@@ -42,7 +44,10 @@ BEGIN
     IF texto IS NULL THEN
         RETURN NULL;
     END IF;
-    FOR padrao IN SELECT m.padrao AS expressao, m.mensagem AS texto_usuario
+    FOR padrao IN SELECT m.padrao AS expressao,
+                         CASE coalesce(idioma, 1) WHEN 2 THEN coalesce(m.mensagem_es, m.mensagem)
+                                                  WHEN 3 THEN coalesce(m.mensagem_en, m.mensagem)
+                                                  ELSE m.mensagem END AS texto_usuario
                     FROM vorne.mensagem_erro m ORDER BY m.ordem LOOP
         BEGIN
             capturas := regexp_match(texto, padrao.expressao);

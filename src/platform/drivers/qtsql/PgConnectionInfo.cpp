@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "core/Catalogue.h"
 #include "core/Exception.h"
 
 namespace vorne::db::qtsql {
@@ -12,7 +13,7 @@ namespace {
 
 [[noreturn]] void invalid(const QString& url, const QString& why)
 {
-    throw Exception(QStringLiteral("Endereço de banco de dados inválido \"%1\": %2").arg(url, why));
+    throw Exception(Catalogue::tr("Endereço de banco de dados inválido \"%1\": %2").arg(url, why));
 }
 
 } // namespace

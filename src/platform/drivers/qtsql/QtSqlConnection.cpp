@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "core/Catalogue.h"
 #include "drivers/qtsql/OdbcStatementText.h"
 #include "drivers/qtsql/PgDialect.h"
 #include "drivers/qtsql/QtSqlStatement.h"
@@ -56,7 +57,7 @@ QtSqlConnection::QtSqlConnection(QString name, PgConnectionInfo info)
 std::shared_ptr<QtSqlConnection> QtSqlConnection::open(const PgConnectionInfo& info)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-        throw DatabaseError(QStringLiteral("O driver PostgreSQL do Qt (QPSQL) não está instalado."), -1);
+        throw DatabaseError(Catalogue::tr("O driver PostgreSQL do Qt (QPSQL) não está instalado."), -1);
     std::shared_ptr<QtSqlConnection> connection(new QtSqlConnection(nextConnectionName(), info));
     QSqlDatabase& db = connection->m_db;
     db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection->m_name);
@@ -71,7 +72,7 @@ std::shared_ptr<QtSqlConnection> QtSqlConnection::open(const PgConnectionInfo& i
     db.setDatabaseName(info.databaseName);
     db.setConnectOptions(info.options.join(u';'));
     if (!db.open()) {
-        throw DatabaseError(QStringLiteral("Não foi possível conectar ao banco de dados %1: %2")
+        throw DatabaseError(Catalogue::tr("Não foi possível conectar ao banco de dados %1: %2")
                                 .arg(info.displayText(), firstLine(db.lastError())),
                             -1);
     }
@@ -83,7 +84,7 @@ std::shared_ptr<QtSqlConnection> QtSqlConnection::open(const PgConnectionInfo& i
 std::shared_ptr<QtSqlConnection> QtSqlConnection::openOdbc(const OdbcConnectionInfo& info)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
-        throw DatabaseError(QStringLiteral("O driver ODBC do Qt (QODBC) não está instalado."), -1);
+        throw DatabaseError(Catalogue::tr("O driver ODBC do Qt (QODBC) não está instalado."), -1);
     std::shared_ptr<QtSqlConnection> connection(new QtSqlConnection(nextConnectionName(), {}));
     connection->m_odbc = true;
     connection->m_displayText = info.displayText();
@@ -95,7 +96,7 @@ std::shared_ptr<QtSqlConnection> QtSqlConnection::openOdbc(const OdbcConnectionI
     if (!info.password.isEmpty())
         db.setPassword(info.password);
     if (!db.open()) {
-        throw DatabaseError(QStringLiteral("Não foi possível conectar à fonte de dados ODBC %1: %2")
+        throw DatabaseError(Catalogue::tr("Não foi possível conectar à fonte de dados ODBC %1: %2")
                                 .arg(info.displayText(), firstLine(db.lastError())),
                             -1);
     }
@@ -107,7 +108,7 @@ std::shared_ptr<QtSqlConnection> QtSqlConnection::openOdbc(const OdbcConnectionI
         connection->setUpPostgres();
         break;
     default:
-        throw DatabaseError(QStringLiteral("A fonte de dados ODBC %1 não é um servidor Oracle nem PostgreSQL.").arg(info.displayText()), -1);
+        throw DatabaseError(Catalogue::tr("A fonte de dados ODBC %1 não é um servidor Oracle nem PostgreSQL.").arg(info.displayText()), -1);
     }
     return connection;
 }

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <cmath>
 
+#include "core/Catalogue.h"
 #include "drivers/qtsql/PgDialect.h"
 #include "drivers/qtsql/QtSqlConnection.h"
 
@@ -125,7 +126,7 @@ QVariant QtSqlStatement::serverValue(const QVariant& value)
     default: {
         const QString text = value.toString();
         if (text.contains(QChar(0)))
-            throw DatabaseError(QStringLiteral("Valor de texto com o caractere U+0000, que o PostgreSQL não guarda."), -1);
+            throw DatabaseError(Catalogue::tr("Valor de texto com o caractere U+0000, que o PostgreSQL não guarda."), -1);
         return text.isEmpty() ? QVariant() : QVariant(text); // Oracle: '' is NULL
     }
     }

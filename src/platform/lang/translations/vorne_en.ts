@@ -1651,5 +1651,423 @@ Delete it with everything it has?</translation>
         <source>Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt, .prn ou o dispositivo da impressora).</source>
         <translation>Output file type not recognised: %1 (use .pdf, .txt, .prn or the printer's device).</translation>
     </message>
+    <message>
+        <source>Posição do erro: linha %1, coluna %2
+</source>
+        <translation>Error position: line %1, column %2
+</translation>
+    </message>
+    <message>
+        <source>(%1 linha(s))
+</source>
+        <translation>(%1 row(s))
+</translation>
+    </message>
+    <message>
+        <source>Uso: \d TABELA (por exemplo \d VORNE_MAT.FAMILIA)
+</source>
+        <translation>Usage: \d TABLE (for example \d VORNE_MAT.FAMILIA)
+</translation>
+    </message>
+    <message>
+        <source>(%1 coluna(s))
+</source>
+        <translation>(%1 column(s))
+</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido: %1 (use \d TABELA ou \q)
+</source>
+        <translation>Unknown command: %1 (use \d TABLE or \q)
+</translation>
+    </message>
+    <message>
+        <source>%1 linha(s) afetada(s).
+</source>
+        <translation>%1 row(s) affected.
+</translation>
+    </message>
+    <message>
+        <source>Comando executado.
+</source>
+        <translation>Command executed.
+</translation>
+    </message>
+    <message>
+        <source>Código do erro no banco: %1
+</source>
+        <translation>Database error code: %1
+</translation>
+    </message>
+    <message>
+        <source>Comando incompleto ignorado (falta ';' no final).
+</source>
+        <translation>Incomplete command ignored (';' missing at the end).
+</translation>
+    </message>
+    <message>
+        <source>uso: vorne-sql [--csv] [--create|--demo] &lt;banco&gt; ["comando"]
+  &lt;banco&gt;   arquivo, postgresql://usuario@servidor:porta/banco ou odbc://FONTE_DE_DADOS
+  --csv     resultados em CSV
+  --create  cria um banco de dados vazio
+  --demo    cria um banco de dados com dados de demonstração
+Sem comando, lê comandos da entrada, cada um terminado por ';'.
+Comandos: \d TABELA descreve as colunas de uma tabela; \q sai.
+</source>
+        <translation>usage: vorne-sql [--csv] [--create|--demo] &lt;database&gt; ["command"]
+  &lt;database&gt; file, postgresql://user@server:port/database or odbc://DATA_SOURCE
+  --csv      results as CSV
+  --create   creates an empty database
+  --demo     creates a database with demonstration data
+Without a command, reads commands from the input, each ended by ';'.
+Commands: \d TABLE describes the columns of a table; \q quits.
+</translation>
+    </message>
+    <message>
+        <source>Banco de dados criado: %1
+</source>
+        <translation>Database created: %1
+</translation>
+    </message>
+    <message>
+        <source>Host de referência do ERP VORNE</source>
+        <translation>VORNE ERP reference host</translation>
+    </message>
+    <message>
+        <source>banco</source>
+        <translation>database</translation>
+    </message>
+    <message>
+        <source>arquivo do banco de dados ERP embutido</source>
+        <translation>file of the embedded ERP database</translation>
+    </message>
+    <message>
+        <source>idioma: 1 português, 2 espanhol, 3 inglês</source>
+        <translation>language: 1 Portuguese, 2 Spanish, 3 English</translation>
+    </message>
+    <message>
+        <source>empresa atual</source>
+        <translation>current company</translation>
+    </message>
+    <message>
+        <source>demonstração sem janelas</source>
+        <translation>demonstration without windows</translation>
+    </message>
+    <message>
+        <source>lista os conhecimentos de frete (da empresa, com --company)</source>
+        <translation>lists the freight bills (of the company, with --company)</translation>
+    </message>
+    <message>
+        <source>imprime conhecimentos no formulário quelmar ou ostrevin</source>
+        <translation>prints freight bills on the quelmar or ostrevin form</translation>
+    </message>
+    <message>
+        <source>formulario</source>
+        <translation>form</translation>
+    </message>
+    <message>
+        <source>números dos conhecimentos, separados por vírgula</source>
+        <translation>freight bill numbers, separated by commas</translation>
+    </message>
+    <message>
+        <source>arquivo de saída da impressão: .pdf, .txt ou .prn</source>
+        <translation>print output file: .pdf, .txt or .prn</translation>
+    </message>
+    <message>
+        <source>arquivo</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>repete um cenário de uso (arquivo de passos)</source>
+        <translation>replays a usage scenario (file of steps)</translation>
+    </message>
+    <message>
+        <source>carrega o módulo antes de criar a aplicação</source>
+        <translation>loads the module before creating the application</translation>
+    </message>
+    <message>
+        <source>--print pede --bills e --out.</source>
+        <translation>--print needs --bills and --out.</translation>
+    </message>
+    <message>
+        <source>%1 página(s) impressa(s) em %2</source>
+        <translation>%1 page(s) printed to %2</translation>
+    </message>
+    <message>
+        <source>Formulário desconhecido: %1 (use quelmar ou ostrevin).</source>
+        <translation>Unknown form: %1 (use quelmar or ostrevin).</translation>
+    </message>
+    <message>
+        <source>Número de conhecimento inválido: %1</source>
+        <translation>Invalid freight bill number: %1</translation>
+    </message>
+    <message>
+        <source>Informe os números dos conhecimentos a imprimir.</source>
+        <translation>Enter the numbers of the freight bills to print.</translation>
+    </message>
+    <message>
+        <source>Conhecimento(s) não encontrado(s): %1</source>
+        <translation>Freight bill(s) not found: %1</translation>
+    </message>
+    <message>
+        <source>Os conhecimentos informados são de mais de uma empresa (%1): informe --company.</source>
+        <translation>The freight bills given belong to more than one company (%1): give --company.</translation>
+    </message>
+    <message>
+        <source>Conhecimento(s) não listado(s): %1</source>
+        <translation>Freight bill(s) not listed: %1</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies List</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Unidade de serviço desconhecida: %1</source>
+        <translation>Unknown service unit: %1</translation>
+    </message>
+    <message>
+        <source>Valor "%1" do campo %2 (coluna %3) não é %4</source>
+        <translation>Value "%1" of field %2 (column %3) is not %4</translation>
+    </message>
+    <message>
+        <source>Valor "%1" do campo %2 (coluna %3) está fora do intervalo aceito (%4)</source>
+        <translation>Value "%1" of field %2 (column %3) is outside the accepted range (%4)</translation>
+    </message>
+    <message>
+        <source>Documento XML inválido: %1</source>
+        <translation>Invalid XML document: %1</translation>
+    </message>
+    <message>
+        <source>Valor "%1" inválido para o tipo %2</source>
+        <translation>Invalid value "%1" for type %2</translation>
+    </message>
+    <message>
+        <source>Tipo não registrado: %1</source>
+        <translation>Type not registered: %1</translation>
+    </message>
+    <message>
+        <source>Resposta XML inválida: %1</source>
+        <translation>Invalid XML response: %1</translation>
+    </message>
+    <message>
+        <source>Interface não registrada: %1</source>
+        <translation>Interface not registered: %1</translation>
+    </message>
+    <message>
+        <source>%1 não tem a operação %2</source>
+        <translation>%1 has no operation %2</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: falta o envelope</source>
+        <translation>Invalid SOAP response: the envelope is missing</translation>
+    </message>
+    <message>
+        <source>Falha no serviço (%1): %2</source>
+        <translation>Service failure (%1): %2</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inesperada: %1 em vez de %2</source>
+        <translation>Unexpected SOAP response: %1 instead of %2</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: %1</source>
+        <translation>Invalid SOAP response: %1</translation>
+    </message>
+    <message>
+        <source>%1 não tem a propriedade %2</source>
+        <translation>%1 has no property %2</translation>
+    </message>
+    <message>
+        <source>Tipo incompatível para a propriedade %1 de %2</source>
+        <translation>Incompatible type for property %1 of %2</translation>
+    </message>
+    <message>
+        <source>Valor "%1" inválido para %2</source>
+        <translation>Invalid value "%1" for %2</translation>
+    </message>
+    <message>
+        <source>%1 não é um %2</source>
+        <translation>%1 is not a %2</translation>
+    </message>
+    <message>
+        <source>Propriedade duplicada %1 em %2</source>
+        <translation>Duplicate property %1 in %2</translation>
+    </message>
+    <message>
+        <source>Data e hora inválida: "%1"</source>
+        <translation>Invalid date and time: "%1"</translation>
+    </message>
+    <message>
+        <source>Valor decimal inválido: "%1"</source>
+        <translation>Invalid decimal value: "%1"</translation>
+    </message>
+    <message>
+        <source>Um banco de dados não é criado por ODBC: crie-o pelo endereço postgresql://... (ou, no Oracle, com os scripts do servidor).</source>
+        <translation>A database is not created through ODBC: create it through the postgresql://... address (or, on Oracle, with the server's scripts).</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" já existe; o banco de dados não foi criado.</source>
+        <translation>The file "%1" already exists; the database was not created.</translation>
+    </message>
+    <message>
+        <source>Banco de dados não encontrado: "%1".</source>
+        <translation>Database not found: "%1".</translation>
+    </message>
+    <message>
+        <source>O banco de dados "%1" já contém o ERP; nada foi criado.</source>
+        <translation>The database "%1" already holds the ERP; nothing was created.</translation>
+    </message>
+    <message>
+        <source>O banco de dados "%1" não contém o ERP; crie-o com vorne-sql --create.</source>
+        <translation>The database "%1" does not hold the ERP; create it with vorne-sql --create.</translation>
+    </message>
+    <message>
+        <source>Já existe um componente chamado %1.</source>
+        <translation>A component named %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Janela já está em exibição modal.</source>
+        <translation>The window is already being shown modally.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a página %1 do relatório.</source>
+        <translation>Could not start page %1 of the report.</translation>
+    </message>
+    <message>
+        <source>Registro com %1 campos; esperados %2.</source>
+        <translation>Record with %1 fields; %2 expected.</translation>
+    </message>
+    <message>
+        <source>Não há registro corrente para ler o campo '%1'.</source>
+        <translation>There is no current record to read field '%1' from.</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados inválido "%1": %2</source>
+        <translation>Invalid database address "%1": %2</translation>
+    </message>
+    <message>
+        <source>O driver PostgreSQL do Qt (QPSQL) não está instalado.</source>
+        <translation>Qt's PostgreSQL driver (QPSQL) is not installed.</translation>
+    </message>
+    <message>
+        <source>O driver ODBC do Qt (QODBC) não está instalado.</source>
+        <translation>Qt's ODBC driver (QODBC) is not installed.</translation>
+    </message>
+    <message>
+        <source>A fonte de dados ODBC %1 não é um servidor Oracle nem PostgreSQL.</source>
+        <translation>The ODBC data source %1 is neither an Oracle nor a PostgreSQL server.</translation>
+    </message>
+    <message>
+        <source>Valor de texto com o caractere U+0000, que o PostgreSQL não guarda.</source>
+        <translation>Text value with the character U+0000, which PostgreSQL does not store.</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados inválido "odbc://...": usuário e senha não fazem parte do endereço; use os da fonte de dados ODBC ou as configurações "odbc_user" e "odbc_password" da instalação.</source>
+        <translation>Invalid database address "odbc://...": user and password are not part of the address; use those of the ODBC data source or the installation's "odbc_user" and "odbc_password" settings.</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados inválido "%1": use odbc://NOME_DA_FONTE_DE_DADOS (letras, dígitos, espaço, '_', '.' e '-').</source>
+        <translation>Invalid database address "%1": use odbc://DATA_SOURCE_NAME (letters, digits, space, '_', '.' and '-').</translation>
+    </message>
+    <message>
+        <source>Não há comando SQL de atualização para esta operação</source>
+        <translation>There is no SQL update command for this operation</translation>
+    </message>
+    <message>
+        <source>Campo '%1' não encontrado</source>
+        <translation>Field '%1' not found</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados '%1': nenhum meio de conexão configurado</source>
+        <translation>Could not connect to database '%1': no means of connection configured</translation>
+    </message>
+    <message>
+        <source>Já existe uma transação ativa no banco de dados '%1'</source>
+        <translation>There is already an active transaction on database '%1'</translation>
+    </message>
+    <message>
+        <source>Banco de dados '%1' não encontrado</source>
+        <translation>Database '%1' not found</translation>
+    </message>
+    <message>
+        <source>Nenhum comando SQL informado</source>
+        <translation>No SQL command given</translation>
+    </message>
+    <message>
+        <source>Nenhum valor para o parâmetro '%1'</source>
+        <translation>No value for parameter '%1'</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar as atualizações em cache com o conjunto de dados aberto</source>
+        <translation>Cached updates cannot be changed while the dataset is open</translation>
+    </message>
+    <message>
+        <source>Nenhum objeto de atualização definido para o conjunto de dados</source>
+        <translation>No update object set for the dataset</translation>
+    </message>
+    <message>
+        <source>Parâmetro '%1' não encontrado</source>
+        <translation>Parameter '%1' not found</translation>
+    </message>
+    <message>
+        <source>Componente %1 não encontrado.</source>
+        <translation>Component %1 not found.</translation>
+    </message>
+    <message>
+        <source>Linha de tradução inválida: %1</source>
+        <translation>Invalid translation line: %1</translation>
+    </message>
+    <message>
+        <source>Posição fora da página: linha %1, coluna %2.</source>
+        <translation>Position outside the page: line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Quantidade de linhas da página inválida: %1.</source>
+        <translation>Invalid number of lines per page: %1.</translation>
+    </message>
+    <message>
+        <source>Quantidade de colunas da página inválida: %1.</source>
+        <translation>Invalid number of columns per page: %1.</translation>
+    </message>
+    <message>
+        <source>Não há trabalho de impressão aberto.</source>
+        <translation>There is no print job open.</translation>
+    </message>
+    <message>
+        <source>O trabalho de impressão já está aberto.</source>
+        <translation>The print job is already open.</translation>
+    </message>
+    <message>
+        <source>Fonte de impressão inválida: %1.</source>
+        <translation>Invalid print font: %1.</translation>
+    </message>
+    <message>
+        <source>Recurso interno ausente: %1</source>
+        <translation>Internal resource missing: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados %1: %2</source>
+        <translation>Could not connect to database %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar à fonte de dados ODBC %1: %2</source>
+        <translation>Could not connect to ODBC data source %1: %2</translation>
+    </message>
 </context>
 </TS>

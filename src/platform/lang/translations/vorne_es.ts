@@ -1651,5 +1651,423 @@ Deseja excluí-la com tudo o que possui?</source>
         <source>Tipo de arquivo de saída não reconhecido: %1 (use .pdf, .txt, .prn ou o dispositivo da impressora).</source>
         <translation>Tipo de archivo de salida no reconocido: %1 (use .pdf, .txt, .prn o el dispositivo de la impresora).</translation>
     </message>
+    <message>
+        <source>Posição do erro: linha %1, coluna %2
+</source>
+        <translation>Posición del error: línea %1, columna %2
+</translation>
+    </message>
+    <message>
+        <source>(%1 linha(s))
+</source>
+        <translation>(%1 fila(s))
+</translation>
+    </message>
+    <message>
+        <source>Uso: \d TABELA (por exemplo \d VORNE_MAT.FAMILIA)
+</source>
+        <translation>Uso: \d TABLA (por ejemplo \d VORNE_MAT.FAMILIA)
+</translation>
+    </message>
+    <message>
+        <source>(%1 coluna(s))
+</source>
+        <translation>(%1 columna(s))
+</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido: %1 (use \d TABELA ou \q)
+</source>
+        <translation>Comando desconocido: %1 (use \d TABLA o \q)
+</translation>
+    </message>
+    <message>
+        <source>%1 linha(s) afetada(s).
+</source>
+        <translation>%1 fila(s) afectada(s).
+</translation>
+    </message>
+    <message>
+        <source>Comando executado.
+</source>
+        <translation>Comando ejecutado.
+</translation>
+    </message>
+    <message>
+        <source>Código do erro no banco: %1
+</source>
+        <translation>Código del error en la base: %1
+</translation>
+    </message>
+    <message>
+        <source>Comando incompleto ignorado (falta ';' no final).
+</source>
+        <translation>Comando incompleto ignorado (falta ';' al final).
+</translation>
+    </message>
+    <message>
+        <source>uso: vorne-sql [--csv] [--create|--demo] &lt;banco&gt; ["comando"]
+  &lt;banco&gt;   arquivo, postgresql://usuario@servidor:porta/banco ou odbc://FONTE_DE_DADOS
+  --csv     resultados em CSV
+  --create  cria um banco de dados vazio
+  --demo    cria um banco de dados com dados de demonstração
+Sem comando, lê comandos da entrada, cada um terminado por ';'.
+Comandos: \d TABELA descreve as colunas de uma tabela; \q sai.
+</source>
+        <translation>uso: vorne-sql [--csv] [--create|--demo] &lt;base&gt; ["comando"]
+  &lt;base&gt;    archivo, postgresql://usuario@servidor:puerto/base u odbc://ORIGEN_DE_DATOS
+  --csv     resultados en CSV
+  --create  crea una base de datos vacía
+  --demo    crea una base de datos con datos de demostración
+Sin comando, lee comandos de la entrada, cada uno terminado por ';'.
+Comandos: \d TABLA describe las columnas de una tabla; \q sale.
+</translation>
+    </message>
+    <message>
+        <source>Banco de dados criado: %1
+</source>
+        <translation>Base de datos creada: %1
+</translation>
+    </message>
+    <message>
+        <source>Host de referência do ERP VORNE</source>
+        <translation>Host de referencia del ERP VORNE</translation>
+    </message>
+    <message>
+        <source>banco</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>arquivo do banco de dados ERP embutido</source>
+        <translation>archivo de la base de datos ERP embebida</translation>
+    </message>
+    <message>
+        <source>idioma: 1 português, 2 espanhol, 3 inglês</source>
+        <translation>idioma: 1 portugués, 2 español, 3 inglés</translation>
+    </message>
+    <message>
+        <source>empresa atual</source>
+        <translation>empresa actual</translation>
+    </message>
+    <message>
+        <source>demonstração sem janelas</source>
+        <translation>demostración sin ventanas</translation>
+    </message>
+    <message>
+        <source>lista os conhecimentos de frete (da empresa, com --company)</source>
+        <translation>lista los conocimientos de flete (de la empresa, con --company)</translation>
+    </message>
+    <message>
+        <source>imprime conhecimentos no formulário quelmar ou ostrevin</source>
+        <translation>imprime conocimientos en el formulario quelmar u ostrevin</translation>
+    </message>
+    <message>
+        <source>formulario</source>
+        <translation>formulario</translation>
+    </message>
+    <message>
+        <source>números dos conhecimentos, separados por vírgula</source>
+        <translation>números de los conocimientos, separados por coma</translation>
+    </message>
+    <message>
+        <source>arquivo de saída da impressão: .pdf, .txt ou .prn</source>
+        <translation>archivo de salida de la impresión: .pdf, .txt o .prn</translation>
+    </message>
+    <message>
+        <source>arquivo</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>repete um cenário de uso (arquivo de passos)</source>
+        <translation>repite un escenario de uso (archivo de pasos)</translation>
+    </message>
+    <message>
+        <source>carrega o módulo antes de criar a aplicação</source>
+        <translation>carga el módulo antes de crear la aplicación</translation>
+    </message>
+    <message>
+        <source>--print pede --bills e --out.</source>
+        <translation>--print requiere --bills y --out.</translation>
+    </message>
+    <message>
+        <source>%1 página(s) impressa(s) em %2</source>
+        <translation>%1 página(s) impresa(s) en %2</translation>
+    </message>
+    <message>
+        <source>Formulário desconhecido: %1 (use quelmar ou ostrevin).</source>
+        <translation>Formulario desconocido: %1 (use quelmar u ostrevin).</translation>
+    </message>
+    <message>
+        <source>Número de conhecimento inválido: %1</source>
+        <translation>Número de conocimiento no válido: %1</translation>
+    </message>
+    <message>
+        <source>Informe os números dos conhecimentos a imprimir.</source>
+        <translation>Informe los números de los conocimientos a imprimir.</translation>
+    </message>
+    <message>
+        <source>Conhecimento(s) não encontrado(s): %1</source>
+        <translation>Conocimiento(s) no encontrado(s): %1</translation>
+    </message>
+    <message>
+        <source>Os conhecimentos informados são de mais de uma empresa (%1): informe --company.</source>
+        <translation>Los conocimientos informados son de más de una empresa (%1): informe --company.</translation>
+    </message>
+    <message>
+        <source>Conhecimento(s) não listado(s): %1</source>
+        <translation>Conocimiento(s) no listado(s): %1</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Unidade de serviço desconhecida: %1</source>
+        <translation>Unidad de servicio desconocida: %1</translation>
+    </message>
+    <message>
+        <source>Valor "%1" do campo %2 (coluna %3) não é %4</source>
+        <translation>El valor "%1" del campo %2 (columna %3) no es %4</translation>
+    </message>
+    <message>
+        <source>Valor "%1" do campo %2 (coluna %3) está fora do intervalo aceito (%4)</source>
+        <translation>El valor "%1" del campo %2 (columna %3) está fuera del intervalo aceptado (%4)</translation>
+    </message>
+    <message>
+        <source>Documento XML inválido: %1</source>
+        <translation>Documento XML no válido: %1</translation>
+    </message>
+    <message>
+        <source>Valor "%1" inválido para o tipo %2</source>
+        <translation>Valor "%1" no válido para el tipo %2</translation>
+    </message>
+    <message>
+        <source>Tipo não registrado: %1</source>
+        <translation>Tipo no registrado: %1</translation>
+    </message>
+    <message>
+        <source>Resposta XML inválida: %1</source>
+        <translation>Respuesta XML no válida: %1</translation>
+    </message>
+    <message>
+        <source>Interface não registrada: %1</source>
+        <translation>Interfaz no registrada: %1</translation>
+    </message>
+    <message>
+        <source>%1 não tem a operação %2</source>
+        <translation>%1 no tiene la operación %2</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: falta o envelope</source>
+        <translation>Respuesta SOAP no válida: falta el sobre</translation>
+    </message>
+    <message>
+        <source>Falha no serviço (%1): %2</source>
+        <translation>Falla en el servicio (%1): %2</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inesperada: %1 em vez de %2</source>
+        <translation>Respuesta SOAP inesperada: %1 en lugar de %2</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: %1</source>
+        <translation>Respuesta SOAP no válida: %1</translation>
+    </message>
+    <message>
+        <source>%1 não tem a propriedade %2</source>
+        <translation>%1 no tiene la propiedad %2</translation>
+    </message>
+    <message>
+        <source>Tipo incompatível para a propriedade %1 de %2</source>
+        <translation>Tipo incompatible para la propiedad %1 de %2</translation>
+    </message>
+    <message>
+        <source>Valor "%1" inválido para %2</source>
+        <translation>Valor "%1" no válido para %2</translation>
+    </message>
+    <message>
+        <source>%1 não é um %2</source>
+        <translation>%1 no es un %2</translation>
+    </message>
+    <message>
+        <source>Propriedade duplicada %1 em %2</source>
+        <translation>Propiedad duplicada %1 en %2</translation>
+    </message>
+    <message>
+        <source>Data e hora inválida: "%1"</source>
+        <translation>Fecha y hora no válida: "%1"</translation>
+    </message>
+    <message>
+        <source>Valor decimal inválido: "%1"</source>
+        <translation>Valor decimal no válido: "%1"</translation>
+    </message>
+    <message>
+        <source>Um banco de dados não é criado por ODBC: crie-o pelo endereço postgresql://... (ou, no Oracle, com os scripts do servidor).</source>
+        <translation>Una base de datos no se crea por ODBC: créela por la dirección postgresql://... (o, en Oracle, con los scripts del servidor).</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" já existe; o banco de dados não foi criado.</source>
+        <translation>El archivo "%1" ya existe; la base de datos no se creó.</translation>
+    </message>
+    <message>
+        <source>Banco de dados não encontrado: "%1".</source>
+        <translation>Base de datos no encontrada: "%1".</translation>
+    </message>
+    <message>
+        <source>O banco de dados "%1" já contém o ERP; nada foi criado.</source>
+        <translation>La base de datos "%1" ya contiene el ERP; no se creó nada.</translation>
+    </message>
+    <message>
+        <source>O banco de dados "%1" não contém o ERP; crie-o com vorne-sql --create.</source>
+        <translation>La base de datos "%1" no contiene el ERP; créela con vorne-sql --create.</translation>
+    </message>
+    <message>
+        <source>Já existe um componente chamado %1.</source>
+        <translation>Ya existe un componente llamado %1.</translation>
+    </message>
+    <message>
+        <source>Janela já está em exibição modal.</source>
+        <translation>La ventana ya se está mostrando en modo modal.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a página %1 do relatório.</source>
+        <translation>No fue posible iniciar la página %1 del informe.</translation>
+    </message>
+    <message>
+        <source>Registro com %1 campos; esperados %2.</source>
+        <translation>Registro con %1 campos; se esperaban %2.</translation>
+    </message>
+    <message>
+        <source>Não há registro corrente para ler o campo '%1'.</source>
+        <translation>No hay registro actual para leer el campo '%1'.</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados inválido "%1": %2</source>
+        <translation>Dirección de base de datos no válida "%1": %2</translation>
+    </message>
+    <message>
+        <source>O driver PostgreSQL do Qt (QPSQL) não está instalado.</source>
+        <translation>El driver PostgreSQL de Qt (QPSQL) no está instalado.</translation>
+    </message>
+    <message>
+        <source>O driver ODBC do Qt (QODBC) não está instalado.</source>
+        <translation>El driver ODBC de Qt (QODBC) no está instalado.</translation>
+    </message>
+    <message>
+        <source>A fonte de dados ODBC %1 não é um servidor Oracle nem PostgreSQL.</source>
+        <translation>El origen de datos ODBC %1 no es un servidor Oracle ni PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>Valor de texto com o caractere U+0000, que o PostgreSQL não guarda.</source>
+        <translation>Valor de texto con el carácter U+0000, que PostgreSQL no guarda.</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados inválido "odbc://...": usuário e senha não fazem parte do endereço; use os da fonte de dados ODBC ou as configurações "odbc_user" e "odbc_password" da instalação.</source>
+        <translation>Dirección de base de datos no válida "odbc://...": usuario y contraseña no forman parte de la dirección; use los del origen de datos ODBC o las configuraciones "odbc_user" y "odbc_password" de la instalación.</translation>
+    </message>
+    <message>
+        <source>Endereço de banco de dados inválido "%1": use odbc://NOME_DA_FONTE_DE_DADOS (letras, dígitos, espaço, '_', '.' e '-').</source>
+        <translation>Dirección de base de datos no válida "%1": use odbc://NOMBRE_DEL_ORIGEN_DE_DATOS (letras, dígitos, espacio, '_', '.' y '-').</translation>
+    </message>
+    <message>
+        <source>Não há comando SQL de atualização para esta operação</source>
+        <translation>No hay comando SQL de actualización para esta operación</translation>
+    </message>
+    <message>
+        <source>Campo '%1' não encontrado</source>
+        <translation>Campo '%1' no encontrado</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados '%1': nenhum meio de conexão configurado</source>
+        <translation>No fue posible conectar a la base de datos '%1': ningún medio de conexión configurado</translation>
+    </message>
+    <message>
+        <source>Já existe uma transação ativa no banco de dados '%1'</source>
+        <translation>Ya existe una transacción activa en la base de datos '%1'</translation>
+    </message>
+    <message>
+        <source>Banco de dados '%1' não encontrado</source>
+        <translation>Base de datos '%1' no encontrada</translation>
+    </message>
+    <message>
+        <source>Nenhum comando SQL informado</source>
+        <translation>Ningún comando SQL informado</translation>
+    </message>
+    <message>
+        <source>Nenhum valor para o parâmetro '%1'</source>
+        <translation>Ningún valor para el parámetro '%1'</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar as atualizações em cache com o conjunto de dados aberto</source>
+        <translation>No es posible cambiar las actualizaciones en caché con el conjunto de datos abierto</translation>
+    </message>
+    <message>
+        <source>Nenhum objeto de atualização definido para o conjunto de dados</source>
+        <translation>Ningún objeto de actualización definido para el conjunto de datos</translation>
+    </message>
+    <message>
+        <source>Parâmetro '%1' não encontrado</source>
+        <translation>Parámetro '%1' no encontrado</translation>
+    </message>
+    <message>
+        <source>Componente %1 não encontrado.</source>
+        <translation>Componente %1 no encontrado.</translation>
+    </message>
+    <message>
+        <source>Linha de tradução inválida: %1</source>
+        <translation>Línea de traducción no válida: %1</translation>
+    </message>
+    <message>
+        <source>Posição fora da página: linha %1, coluna %2.</source>
+        <translation>Posición fuera de la página: línea %1, columna %2.</translation>
+    </message>
+    <message>
+        <source>Quantidade de linhas da página inválida: %1.</source>
+        <translation>Cantidad de líneas de la página no válida: %1.</translation>
+    </message>
+    <message>
+        <source>Quantidade de colunas da página inválida: %1.</source>
+        <translation>Cantidad de columnas de la página no válida: %1.</translation>
+    </message>
+    <message>
+        <source>Não há trabalho de impressão aberto.</source>
+        <translation>No hay trabajo de impresión abierto.</translation>
+    </message>
+    <message>
+        <source>O trabalho de impressão já está aberto.</source>
+        <translation>El trabajo de impresión ya está abierto.</translation>
+    </message>
+    <message>
+        <source>Fonte de impressão inválida: %1.</source>
+        <translation>Fuente de impresión no válida: %1.</translation>
+    </message>
+    <message>
+        <source>Recurso interno ausente: %1</source>
+        <translation>Recurso interno ausente: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados %1: %2</source>
+        <translation>No fue posible conectar a la base de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar à fonte de dados ODBC %1: %2</source>
+        <translation>No fue posible conectar al origen de datos ODBC %1: %2</translation>
+    </message>
 </context>
 </TS>
