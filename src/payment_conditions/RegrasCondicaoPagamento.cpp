@@ -83,6 +83,40 @@ bool mesmoValor(const QVariant& a, const QVariant& b)
     return a.isNull() == b.isNull() && a.toDouble() == b.toDouble();
 }
 
+// The database the posted row is written to: its checks read there, inside the save's transaction.
+QString bancoDe(const DataSet& ds)
+{
+    const auto* q = dynamic_cast<const data::Query*>(&ds);
+    return q ? q->databaseName() : QString(library::kDataBase);
+}
+
+double totalGravado(const QString& banco, qint64 sequencialCondicao, qint64 excetoParcela)
+{
+    data::Query q;
+    q.setDatabaseName(banco);
+    q.sql().add(QStringLiteral("SELECT SUM(PERCENTUAL) TOTAL_PERCENTUAL FROM VORNE_VEN.V_PARCELA_CONDICAO "));
+    q.sql().add(QStringLiteral("WHERE (Sequencial_Condicao_Pagamento = :sequencial_condicao) "));
+    q.sql().add(QStringLiteral(" AND Sequencial_Parcela_Condicao > 0 "));
+    q.sql().add(QStringLiteral(" AND Sequencial_Parcela_Condicao <> :exceto_parcela "));
+    q.paramByName(QStringLiteral("SEQUENCIAL_CONDICAO")).setAsInteger(sequencialCondicao);
+    q.paramByName(QStringLiteral("EXCETO_PARCELA")).setAsInteger(excetoParcela);
+    q.open();
+    return naEscalaDaColuna(q.fieldByName(QStringLiteral("TOTAL_PERCENTUAL"))->asFloat());
+}
+
+// Two clerks adding installments to one condition at once would each check the total without the
+// other's row and both save. The condition's row is locked until the save's transaction ends, so
+// the second check waits for the first save and counts its row.
+void travaCondicao(const QString& banco, qint64 condicao)
+{
+    data::Query q;
+    q.setDatabaseName(banco);
+    q.sql().add(QStringLiteral("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO FROM VORNE_VEN.CONDICAO_PAGAMENTO"));
+    q.sql().add(QStringLiteral(" WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO FOR UPDATE"));
+    q.paramByName(QStringLiteral("CONDICAO")).setAsInteger(condicao);
+    q.open();
+}
+
 // The installment's share, against what the condition's other installments hold in the database:
 // the row's own stored value never counts, so a row saved again unchanged is never refused, and a
 // changed one is judged by its new value only.
@@ -103,7 +137,7 @@ void regraPercentual(const RegrasCondicaoPagamento& regras, DataSet& ds)
     const QVariant chave = ds.state() == DataSetState::Edit
                                ? campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->oldValue()
                                : campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->value();
-    const double outras = totalPercentualGravado(chaveCondicao(regras), chave.toLongLong());
+    const double outras = totalGravado(bancoDe(ds), chaveCondicao(regras), chave.toLongLong());
     if (arredonda(arredonda(outras) + arredonda(P)) > 100)
         recusa(regras, kMsgPorcentagemAcima);
 }
@@ -173,7 +207,7 @@ void regraDias(const RegrasCondicaoPagamento& regras, DataSet& ds)
 void regraPeriodoSobreposto(const RegrasCondicaoPagamento& regras, DataSet& ds)
 {
     data::Query q;
-    q.setDatabaseName(library::kDataBase);
+    q.setDatabaseName(bancoDe(ds));
     q.sql().add(QStringLiteral("SELECT SEQUENCIAL_PARCELA_CONDICAO FROM VORNE_VEN.PARCELA_CONDICAO"));
     q.sql().add(QStringLiteral(" WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO"));
     q.sql().add(QStringLiteral("   AND SEQUENCIAL_PARCELA_CONDICAO <> :SEQUENCIAL_PARCELA"));
@@ -223,16 +257,7 @@ int diaValido(const QString& texto)
 
 double totalPercentualGravado(qint64 sequencialCondicao, qint64 excetoParcela)
 {
-    data::Query q;
-    q.setDatabaseName(library::kDataBase);
-    q.sql().add(QStringLiteral("SELECT SUM(PERCENTUAL) TOTAL_PERCENTUAL FROM VORNE_VEN.V_PARCELA_CONDICAO "));
-    q.sql().add(QStringLiteral("WHERE (Sequencial_Condicao_Pagamento = :sequencial_condicao) "));
-    q.sql().add(QStringLiteral(" AND Sequencial_Parcela_Condicao > 0 "));
-    q.sql().add(QStringLiteral(" AND Sequencial_Parcela_Condicao <> :exceto_parcela "));
-    q.paramByName(QStringLiteral("SEQUENCIAL_CONDICAO")).setAsInteger(sequencialCondicao);
-    q.paramByName(QStringLiteral("EXCETO_PARCELA")).setAsInteger(excetoParcela);
-    q.open();
-    return naEscalaDaColuna(q.fieldByName(QStringLiteral("TOTAL_PERCENTUAL"))->asFloat());
+    return totalGravado(library::kDataBase, sequencialCondicao, excetoParcela);
 }
 
 void Q_Parcela_CondicaoBeforeOpen(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
@@ -276,6 +301,7 @@ void Q_Parcela_CondicaoAfterInsert(const RegrasCondicaoPagamento& regras, DataSe
 
 void Q_Parcela_CondicaoBeforePost(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
 {
+    travaCondicao(bancoDe(DataSet), chaveCondicao(regras));
     regraPercentual(regras, DataSet);
     textosDosDias(DataSet);
     letraDoMes(regras, DataSet);

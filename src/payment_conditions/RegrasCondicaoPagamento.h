@@ -14,7 +14,10 @@
 //   liga Q_GruposPermitidos: afterInsert, afterOpen, beforePost
 //
 // Percentage rules compare the other installments' stored total plus the row being posted, so
-// a row saved again with its own percentage is never counted twice. Day values, billing periods,
+// a row saved again with its own percentage is never counted twice. They read on the posted
+// query's own database, after locking the condition's row until the save's transaction ends, so
+// two clerks saving installments of one condition at once are checked one after the other and
+// the second sees the first's row. Day values, billing periods,
 // the due month and the codes of entity types and groups are checked before anything is
 // written, and an entity type or group is allowed at most once per condition.
 //

@@ -27,6 +27,12 @@ TEST_F(PagamentoFixture, OneUserSavingAgainWithoutReadingIsNoConflict)
     gravaVariasVezes(*connection);
 }
 
+// The second user's save waits for the first one's write lock, then counts its installment.
+TEST_F(SegundoUsuario, InstallmentsAddedAtOnceNeverPass100)
+{
+    parcelasAoMesmoTempo(*connection, *segunda);
+}
+
 // The list still shows a condition another user has just deleted: deleting it says so.
 TEST_F(SegundoUsuario, ConditionAlreadyDeletedByAnotherUserIsReported)
 {

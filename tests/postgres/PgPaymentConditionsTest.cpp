@@ -174,6 +174,17 @@ TEST(PgPaymentConditions, ConflictDetectedWhileTheFirstTransactionIsOpen)
     EXPECT_EQ(pagamento_test::estadoDaCondicao(*b, 8).first().section(u'|', 2, 2), QStringLiteral("Primeiro"));
 }
 
+// Two users adding installments to one condition at once: the second check counts the first
+// user's row, so the total never passes 100 %.
+TEST(PgPaymentConditions, InstallmentsAddedAtOnceNeverPass100)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase server;
+    auto a = server.open();
+    auto b = server.open();
+    pagamento_test::parcelasAoMesmoTempo(*a, *b);
+}
+
 // A save (header, then installments) and a delete (installments, then header) of one condition at
 // once: the server breaks the deadlock by failing one of them, which is rolled back, and the
 // database words the failure for the clerk on that user's own connection.

@@ -4,11 +4,14 @@
 // the second fails with the conflict message and leaves nothing of its own behind. The same
 // table runs on the embedded database (two connections to one file) and on PostgreSQL.
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
+#include "RegrasCondicaoPagamento.h"
 #include "U_Condicao_Pagamento_Dados.h"
 #include "core/Exception.h"
 #include "data/Database.h"
@@ -16,6 +19,9 @@
 #include "data/Query.h"
 #include "data/UpdateSql.h"
 #include "drivers/Connection.h"
+#include "ui/Application.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/ScriptedUser.h"
 #include "StatementRows.h"
 
 namespace pagamento_test {
@@ -206,6 +212,68 @@ inline void gravaVariasVezes(vorne::db::Connection& conexao)
             ASSERT_EQ(sessao.grava(), QString()) << "condição " << condicao << ", gravação " << vez;
         }
     }
+}
+
+// Two users each adding an installment of 30 % to a condition whose installments hold 60 %, the
+// second saving while the first user's save is still open, each the way the installment dialog
+// saves (the post's checks inside the save's transaction, then the write). The second check waits
+// for the first save, counts its row and refuses with the message one user alone would get; the
+// condition keeps 90 % and nothing of the second user's.
+inline void parcelasAoMesmoTempo(vorne::db::Connection& a, vorne::db::Connection& b)
+{
+    using namespace vorne::pagamento;
+    constexpr qint64 condicao = 600;
+    a.exec(QStringLiteral("INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, "
+                          "DESCRICAO, TIPO_PAGAMENTO, TIPO_CONDICAO) VALUES (600, 'DISPUTA', 'Disputada', 'V', 1)"));
+    a.exec(QStringLiteral("INSERT INTO VORNE_VEN.PARCELA_CONDICAO (SEQUENCIAL_PARCELA_CONDICAO, SEQUENCIAL_CONDICAO_PAGAMENTO, "
+                          "QUANTIDADE_DIAS, PERCENTUAL, MES_VENCIMENTO) VALUES (600, 600, 30, 60, 'A')"));
+    vorne::ui::Application app;
+    vorne::ui::ScriptedUser user(app);
+    SessaoUsuario primeiro(QStringLiteral("Usuario_A"), a, condicao);
+    SessaoUsuario segundo(QStringLiteral("Usuario_B"), b, condicao);
+    qint64 chave = 601;
+    for (SessaoUsuario* s : {&primeiro, &segundo}) {
+        RegrasCondicaoPagamento regras;
+        regras.aplicacao = &app;
+        regras.condicao = [s]() -> vorne::data::DataSet& { return s->cabecalho; };
+        s->parcelas.beforePost = [regras](vorne::data::DataSet& ds) { Q_Parcela_CondicaoBeforePost(regras, ds); };
+        s->parcelas.append();
+        const std::pair<const char*, QVariant> valores[] = {
+            {"SEQUENCIAL_PARCELA_CONDICAO", chave++}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao},
+            {"QUANTIDADE_DIAS", 30 * int(chave - 600)}, {"PERCENTUAL", 30.0}, {"DIA_SEMANA", 0}, {"DIA_MES", 0},
+            {"LIMITE_DIAS", 0}};
+        for (const auto& [campo, valor] : valores)
+            s->parcelas.fieldByName(QLatin1String(campo))->setValue(valor);
+    }
+
+    primeiro.db.startTransaction();
+    primeiro.parcelas.post();
+    primeiro.parcelas.applyUpdates();
+    QString erro;
+    bool recusada = false;
+    std::thread outro([&] {
+        try {
+            vorne::data::TransactionGuard transacao(segundo.db);
+            segundo.parcelas.post();
+            segundo.parcelas.applyUpdates();
+            transacao.commit();
+        } catch (const vorne::Abort&) {
+            recusada = true;
+        } catch (const vorne::Exception& e) {
+            erro = e.message();
+        }
+    });
+    QThread::msleep(300);
+    primeiro.db.commit();
+    primeiro.parcelas.commitUpdates();
+    outro.join();
+
+    EXPECT_TRUE(recusada) << erro.toStdString();
+    EXPECT_EQ(user.dialogs().messages(), QStringList{kMsgPorcentagemAcima});
+    EXPECT_FALSE(b.inTransaction());
+    auto total = b.prepare(QStringLiteral("SELECT COUNT(*), SUM(PERCENTUAL) FROM VORNE_VEN.PARCELA_CONDICAO "
+                                          "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 600"));
+    EXPECT_EQ(vorne::test::statementRows(*total), QStringList{QStringLiteral("2|90")});
 }
 
 } // namespace pagamento_test

@@ -521,6 +521,25 @@ void nullOrder(Tokens& t)
         t = edits.apply(t);
 }
 
+// SQLite has no row locks: a transaction there holds the whole database's write lock from its
+// start (BEGIN IMMEDIATE), so what FOR UPDATE asks is already held and the clause is left out.
+void forUpdate(Tokens& t)
+{
+    int depth = 0;
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+        if (t[i].isSymbol("("))
+            ++depth;
+        else if (t[i].isSymbol(")"))
+            --depth;
+        else if (depth == 0 && t[i].isWord("FOR") && t[i + 1].isWord("UPDATE")) {
+            size_t end = i + 2;
+            while (end < t.size() && !t[end].isSymbol(";"))
+                ++end;
+            t.erase(t.begin() + std::ptrdiff_t(i), t.begin() + std::ptrdiff_t(end));
+        }
+    }
+}
+
 } // namespace
 
 void rewriteOracleForms(Tokens& tokens, OracleDialectTarget target, const QString& sql)
@@ -534,8 +553,10 @@ void rewriteOracleForms(Tokens& tokens, OracleDialectTarget target, const QStrin
     numberComparisons(tokens);
     division(tokens, target);
     arithmetic(tokens, target);
-    if (target == OracleDialectTarget::Sqlite)
+    if (target == OracleDialectTarget::Sqlite) {
         nullOrder(tokens);
+        forUpdate(tokens);
+    }
 }
 
 } // namespace vorne::db::oracle

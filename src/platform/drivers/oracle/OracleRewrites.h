@@ -12,7 +12,9 @@
 //  - a comparison of an operand with a number literal -> TO_NUMBER(operand): text compared with a
 //    number compares as numbers, as in Oracle;
 //  - on SQLite, ORDER BY items get Oracle's NULL order: NULLS LAST ascending, NULLS FIRST
-//    descending, unless the item says otherwise (PostgreSQL already orders NULLs so).
+//    descending, unless the item says otherwise (PostgreSQL already orders NULLs so);
+//  - on SQLite, `FOR UPDATE ...` is left out: a transaction there already holds the database's
+//    write lock from its start (PostgreSQL locks the rows itself).
 // Definitions (CREATE, ALTER, DROP) and SET ROLE are left as written.
 #include <QString>
 
