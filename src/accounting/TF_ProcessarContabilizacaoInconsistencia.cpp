@@ -99,11 +99,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     auto query = std::make_unique<data::Query>();
     query->setDatabaseName(library::kDataBase);
-    query->sql().add(QStringLiteral("select i.*,"));
-    query->sql().add(QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"));
-    query->sql().add(QStringLiteral("  from vorne_fis.inconsistencia_contabilizacao i"));
-    query->sql().add(QStringLiteral("order by i.data,"));
-    query->sql().add(QStringLiteral("         i.especie"));
+    query->sql().setText(accounting::kSQLInconsistencias.toString());
     Q_Inconsistencia = own(std::move(query), QStringLiteral("Q_Inconsistencia"), QStringLiteral("TQuery"));
     auto source = std::make_unique<data::DataSource>();
     source->setDataSet(Q_Inconsistencia);

@@ -174,12 +174,7 @@ void regraPeriodoSobreposto(const RegrasCondicaoPagamento& regras, DataSet& ds)
 {
     data::Query q;
     q.setDatabaseName(library::kDataBase);
-    q.sql().add(QStringLiteral("SELECT SEQUENCIAL_PARCELA_CONDICAO FROM VORNE_VEN.PARCELA_CONDICAO"));
-    q.sql().add(QStringLiteral(" WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO"));
-    q.sql().add(QStringLiteral("   AND SEQUENCIAL_PARCELA_CONDICAO <> :SEQUENCIAL_PARCELA"));
-    q.sql().add(QStringLiteral("   AND ((:INICIAL BETWEEN TO_NUMBER(EMISSAO_INICIAL) AND TO_NUMBER(EMISSAO_FINAL))"));
-    q.sql().add(QStringLiteral("     OR (:FINAL BETWEEN TO_NUMBER(EMISSAO_INICIAL) AND TO_NUMBER(EMISSAO_FINAL))"));
-    q.sql().add(QStringLiteral("     OR (:INICIAL < TO_NUMBER(EMISSAO_INICIAL) AND TO_NUMBER(EMISSAO_FINAL) < :FINAL))"));
+    q.sql().setText(kSQLPeriodoSobreposto);
     q.paramByName(QStringLiteral("SEQUENCIAL_CONDICAO"))
         .setAsFloat(campo(ds, "SEQUENCIAL_CONDICAO_PAGAMENTO")->asFloat());
     q.paramByName(QStringLiteral("SEQUENCIAL_PARCELA")).setAsFloat(campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->asFloat());
@@ -225,10 +220,7 @@ double totalPercentualGravado(qint64 sequencialCondicao, qint64 excetoParcela)
 {
     data::Query q;
     q.setDatabaseName(library::kDataBase);
-    q.sql().add(QStringLiteral("SELECT SUM(PERCENTUAL) TOTAL_PERCENTUAL FROM VORNE_VEN.V_PARCELA_CONDICAO "));
-    q.sql().add(QStringLiteral("WHERE (Sequencial_Condicao_Pagamento = :sequencial_condicao) "));
-    q.sql().add(QStringLiteral(" AND Sequencial_Parcela_Condicao > 0 "));
-    q.sql().add(QStringLiteral(" AND Sequencial_Parcela_Condicao <> :exceto_parcela "));
+    q.sql().setText(kSQLTotalPercentual);
     q.paramByName(QStringLiteral("SEQUENCIAL_CONDICAO")).setAsInteger(sequencialCondicao);
     q.paramByName(QStringLiteral("EXCETO_PARCELA")).setAsInteger(excetoParcela);
     q.open();
@@ -357,9 +349,7 @@ void Q_GruposPermitidosBeforePost(const RegrasCondicaoPagamento& regras, DataSet
     {
         data::Query grupo;
         grupo.setDatabaseName(library::kDataBase);
-        grupo.sql().add(QStringLiteral("SELECT * FROM VORNE_MAT.GRUPO"));
-        grupo.sql().add(QStringLiteral(" WHERE CODIGO_FAMILIA = :FAMILIA"));
-        grupo.sql().add(QStringLiteral("   AND CODIGO_GRUPO = :GRUPO"));
+        grupo.sql().setText(kSQLGrupoDaFamilia);
         grupo.paramByName(QStringLiteral("FAMILIA")).setValue(campo(DataSet, "Código Familia")->value());
         grupo.paramByName(QStringLiteral("GRUPO")).setValue(campo(DataSet, "Código Grupo")->value());
         grupo.open();
