@@ -174,8 +174,8 @@ void TF_ProcessarContabilizacaoInconsistencia::buildReport()
     for (const ColunaRelatorio& c : kColunasRelatorio) {
         ++n;
         const qreal width = c.width > 0 ? c.width : largura - c.left;
-        auto& caption = rotulo(cabecalho, QStringLiteral("ppLabelColuna%1").arg(n), lang::translatedText(QString::fromUtf8(c.caption)),
-                               {c.left, 79, width, 16}, true);
+        auto& caption = rotulo(cabecalho, QStringLiteral("ppLabelColuna%1").arg(n),
+                               Catalogue::translated(QString::fromUtf8(c.caption)), {c.left, 79, width, 16}, true);
         caption.setAutoSize(false);
         auto& campo = detalhe.addItem<ReportDataText>(QStringLiteral("ppDBText%1").arg(n), QLatin1String(c.field));
         campo.setFont(arial(8));

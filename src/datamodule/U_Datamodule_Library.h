@@ -5,7 +5,7 @@
 #include <QStringView>
 
 #include "data/Database.h"
-#include "lang/GridLocalizer.h"
+#include "ui/GridLocalizer.h"
 #include "lang/LanguageDispatcher.h"
 
 class TDataModule_Library : public QObject {
@@ -16,7 +16,7 @@ public:
 
     vorne::lang::LanguageDispatcher siLangDispatcher_Main;
     vorne::data::Database Database1;
-    vorne::lang::GridLocalizer cxLocalizer;
+    vorne::ui::GridLocalizer cxLocalizer;
 
     // Runs when Database1 logs in by itself (never when it adopts the host's connection).
     void Database1AfterConnect(vorne::data::Database& Sender);

@@ -14,7 +14,6 @@
 #include "data/Field.h"
 #include "data/Query.h"
 #include "data/SqlText.h"
-#include "lang/WindowTranslator.h"
 #include "ui/AlignLayout.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
@@ -156,7 +155,7 @@ void TF_Fretes_CTRC::buildQueries(const QString& databaseName)
     m_fretes = addQuery(*this, QStringLiteral("Q_Fretes"), databaseName, billListSql());
     m_fretes->fieldOptions(QStringLiteral("VALOR_TOTAL")).displayFormat = QStringLiteral("0.00");
     data::FieldOptions& situacao = m_fretes->fieldOptions(QStringLiteral("DESCRICAO_SITUACAO"));
-    situacao.displayValue = lang::translatedText;
+    situacao.displayValue = Catalogue::translated;
     situacao.storedValues = {QString::fromUtf8(kPendente), QString::fromUtf8(kImpresso), QString::fromUtf8(kCancelado)};
     m_propriedade = addQuery(*this, QStringLiteral("Q_PropriedadeRural"), databaseName, ruralPropertySql());
     m_empresas = addQuery(*this, QStringLiteral("Q_Empresas"), databaseName,

@@ -7,7 +7,6 @@
 #include "U_Condicao_Pagamento_Dados.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
-#include "lang/WindowTranslator.h"
 #include "core/FormatSettings.h"
 #include "data/Query.h"
 #include "ui/Application.h"
@@ -165,9 +164,9 @@ void regraDias(const RegrasCondicaoPagamento& regras, DataSet& ds)
         recusa(regras, kMsgVencimentoVazio);
     for (const QString& dia : {inicial, final_, vencimento})
         if (diaValido(dia) == 0)
-            recusa(regras, lang::translatedText(kMsgDiaInvalido).arg(dia));
+            recusa(regras, Catalogue::translated(kMsgDiaInvalido).arg(dia));
     if (diaValido(inicial) > diaValido(final_))
-        recusa(regras, lang::translatedText(kMsgPeriodoInvertido).arg(inicial, final_));
+        recusa(regras, Catalogue::translated(kMsgPeriodoInvertido).arg(inicial, final_));
 }
 
 void regraPeriodoSobreposto(const RegrasCondicaoPagamento& regras, DataSet& ds)
@@ -324,7 +323,7 @@ void Q_Tipo_EntidadeBeforePost(const RegrasCondicaoPagamento& regras, DataSet& D
     const QVariant id = library::BuscaValor(QStringLiteral("VORNE_VEN.TIPO_ENTIDADE"), QStringLiteral("Id_Tipo_Entidade"),
                                             QStringLiteral("Codigo_Tipo_Entidade"), codigo, QString());
     if (id.isNull())
-        recusa(regras, lang::translatedText(kMsgEntidadeInexistente).arg(codigo));
+        recusa(regras, Catalogue::translated(kMsgEntidadeInexistente).arg(codigo));
     campo(DataSet, "Id_Tipo_Entidade")->setValue(id);
     if (outraLinhaCom(QStringLiteral("VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE"),
                       QStringLiteral("ID_CONDICAO_PAGAMENTO_ENTIDADE"),

@@ -4,9 +4,9 @@
 
 #include "SharedServices.h"
 #include "SituacaoCondicao.h"
+#include "core/Catalogue.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
-#include "lang/WindowTranslator.h"
 
 namespace vorne::pagamento {
 
@@ -77,7 +77,7 @@ void configuraQ_Condicao_Pagamento(data::Query& Q_Condicao_Pagamento, data::Upda
     // Complete or not, for every condition in the one statement (never written back).
     Q_Condicao_Pagamento.sql().insert(4, "       " + colunaSituacao() + " SITUACAO");
     data::FieldOptions& situacao = Q_Condicao_Pagamento.fieldOptions(QStringLiteral("SITUACAO"));
-    situacao.displayValue = lang::translatedText;
+    situacao.displayValue = Catalogue::translated;
     situacao.storedValues = {kCompleta, kIncompleta};
     Upd_Condicao_Pagamento.insertSql = linhas(
         {"INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO",
