@@ -99,11 +99,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     auto query = std::make_unique<data::Query>();
     query->setDatabaseName(library::kDataBase);
-    query->sql().add(QStringLiteral("select i.*,"));
-    query->sql().add(QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"));
-    query->sql().add(QStringLiteral("  from vorne_fis.inconsistencia_contabilizacao i"));
-    query->sql().add(QStringLiteral("order by i.data,"));
-    query->sql().add(QStringLiteral("         i.especie"));
+    query->sql().setText(accounting::kSQLInconsistencias.toString());
     Q_Inconsistencia = own(std::move(query), QStringLiteral("Q_Inconsistencia"), QStringLiteral("TQuery"));
     auto source = std::make_unique<data::DataSource>();
     source->setDataSet(Q_Inconsistencia);
@@ -178,8 +174,8 @@ void TF_ProcessarContabilizacaoInconsistencia::buildReport()
     for (const ColunaRelatorio& c : kColunasRelatorio) {
         ++n;
         const qreal width = c.width > 0 ? c.width : largura - c.left;
-        auto& caption = rotulo(cabecalho, QStringLiteral("ppLabelColuna%1").arg(n), lang::translatedText(QString::fromUtf8(c.caption)),
-                               {c.left, 79, width, 16}, true);
+        auto& caption = rotulo(cabecalho, QStringLiteral("ppLabelColuna%1").arg(n),
+                               Catalogue::translated(QString::fromUtf8(c.caption)), {c.left, 79, width, 16}, true);
         caption.setAutoSize(false);
         auto& campo = detalhe.addItem<ReportDataText>(QStringLiteral("ppDBText%1").arg(n), QLatin1String(c.field));
         campo.setFont(arial(8));

@@ -9,8 +9,18 @@
 #include "report/Report.h"
 
 #include <QPointer>
+#include <QStringView>
 #include <functional>
 #include <memory>
+
+namespace vorne::accounting {
+// The statement of Q_Inconsistencia, by name (the statement tests run this very text).
+inline constexpr QStringView kSQLInconsistencias = u"select i.*,\r\n"
+                                                   u"       substr(i.descricao_erro, 1, 250) descricao\r\n"
+                                                   u"  from vorne_fis.inconsistencia_contabilizacao i\r\n"
+                                                   u"order by i.data,\r\n"
+                                                   u"         i.especie";
+} // namespace vorne::accounting
 
 namespace vorne::data {
 class DataSource;

@@ -28,7 +28,7 @@ QString asciiUpperCase(const QString& text)
 QString LeParametrosSessao()
 {
     TempQuery q;
-    q.sql().add(QStringLiteral("select * from vorne.vorne_session where name like '*BDE*%' order by n_value"));
+    q.sql().add(kSQLLeSessao.toString());
     q.open();
     QString text;
     for (; !q.eof(); q.next()) {
@@ -38,7 +38,7 @@ QString LeParametrosSessao()
     }
     q.close();
     q.sql().clear();
-    q.sql().add(QStringLiteral("delete vorne.vorne_session where name like '*BDE*%'"));
+    q.sql().add(kSQLApagaSessao.toString());
     q.execSql();
     return text;
 }
@@ -46,7 +46,7 @@ QString LeParametrosSessao()
 QDateTime DataHoraServidor()
 {
     TempQuery q;
-    q.sql().add(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
+    q.sql().add(kSQLDataHoraServidor.toString());
     q.open();
     return q.fieldByName(QStringLiteral("Data"))->asDateTime();
 }
@@ -54,7 +54,7 @@ QDateTime DataHoraServidor()
 QVariant EmpresaAtual()
 {
     TempQuery q;
-    q.sql().add(QStringLiteral("select VORNE.PKG_VORNE.Get_Empresa EMPRESA from dual"));
+    q.sql().add(kSQLEmpresaAtual.toString());
     q.open();
     return QVariant(int(q.fieldByName(QStringLiteral("EMPRESA"))->asInteger()));
 }
@@ -64,7 +64,7 @@ QString NomeEmpresa(double Codigo)
     if (Codigo <= 0)
         return Catalogue::tr("<Todas>");
     TempQuery q;
-    q.sql().add(QStringLiteral("select RAZAO_SOCIAL NOME from VORNE_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
+    q.sql().add(kSQLNomeEmpresa.toString());
     q.paramByName(QStringLiteral("empresa")).setAsFloat(Codigo);
     q.open();
     return asciiUpperCase(q.fieldByName(QStringLiteral("NOME"))->asString());
@@ -74,8 +74,7 @@ std::optional<QImage> LogotipoEmpresa()
 {
     try {
         TempQuery q;
-        q.sql().add(QStringLiteral("SELECT LOGOTIPO FROM VORNE_FIS.EMPRESA"));
-        q.sql().add(QStringLiteral(" WHERE CODIGO_EMPRESA = VORNE.PKG_VORNE.GET_EMPRESA"));
+        q.sql().setText(kSQLLogotipoEmpresa.toString());
         q.open();
         if (q.isEmpty() || q.fieldByName(QStringLiteral("LOGOTIPO"))->isNull())
             return std::nullopt;
@@ -89,14 +88,30 @@ std::optional<QImage> LogotipoEmpresa()
     }
 }
 
+QString SQLBuscaValor(const QString& Tabela, const QString& Campo, const QString& CampoChave, const QString& Filtro)
+{
+    QString sql = QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM ") + Tabela + QStringLiteral(" WHERE ") + CampoChave
+                  + QStringLiteral(" = :1");
+    if (!Filtro.isEmpty())
+        sql += QStringLiteral("\r\nAND (") + Filtro + ')';
+    return sql;
+}
+
+QString SQLValorConfiguracao(const QString& Campo)
+{
+    return QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM VORNE.CONFIG_VORNE");
+}
+
+QString SQLProximoSequencial(const QString& Nome)
+{
+    return QStringLiteral("SELECT ") + Nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL");
+}
+
 QVariant BuscaValor(const QString& Tabela, const QString& Campo, const QString& CampoChave, const QVariant& Chave,
                     const QString& Filtro)
 {
     TempQuery q;
-    q.sql().add(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM ") + Tabela + QStringLiteral(" WHERE ")
-                + CampoChave + QStringLiteral(" = :1"));
-    if (!Filtro.isEmpty())
-        q.sql().add(QStringLiteral("AND (") + Filtro + ')');
+    q.sql().setText(SQLBuscaValor(Tabela, Campo, CampoChave, Filtro));
     QString key = Chave.toString();
     if (Chave.typeId() == QMetaType::Double)
         key = QString::number(Chave.toDouble(), 'g', 15);
@@ -110,7 +125,7 @@ QVariant BuscaValor(const QString& Tabela, const QString& Campo, const QString& 
 QVariant ValorConfiguracao(const QString& Campo)
 {
     TempQuery q;
-    q.sql().add(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM VORNE.CONFIG_VORNE"));
+    q.sql().add(SQLValorConfiguracao(Campo));
     q.open();
     if (q.isEmpty())
         return {};
@@ -122,7 +137,7 @@ double ProximoSequencial(const QString& Nome)
     const QString name = Nome.trimmed();
     try {
         TempQuery q;
-        q.sql().add(QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
+        q.sql().add(SQLProximoSequencial(name));
         q.open();
         return q.fieldByName(QStringLiteral("SEQUENCIAL"))->asFloat();
     } catch (const std::exception&) {

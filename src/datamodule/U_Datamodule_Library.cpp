@@ -26,24 +26,23 @@ double numericParam(const data::Database& database, const QString& name, double 
     return fallback;
 }
 
+QString SQLDefinePapel(const QString& senha)
+{
+    // Whole-string match: `$` alone would also match before a final line break.
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z][A-Za-z0-9_$#]*")));
+    const QString papel = QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY ");
+    if (plain.match(senha).hasMatch())
+        return papel + senha;
+    const bool control = std::any_of(senha.begin(), senha.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    if (senha.contains('"') || control)
+        throw Exception(Catalogue::tr("A senha do papel de acesso configurada contém caracteres não permitidos."));
+    return papel + '"' + senha + '"';
+}
+
 } // namespace vorne::library
 
 namespace {
 const QString kRolePasswordKey = QStringLiteral("role_password");
-
-// The role password goes into the statement as Oracle reads a password: a plain word as it
-// stands, anything else as a quoted name. A double quote cannot be part of either form.
-QString rolePasswordSql(const QString& password)
-{
-    // Whole-string match: `$` alone would also match before a final line break.
-    static const QRegularExpression plain(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z][A-Za-z0-9_$#]*")));
-    if (plain.match(password).hasMatch())
-        return password;
-    const bool control = std::any_of(password.begin(), password.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
-    if (password.contains('"') || control)
-        throw Exception(Catalogue::tr("A senha do papel de acesso configurada contém caracteres não permitidos."));
-    return '"' + password + '"';
-}
 } // namespace
 
 QStringList TDataModule_Library::designTimeParams()
@@ -104,13 +103,13 @@ void TDataModule_Library::Database1AfterConnect(data::Database& Sender)
     if (password.isEmpty())
         throw Exception(Catalogue::tr("A senha do papel de acesso VORNE_USER não está configurada nesta instalação "
                                             "(variável VORNE_ROLE_PASSWORD ou arquivo vorne.conf)."));
-    q.sql().add(QStringLiteral("SET ROLE VORNE_USER IDENTIFIED BY ") + rolePasswordSql(password));
+    q.sql().add(SQLDefinePapel(password));
     q.execSql();
     q.sql().clear();
-    q.sql().add(QStringLiteral("BEGIN VORNE.SET_NLS_PARAMETERS; END;"));
+    q.sql().add(kSQLParametrosNls.toString());
     q.execSql();
     q.sql().clear();
-    q.sql().add(QStringLiteral("BEGIN VORNE.PKG_VORNE.SET_EMPRESA(:empresa); END;"));
+    q.sql().add(kSQLSetEmpresa.toString());
     q.paramByName(QStringLiteral("empresa")).setAsFloat(numericParam(Sender, QStringLiteral("DEFAULT COMPANY"), 1));
     q.execSql();
 }
@@ -119,7 +118,7 @@ void TDataModule_Library::SetEmpresa(double Codigo)
 {
     data::Query q;
     q.setDatabaseName(kDataBase);
-    q.sql().add(QStringLiteral("BEGIN VORNE.PKG_VORNE.SET_EMPRESA(:empresa); END;"));
+    q.sql().add(kSQLSetEmpresa.toString());
     q.paramByName(QStringLiteral("empresa")).setAsFloat(Codigo);
     q.execSql();
 }

@@ -305,13 +305,18 @@ void TF_EntryGrid2::AplicaFiltro(const QString& Condicao)
     Filtra(Condicao, true);
 }
 
+QString SQLAtualizaLinha(const QString& SQLInicial, const QString& pChaveUnica)
+{
+    return QStringLiteral("SELECT * FROM ( ") + SQLInicial + QStringLiteral(" )\r\n WHERE ") + pChaveUnica
+           + QStringLiteral(" = :pChaveUnica");
+}
+
 void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)
 {
     const RestauraModifySql restaura(MainTable->updateObject());
     data::Query q;
     q.setDatabaseName(library::kDataBase);
-    q.sql().add(QStringLiteral("SELECT * FROM ( ") + SQL_INICIAL_Filtro + QStringLiteral(" )"));
-    q.sql().add(QStringLiteral(" WHERE ") + pChaveUnica + QStringLiteral(" = :pChaveUnica"));
+    q.sql().setText(SQLAtualizaLinha(SQL_INICIAL_Filtro, pChaveUnica));
     for (int i = 0; i < q.params().count(); ++i) {
         data::Param& param = q.params()[i];
         if (param.name().compare(QLatin1String("pChaveUnica"), Qt::CaseInsensitive) == 0) {
@@ -328,7 +333,7 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)
     if (q.isEmpty())
         return;
     if (data::UpdateSql* update = MainTable->updateObject())
-        update->modifySql = QStringList{QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY")};
+        update->modifySql = QStringList{kSQLSemAlteracao.toString()};
     MainTable->edit();
     for (int i = 0; i < MainTable->fieldCount() && i < q.fieldCount(); ++i)
         MainTable->field(i)->setValue(q.field(i)->value());

@@ -20,12 +20,19 @@
 // (title click or the filter's ordering) puts its arrow on the sorted column of every grid of
 // the form over MainTableFiltro.
 #include <QPointer>
+#include <QStringView>
 
 #include "data/Query.h"
 #include "ui/Form.h"
 
 class TcxGridDBTableView;
 class TcxGridDBBandedTableView;
+
+// The statements that refresh one row (AtualizaValueFields): the screen's statement narrowed to
+// the row's key column, and the write that stands in for the row's own while its values are
+// copied in.
+QString SQLAtualizaLinha(const QString& SQLInicial, const QString& pChaveUnica);
+inline constexpr QStringView kSQLSemAlteracao = u"UPDATE DUAL SET DUMMY = DUMMY";
 
 namespace vorne::data {
 class DataSource;

@@ -8,11 +8,9 @@ using namespace Qt::StringLiterals;
 
 using print::FontDefault;
 
-QString OstrevinLayout::tipoPagamento(double sequencialNotaFrete)
+QStringList OstrevinLayout::sqlTipoPagamento()
 {
-    data::Query query;
-    query.setDatabaseName(u"Data_Base"_s);
-    query.sql().setLines({
+    return {
         u"SELECT DISTINCT TMP.tipo"_s,
         u" FROM ( "_s,
         u"SELECT EC.TIPO "_s,
@@ -22,7 +20,14 @@ QString OstrevinLayout::tipoPagamento(double sequencialNotaFrete)
         u"  WHERE TR.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA "_s,
         u"    AND TR.SEQUENCIAL_TITULO_RECEBER = RC.SEQUENCIAL_TITULO_RECEBER  "_s,
         u"    AND RC.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_FRETE  ) TMP"_s,
-    });
+    };
+}
+
+QString OstrevinLayout::tipoPagamento(double sequencialNotaFrete)
+{
+    data::Query query;
+    query.setDatabaseName(u"Data_Base"_s);
+    query.sql().setLines(sqlTipoPagamento());
     query.paramByName(u"SEQUENCIAL_NOTA_FRETE"_s).setAsFloat(sequencialNotaFrete);
     query.open();
     if (query.isEmpty())

@@ -14,6 +14,9 @@ public:
     // TIPO of the charge kind of the invoice's receivables (the first the database returns), or
     // "AV" (cash) when the invoice raised none. One temporary query on "Data_Base" per call.
     static QString tipoPagamento(double sequencialNotaFrete);
+    // Its statement (parameter SEQUENCIAL_NOTA_FRETE), by name, so that the statement tests of every
+    // back end run the very text sent.
+    static QStringList sqlTipoPagamento();
 };
 
 } // namespace vorne::freight

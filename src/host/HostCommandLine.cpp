@@ -23,14 +23,15 @@ struct Bill {
     QString remetente, destinatario, situacao;
 };
 
+// The state in the session's language, as the freight-bill screen shows it.
 QString situationName(const QString& code)
 {
     if (code == QLatin1String("P"))
-        return QStringLiteral("Pendente");
+        return Catalogue::translated(QStringLiteral("Pendente"));
     if (code == QLatin1String("I"))
-        return QStringLiteral("Impresso");
+        return Catalogue::translated(QStringLiteral("Impresso"));
     if (code == QLatin1String("C"))
-        return QStringLiteral("Cancelado");
+        return Catalogue::translated(QStringLiteral("Cancelado"));
     return code;
 }
 

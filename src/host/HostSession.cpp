@@ -3,6 +3,8 @@
 #include <QFileInfo>
 
 #include "ErpDatabase.h"
+#include "SharedServices.h"
+#include "U_Datamodule_Library.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/Database.h"
@@ -28,7 +30,7 @@ HostSession::HostSession(SessionSettings settings) : m_settings(std::move(settin
 
 void HostSession::applyCompany()
 {
-    auto st = m_connection->prepare(QStringLiteral("BEGIN VORNE.PKG_VORNE.SET_EMPRESA(:empresa); END;"));
+    auto st = m_connection->prepare(library::kSQLSetEmpresa.toString());
     st->bind(0, double(m_settings.company));
     while (st->step()) {
     }
@@ -47,7 +49,7 @@ QStringList HostSession::parameterLines() const
 
 void HostSession::writeSessionParameters()
 {
-    m_connection->exec(QStringLiteral("delete vorne.vorne_session where name like '*BDE*%'"));
+    m_connection->exec(library::kSQLApagaSessao.toString());
     auto insert = m_connection->prepare(
         QStringLiteral("insert into vorne.vorne_session (name, c_value, n_value) values (:name, :value, :n)"));
     const QStringList lines = parameterLines();

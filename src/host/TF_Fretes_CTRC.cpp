@@ -14,7 +14,6 @@
 #include "data/Field.h"
 #include "data/Query.h"
 #include "data/SqlText.h"
-#include "lang/WindowTranslator.h"
 #include "ui/AlignLayout.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
@@ -122,35 +121,43 @@ TF_Fretes_CTRC::~TF_Fretes_CTRC()
         F_Fretes_CTRC = nullptr;
 }
 
-void TF_Fretes_CTRC::buildQueries(const QString& databaseName)
+QStringList TF_Fretes_CTRC::billListSql()
 {
     QStringList select;
     for (const char* column : kListColumns)
         select << QStringLiteral("F.") + QLatin1String(column);
-    m_fretes = addQuery(*this, QStringLiteral("Q_Fretes"), databaseName,
-                        {
-                            QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + u',',
-                            QStringLiteral("       CASE F.SITUACAO WHEN 'P' THEN %1 WHEN 'I' THEN %2")
-                                .arg(data::quoteString(QString::fromUtf8(kPendente)),
-                                     data::quoteString(QString::fromUtf8(kImpresso))),
-                            QStringLiteral("                       WHEN 'C' THEN %1 END DESCRICAO_SITUACAO")
-                                .arg(data::quoteString(QString::fromUtf8(kCancelado))),
-                            QStringLiteral("  FROM VORNE_FIS.V_CONHECIMENTO_FRETE F"),
-                            QStringLiteral(" WHERE F.CODIGO_EMPRESA = :Empresa"),
-                            QStringLiteral("   AND F.SITUACAO IN (:Pendentes, :Impressos, :Cancelados)"),
-                            QStringLiteral("   AND F.DATA_EMISSAO BETWEEN :Data_Inicial AND :Data_Final"),
-                            QStringLiteral(" ORDER BY F.NUMERO_CTRC"),
-                        });
+    return {
+        QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + u',',
+        QStringLiteral("       CASE F.SITUACAO WHEN 'P' THEN %1 WHEN 'I' THEN %2")
+            .arg(data::quoteString(QString::fromUtf8(kPendente)),
+                 data::quoteString(QString::fromUtf8(kImpresso))),
+        QStringLiteral("                       WHEN 'C' THEN %1 END DESCRICAO_SITUACAO")
+            .arg(data::quoteString(QString::fromUtf8(kCancelado))),
+        QStringLiteral("  FROM VORNE_FIS.V_CONHECIMENTO_FRETE F"),
+        QStringLiteral(" WHERE F.CODIGO_EMPRESA = :Empresa"),
+        QStringLiteral("   AND F.SITUACAO IN (:Pendentes, :Impressos, :Cancelados)"),
+        QStringLiteral("   AND F.DATA_EMISSAO BETWEEN :Data_Inicial AND :Data_Final"),
+        QStringLiteral(" ORDER BY F.NUMERO_CTRC"),
+    };
+}
+
+QStringList TF_Fretes_CTRC::ruralPropertySql()
+{
+    return {
+        QStringLiteral("SELECT PROPRIEDADE, CIDADE, UF, CPF, INSCRICAO"),
+        QStringLiteral("  FROM VORNE_VEN.V_PROPRIEDADE_RURAL"),
+        QStringLiteral(" WHERE ID_PROPRIEDADE = :PROPRIEDADE"),
+    };
+}
+
+void TF_Fretes_CTRC::buildQueries(const QString& databaseName)
+{
+    m_fretes = addQuery(*this, QStringLiteral("Q_Fretes"), databaseName, billListSql());
     m_fretes->fieldOptions(QStringLiteral("VALOR_TOTAL")).displayFormat = QStringLiteral("0.00");
     data::FieldOptions& situacao = m_fretes->fieldOptions(QStringLiteral("DESCRICAO_SITUACAO"));
-    situacao.displayValue = lang::translatedText;
+    situacao.displayValue = Catalogue::translated;
     situacao.storedValues = {QString::fromUtf8(kPendente), QString::fromUtf8(kImpresso), QString::fromUtf8(kCancelado)};
-    m_propriedade = addQuery(*this, QStringLiteral("Q_PropriedadeRural"), databaseName,
-                             {
-                                 QStringLiteral("SELECT PROPRIEDADE, CIDADE, UF, CPF, INSCRICAO"),
-                                 QStringLiteral("  FROM VORNE_VEN.V_PROPRIEDADE_RURAL"),
-                                 QStringLiteral(" WHERE ID_PROPRIEDADE = :PROPRIEDADE"),
-                             });
+    m_propriedade = addQuery(*this, QStringLiteral("Q_PropriedadeRural"), databaseName, ruralPropertySql());
     m_empresas = addQuery(*this, QStringLiteral("Q_Empresas"), databaseName,
                           {QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM VORNE_FIS.EMPRESA ORDER BY CODIGO_EMPRESA")});
     m_periodo = addQuery(*this, QStringLiteral("Q_Periodo"), databaseName,

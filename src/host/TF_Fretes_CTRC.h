@@ -39,6 +39,11 @@ public:
                    const PrintSettings& settings);
     ~TF_Fretes_CTRC() override;
 
+    // The statements of Q_Fretes and Q_PropriedadeRural, by name, so that the statement tests of
+    // every back end run the very text sent.
+    static QStringList billListSql();
+    static QStringList ruralPropertySql();
+
     // --- what the plug-in reads ---
     data::Query& Q_Fretes() override { return *m_fretes; }
     QList<data::Bookmark> DBGrid1SelectedRows() const override;

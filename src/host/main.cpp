@@ -52,15 +52,16 @@ bool hasOption(int argc, char** argv, const char* option)
     return false;
 }
 
-// The commands without a window need no display: without one they use the offscreen platform.
-void chooseWindowlessPlatform(int argc, char** argv)
+// Whether a platform or a display is there to show windows on. Without one the host starts on the
+// offscreen platform, so that the commands without a window, the usage text and the command-line
+// errors work; only opening the main window is then refused, in words.
+bool chooseWindowlessPlatform()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
         || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        return;
-    for (const char* option : {"--demo", "--list-bills", "--print", "--scenario", "--help", "-h", "--help-all"})
-        if (hasOption(argc, argv, option))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return false;
 }
 
 // The language of --language n (or --language=n) before Qt reads the options; 1 when absent.
@@ -80,7 +81,7 @@ int languageOption(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    chooseWindowlessPlatform(argc, argv);
+    const bool canShowWindows = chooseWindowlessPlatform();
     // A host that loads the module before it creates its Qt application (the module then starts
     // at the first hand-over).
     std::optional<PluginModule> loadedFirst;
@@ -131,6 +132,11 @@ int main(int argc, char** argv)
     try {
         if (parser.isSet(print) && (!parser.isSet(bills) || !parser.isSet(out)))
             throw vorne::Exception(Catalogue::tr("--print pede --bills e --out."));
+        const bool windowless = parser.isSet(listBillsOption) || parser.isSet(print) || parser.isSet(demo)
+                                || parser.isSet(scenario);
+        if (!canShowWindows && !windowless)
+            throw vorne::Exception(Catalogue::tr("Não há tela para mostrar as janelas (DISPLAY não definido). Rode numa "
+                                                 "sessão gráfica ou use --list-bills, --print, --demo ou --scenario."));
         HostSession session(settings);
         if (parser.isSet(listBillsOption)) {
             QTextStream stdOut(stdout);

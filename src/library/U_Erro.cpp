@@ -36,9 +36,9 @@ QString palavrasDoBanco(const QString& mensagem, int idioma)
     data::Query q;
     q.setDatabaseName(kDataBase);
     if (idioma == 1) {
-        q.sql().add(QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        q.sql().add(kSQLMensagemErro.toString());
     } else {
-        q.sql().add(QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1, :2) mensagem from dual"));
+        q.sql().add(kSQLMensagemErroIdioma.toString());
         q.paramByName(QStringLiteral("2")).setAsInteger(idioma);
     }
     q.paramByName(QStringLiteral("1")).setAsString(mensagem);
@@ -149,8 +149,7 @@ void TF_Erro::Translate(QObject*, const std::exception& E)
 void TF_Erro::ProcessaInconsistencias()
 {
     ui::Application& app = application();
-    executa(QStringLiteral("BEGIN") + QStringLiteral("  VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;")
-            + QStringLiteral("END;"));
+    executa(kSQLGravaInconsistencia.toString());
     std::exception_ptr falha;
     QPointer<TF_ProcessarContabilizacaoInconsistencia> tela;
     try {
@@ -165,8 +164,7 @@ void TF_Erro::ProcessaInconsistencias()
     }
     F_ProcessarContabilizacaoInconsistencia = nullptr;
     app.releaseLater(tela);
-    executa(QStringLiteral("BEGIN") + QStringLiteral("  VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;")
-            + QStringLiteral("  DELETE VORNE_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;"));
+    executa(kSQLZeraInconsistencia.toString());
     if (falha)
         std::rethrow_exception(falha);
 }

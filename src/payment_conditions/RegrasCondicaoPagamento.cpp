@@ -7,7 +7,6 @@
 #include "U_Condicao_Pagamento_Dados.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
-#include "lang/WindowTranslator.h"
 #include "core/FormatSettings.h"
 #include "data/Query.h"
 #include "ui/Application.h"
@@ -94,10 +93,7 @@ double totalGravado(const QString& banco, qint64 sequencialCondicao, qint64 exce
 {
     data::Query q;
     q.setDatabaseName(banco);
-    q.sql().add(QStringLiteral("SELECT SUM(PERCENTUAL) TOTAL_PERCENTUAL FROM VORNE_VEN.V_PARCELA_CONDICAO "));
-    q.sql().add(QStringLiteral("WHERE (Sequencial_Condicao_Pagamento = :sequencial_condicao) "));
-    q.sql().add(QStringLiteral(" AND Sequencial_Parcela_Condicao > 0 "));
-    q.sql().add(QStringLiteral(" AND Sequencial_Parcela_Condicao <> :exceto_parcela "));
+    q.sql().setText(kSQLTotalPercentual);
     q.paramByName(QStringLiteral("SEQUENCIAL_CONDICAO")).setAsInteger(sequencialCondicao);
     q.paramByName(QStringLiteral("EXCETO_PARCELA")).setAsInteger(excetoParcela);
     q.open();
@@ -111,8 +107,7 @@ void travaCondicao(const QString& banco, qint64 condicao)
 {
     data::Query q;
     q.setDatabaseName(banco);
-    q.sql().add(QStringLiteral("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO FROM VORNE_VEN.CONDICAO_PAGAMENTO"));
-    q.sql().add(QStringLiteral(" WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO FOR UPDATE"));
+    q.sql().setText(kSQLTravaCondicao);
     q.paramByName(QStringLiteral("CONDICAO")).setAsInteger(condicao);
     q.open();
 }
@@ -199,21 +194,16 @@ void regraDias(const RegrasCondicaoPagamento& regras, DataSet& ds)
         recusa(regras, kMsgVencimentoVazio);
     for (const QString& dia : {inicial, final_, vencimento})
         if (diaValido(dia) == 0)
-            recusa(regras, lang::translatedText(kMsgDiaInvalido).arg(dia));
+            recusa(regras, Catalogue::translated(kMsgDiaInvalido).arg(dia));
     if (diaValido(inicial) > diaValido(final_))
-        recusa(regras, lang::translatedText(kMsgPeriodoInvertido).arg(inicial, final_));
+        recusa(regras, Catalogue::translated(kMsgPeriodoInvertido).arg(inicial, final_));
 }
 
 void regraPeriodoSobreposto(const RegrasCondicaoPagamento& regras, DataSet& ds)
 {
     data::Query q;
     q.setDatabaseName(bancoDe(ds));
-    q.sql().add(QStringLiteral("SELECT SEQUENCIAL_PARCELA_CONDICAO FROM VORNE_VEN.PARCELA_CONDICAO"));
-    q.sql().add(QStringLiteral(" WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO"));
-    q.sql().add(QStringLiteral("   AND SEQUENCIAL_PARCELA_CONDICAO <> :SEQUENCIAL_PARCELA"));
-    q.sql().add(QStringLiteral("   AND ((:INICIAL BETWEEN TO_NUMBER(EMISSAO_INICIAL) AND TO_NUMBER(EMISSAO_FINAL))"));
-    q.sql().add(QStringLiteral("     OR (:FINAL BETWEEN TO_NUMBER(EMISSAO_INICIAL) AND TO_NUMBER(EMISSAO_FINAL))"));
-    q.sql().add(QStringLiteral("     OR (:INICIAL < TO_NUMBER(EMISSAO_INICIAL) AND TO_NUMBER(EMISSAO_FINAL) < :FINAL))"));
+    q.sql().setText(kSQLPeriodoSobreposto);
     q.paramByName(QStringLiteral("SEQUENCIAL_CONDICAO"))
         .setAsFloat(campo(ds, "SEQUENCIAL_CONDICAO_PAGAMENTO")->asFloat());
     q.paramByName(QStringLiteral("SEQUENCIAL_PARCELA")).setAsFloat(campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->asFloat());
@@ -358,7 +348,7 @@ void Q_Tipo_EntidadeBeforePost(const RegrasCondicaoPagamento& regras, DataSet& D
     const QVariant id = library::BuscaValor(QStringLiteral("VORNE_VEN.TIPO_ENTIDADE"), QStringLiteral("Id_Tipo_Entidade"),
                                             QStringLiteral("Codigo_Tipo_Entidade"), codigo, QString());
     if (id.isNull())
-        recusa(regras, lang::translatedText(kMsgEntidadeInexistente).arg(codigo));
+        recusa(regras, Catalogue::translated(kMsgEntidadeInexistente).arg(codigo));
     campo(DataSet, "Id_Tipo_Entidade")->setValue(id);
     if (outraLinhaCom(QStringLiteral("VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE"),
                       QStringLiteral("ID_CONDICAO_PAGAMENTO_ENTIDADE"),
@@ -383,9 +373,7 @@ void Q_GruposPermitidosBeforePost(const RegrasCondicaoPagamento& regras, DataSet
     {
         data::Query grupo;
         grupo.setDatabaseName(library::kDataBase);
-        grupo.sql().add(QStringLiteral("SELECT * FROM VORNE_MAT.GRUPO"));
-        grupo.sql().add(QStringLiteral(" WHERE CODIGO_FAMILIA = :FAMILIA"));
-        grupo.sql().add(QStringLiteral("   AND CODIGO_GRUPO = :GRUPO"));
+        grupo.sql().setText(kSQLGrupoDaFamilia);
         grupo.paramByName(QStringLiteral("FAMILIA")).setValue(campo(DataSet, "Código Familia")->value());
         grupo.paramByName(QStringLiteral("GRUPO")).setValue(campo(DataSet, "Código Grupo")->value());
         grupo.open();

@@ -56,6 +56,30 @@ struct RegrasCondicaoPagamento {
     std::function<void()> grupoRecusado;
 };
 
+// The statements the rules send, by name, so that the statement tests of every back end run the
+// very text sent: another billing period of the condition that meets the one being posted, the
+// percentage total of the condition's other installments, the condition's row locked until the
+// save's transaction ends, the group of a family.
+inline const QString kSQLPeriodoSobreposto = QStringLiteral(
+    "SELECT SEQUENCIAL_PARCELA_CONDICAO FROM VORNE_VEN.PARCELA_CONDICAO\r\n"
+    " WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO\r\n"
+    "   AND SEQUENCIAL_PARCELA_CONDICAO <> :SEQUENCIAL_PARCELA\r\n"
+    "   AND ((:INICIAL BETWEEN TO_NUMBER(EMISSAO_INICIAL) AND TO_NUMBER(EMISSAO_FINAL))\r\n"
+    "     OR (:FINAL BETWEEN TO_NUMBER(EMISSAO_INICIAL) AND TO_NUMBER(EMISSAO_FINAL))\r\n"
+    "     OR (:INICIAL < TO_NUMBER(EMISSAO_INICIAL) AND TO_NUMBER(EMISSAO_FINAL) < :FINAL))");
+inline const QString kSQLTotalPercentual = QStringLiteral(
+    "SELECT SUM(PERCENTUAL) TOTAL_PERCENTUAL FROM VORNE_VEN.V_PARCELA_CONDICAO \r\n"
+    "WHERE (Sequencial_Condicao_Pagamento = :sequencial_condicao) \r\n"
+    " AND Sequencial_Parcela_Condicao > 0 \r\n"
+    " AND Sequencial_Parcela_Condicao <> :exceto_parcela ");
+inline const QString kSQLTravaCondicao = QStringLiteral(
+    "SELECT SEQUENCIAL_CONDICAO_PAGAMENTO FROM VORNE_VEN.CONDICAO_PAGAMENTO\r\n"
+    " WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO FOR UPDATE");
+inline const QString kSQLGrupoDaFamilia = QStringLiteral(
+    "SELECT * FROM VORNE_MAT.GRUPO\r\n"
+    " WHERE CODIGO_FAMILIA = :FAMILIA\r\n"
+    "   AND CODIGO_GRUPO = :GRUPO");
+
 inline const QString kMsgPercentualZero =
     QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Operação não permitida! Percentual igual a zero. Por favor verifique."));
 inline const QString kMsgPorcentagemAcima = QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Porcentagem não deve ultrapassar a 100%!"));

@@ -8,7 +8,6 @@
 #include "core/FormatSettings.h"
 #include "data/Query.h"
 #include "data/SqlText.h"
-#include "lang/WindowTranslator.h"
 
 namespace vorne::pagamento {
 
@@ -96,9 +95,10 @@ SituacaoCondicao situacaoCondicao(const QString& tipoPagamento, double tipoCondi
 QString textoSituacao(const SituacaoCondicao& situacao)
 {
     if (situacao.completa)
-        return Catalogue::tr("Situação:") + u' ' + lang::translatedText(kCompleta);
+        return Catalogue::tr("Situação:") + u' ' + Catalogue::translated(kCompleta);
     return Catalogue::tr("Situação:") + u' '
-           + QStringLiteral("%1 (%2)").arg(lang::translatedText(kIncompleta), situacao.faltas.join(QStringLiteral("; ")));
+           + QStringLiteral("%1 (%2)").arg(Catalogue::translated(kIncompleta),
+                                           situacao.faltas.join(QStringLiteral("; ")));
 }
 
 QList<ParcelaSituacao> parcelasGravadas(qint64 sequencialCondicao)

@@ -4,9 +4,9 @@
 
 #include "SharedServices.h"
 #include "SituacaoCondicao.h"
+#include "core/Catalogue.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
-#include "lang/WindowTranslator.h"
 
 namespace vorne::pagamento {
 
@@ -51,6 +51,16 @@ QString mesmoDia(const char* coluna)
 
 } // namespace
 
+QString SQLEspeciesNaoPermitidas(double sequencialCondicao)
+{
+    return QStringLiteral("SELECT E.id_especie_cobranca \"Código\", E.descricao \"Descrição\"\n"
+                          "  FROM VORNE_FIN.ESPECIE_COBRANCA E\n"
+                          " WHERE NOT EXISTS (SELECT 1 FROM VORNE_VEN.CONDICAO_PAGAMENTO_ESP_COB C\n"
+                          "                    WHERE C.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
+                          "                      AND C.SEQUENCIAL_CONDICAO_PAGAMENTO = '%1')")
+        .arg(QString::number(sequencialCondicao, 'g', 15));
+}
+
 void configuraQ_Condicao_Pagamento(data::Query& Q_Condicao_Pagamento, data::UpdateSql& Upd_Condicao_Pagamento)
 {
     // Wrapped once more so that the list's filter and title sort can wrap it again; the charge
@@ -67,7 +77,7 @@ void configuraQ_Condicao_Pagamento(data::Query& Q_Condicao_Pagamento, data::Upda
     // Complete or not, for every condition in the one statement (never written back).
     Q_Condicao_Pagamento.sql().insert(4, "       " + colunaSituacao() + " SITUACAO");
     data::FieldOptions& situacao = Q_Condicao_Pagamento.fieldOptions(QStringLiteral("SITUACAO"));
-    situacao.displayValue = lang::translatedText;
+    situacao.displayValue = Catalogue::translated;
     situacao.storedValues = {kCompleta, kIncompleta};
     Upd_Condicao_Pagamento.insertSql = linhas(
         {"INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO",

@@ -61,6 +61,17 @@ inline const QString kUltimoDiaMes = QStringLiteral("99 - último dia mês");
 inline const QString kMesAtual = QStringLiteral("Mês Atual");
 inline const QString kProximoMes = QStringLiteral("Próximo Mês");
 
+// The lookups' statements, by name, so that the statement tests of every back end run the very
+// text sent: entity types, families, the groups of a family (parameter "familia"), and the
+// charge kinds not yet allowed for a condition (its key written as a text literal; a number of
+// ours, never typed text).
+inline const QString kSQLPesquisaTipoEntidade =
+    QStringLiteral("SELECT Descricao \"Descrição\", Codigo_Tipo_Entidade \"Código\" FROM VORNE_VEN.Tipo_Entidade");
+inline const QString kSQLPesquisaFamilia = QStringLiteral("SELECT Nome \"Descrição\", Codigo_Familia \"Código\" FROM VORNE_Mat.Familia");
+inline const QString kSQLPesquisaGrupo = QStringLiteral("SELECT Nome \"Descrição\", Codigo_Grupo \"Código\" FROM VORNE_Mat.Grupo\r\n"
+                                                        "WHERE codigo_familia = :familia");
+QString SQLEspeciesNaoPermitidas(double sequencialCondicao);
+
 void configuraQ_Condicao_Pagamento(data::Query& Q_Condicao_Pagamento, data::UpdateSql& Upd_Condicao_Pagamento);
 void configuraQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, data::UpdateSql& Upd_Parcela_Condicao);
 void configuraQ_Tipo_Entidade(data::Query& Q_Tipo_Entidade, data::UpdateSql& Upd_TipoEntidade);

@@ -364,15 +364,7 @@ void TF_Condicao_Pagamento_Detalhe::B_ExcluiGrupoClick(QObject*)
 void TF_Condicao_Pagamento_Detalhe::bAdicionaEspecieClick(QObject*)
 {
     gravaCondicaoCurta();
-    // The key is the condition's own number, never typed text.
-    const QString chave = QString::number(Condicao().fieldByName(kSequencial)->asFloat(), 'g', 15);
-    const QString sql = QStringLiteral(
-                            "SELECT E.id_especie_cobranca \"Código\", E.descricao \"Descrição\"\n"
-                            "  FROM VORNE_FIN.ESPECIE_COBRANCA E\n"
-                            " WHERE NOT EXISTS (SELECT 1 FROM VORNE_VEN.CONDICAO_PAGAMENTO_ESP_COB C\n"
-                            "                    WHERE C.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
-                            "                      AND C.SEQUENCIAL_CONDICAO_PAGAMENTO = '%1')")
-                            .arg(chave);
+    const QString sql = pagamento::SQLEspeciesNaoPermitidas(Condicao().fieldByName(kSequencial)->asFloat());
     const QVariant especie = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, QString());
     if (especie.isNull())
         return;

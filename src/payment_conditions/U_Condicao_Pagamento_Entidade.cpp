@@ -3,6 +3,7 @@
 #include "AparenciaCampos.h"
 #include "SharedServices.h"
 #include "TF_PesquisaGlobal.h"
+#include "U_Condicao_Pagamento_Dados.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
 #include "ui/DBEdit.h"
@@ -67,8 +68,7 @@ void TF_Condicao_Pagamento_Entidade::b_entidadeClick(QObject*)
 {
     DBEdit1->setFocus();
     F_PesquisaGlobal->Query->sql().clear();
-    F_PesquisaGlobal->Query->sql().add(QStringLiteral(
-        "SELECT Descricao \"Descrição\", Codigo_Tipo_Entidade \"Código\" FROM VORNE_VEN.Tipo_Entidade"));
+    F_PesquisaGlobal->Query->sql().add(pagamento::kSQLPesquisaTipoEntidade);
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = false;
     const QVariant codigo = F_PesquisaGlobal->Open();

@@ -3,6 +3,7 @@
 #include "AparenciaCampos.h"
 #include "SharedServices.h"
 #include "TF_PesquisaGlobal.h"
+#include "U_Condicao_Pagamento_Dados.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
 #include "ui/DBEdit.h"
@@ -113,8 +114,7 @@ void TF_GruposPermitidosDetalhes::B_familiaClick(QObject*)
 {
     DBEdit1->setFocus();
     F_PesquisaGlobal->Query->sql().clear();
-    F_PesquisaGlobal->Query->sql().add(
-        QStringLiteral("SELECT Nome \"Descrição\", Codigo_Familia \"Código\" FROM VORNE_Mat.Familia"));
+    F_PesquisaGlobal->Query->sql().add(pagamento::kSQLPesquisaFamilia);
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = false;
     const QVariant familia = F_PesquisaGlobal->Open();
@@ -129,8 +129,7 @@ void TF_GruposPermitidosDetalhes::B_GrupoClick(QObject*)
     DBEdit2->setFocus();
     data::Query& pesquisa = *F_PesquisaGlobal->Query;
     pesquisa.sql().clear();
-    pesquisa.sql().add(QStringLiteral("SELECT Nome \"Descrição\", Codigo_Grupo \"Código\" FROM VORNE_Mat.Grupo"));
-    pesquisa.sql().add(QStringLiteral("WHERE codigo_familia = :familia"));
+    pesquisa.sql().setText(pagamento::kSQLPesquisaGrupo);
     pesquisa.paramByName(QStringLiteral("familia")).setValue(MainTable->fieldByName(kCodigoFamilia)->value());
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = false;

@@ -35,7 +35,7 @@ TEST(ErpStatementsSpecial, ServerClockFollowsTheConfiguredOffset)
 {
     ErpTestDatabase database;
     auto connection = database.open(QStringLiteral("VORNE"), 3 * 3600);
-    auto st = connection->prepare(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
+    auto st = connection->prepare(library::kSQLDataHoraServidor.toString());
     ASSERT_TRUE(st->step());
     EXPECT_EQ(st->columnName(0), QStringLiteral("Data"));
     const QDateTime server = st->value(0).toDateTime();
@@ -46,8 +46,11 @@ TEST(ErpStatementsSpecial, CompanyLogoOfTheSessionCompany)
 {
     ErpTestDatabase database;
     auto connection = database.open();
-    connection->exec(QStringLiteral("BEGIN VORNE.PKG_VORNE.SET_EMPRESA(2); END;"));
-    auto st = connection->prepare(QStringLiteral("SELECT LOGOTIPO FROM VORNE_FIS.EMPRESA\r\n WHERE CODIGO_EMPRESA = VORNE.PKG_VORNE.GET_EMPRESA"));
+    auto empresa = connection->prepare(library::kSQLSetEmpresa.toString());
+    empresa->bind(0, 2.0);
+    while (empresa->step()) {
+    }
+    auto st = connection->prepare(library::kSQLLogotipoEmpresa.toString());
     ASSERT_TRUE(st->step());
     EXPECT_EQ(st->columnDeclType(0), QStringLiteral("BLOB"));
     const QByteArray bytes = st->value(0).toByteArray();
@@ -59,7 +62,7 @@ TEST(ErpStatementsSpecial, DeclaredTypesReachTheScreensThroughWrappers)
 {
     ErpTestDatabase database;
     auto connection = database.open();
-    auto st = connection->prepare(QStringLiteral("SELECT * FROM ( ") + kCondicoes + QStringLiteral(") X where 1 = 0"));
+    auto st = connection->prepare(lookup::comandoTesteFiltro(sqlCondicoes(), {}, {}));
     st->step();
     QStringList types;
     for (int c = 0; c < st->columnCount(); ++c)
@@ -67,7 +70,7 @@ TEST(ErpStatementsSpecial, DeclaredTypesReachTheScreensThroughWrappers)
     EXPECT_EQ(types, lines({"SEQUENCIAL_CONDICAO_PAGAMENTO=NUMBER(10)", "CODIGO_CONDICAO_PAGAMENTO=VARCHAR2(10)",
                             "DESCRICAO=VARCHAR2(60)", "DESTINO=CHAR(1)", "ID_ESPECIE_COBRANCA=NUMBER(10)",
                             "DESCRICAO_ESPECIE_COBRANCA=VARCHAR2(60)", "VENCIMENTO_PROGRAMADO=NUMBER(1)",
-                            "LIMITE_DIAS=NUMBER(5)", "TIPO_PAGAMENTO=CHAR(1)", "TIPO_CONDICAO=NUMBER(1)"}));
+                            "LIMITE_DIAS=NUMBER(5)", "TIPO_PAGAMENTO=CHAR(1)", "TIPO_CONDICAO=NUMBER(1)", "SITUACAO="}));
 
     auto bills = connection->prepare(QStringLiteral("SELECT DATA_EMISSAO, PESO_FATURA, OBSERVACAO FROM VORNE_FIS.V_CONHECIMENTO_FRETE"));
     bills->step();

@@ -15,12 +15,12 @@
 #include "data/Query.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
+#include "ui/GridLocalizer.h"
 #include "ui/PlainControls.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/ScriptedUser.h"
 #include "ui/SpeedButton.h"
 #include "HostMainWindow.h"
-#include "lang/GridLocalizer.h"
 #include "lang/QtTranslations.h"
 #include "lang/WindowTranslator.h"
 
@@ -264,6 +264,6 @@ TEST_F(FreightScreen, StatesAndSummaryFollowTheLanguage)
 // Portuguese.
 TEST_F(FreightScreen, EmptyGridsSpeakPortuguese)
 {
-    EXPECT_EQ(lang::GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"), QStringLiteral("<No data to display>")),
+    EXPECT_EQ(ui::GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"), QStringLiteral("<No data to display>")),
               QStringLiteral("<Nenhum registro para exibir>"));
 }

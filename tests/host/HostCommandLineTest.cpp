@@ -183,7 +183,8 @@ TEST_F(HostCommandLine, PrintRefusesWhatItCannotDoWithAMessageAndNoFile)
     }
 }
 
-// The usage text and the refusals speak the language of --language, Qt's own words included.
+// The usage text, the bill list and the refusals speak the language of --language, Qt's own
+// words included.
 TEST_F(HostCommandLine, UsageAndRefusalsFollowTheLanguage)
 {
     const struct {
@@ -201,6 +202,13 @@ TEST_F(HostCommandLine, UsageAndRefusalsFollowTheLanguage)
          "Invalid freight bill number: abc"},
         {{"--language", "3", "--print", "ostrevin"}, "--print needs --bills and --out."},
         {{"--print", "ostrevin"}, "--print pede --bills e --out."},
+        {{"--language", "3", "--list-bills", "--company", "1"}, "Pending"},
+        {{"--language", "2", "--list-bills", "--company", "1"}, "Pendiente"},
+        // Without a display: an unknown option is still worded, and the main window is refused.
+        {{"--opcao-inventada"}, "Opção desconhecida 'opcao-inventada'"},
+        {{"--language", "3", "--opcao-inventada"}, "Unknown option"},
+        {{}, "Não há tela para mostrar as janelas (DISPLAY não definido)."},
+        {{"--language", "2"}, "No hay pantalla para mostrar las ventanas"},
     };
     for (const auto& c : cases) {
         QStringList arguments = c.arguments;
@@ -208,6 +216,9 @@ TEST_F(HostCommandLine, UsageAndRefusalsFollowTheLanguage)
         if (outAt >= 0)
             arguments[outAt + 1] = outFile(arguments[outAt + 1]);
         const HostRun r = runHost(arguments << erp.path());
+        if (!arguments.contains(QStringLiteral("--help")) && !arguments.contains(QStringLiteral("--list-bills"))) {
+            EXPECT_EQ(r.exitCode, 1) << arguments.join(u' ').toStdString();
+        }
         EXPECT_TRUE((r.out + r.err).contains(QString::fromUtf8(c.expected)))
             << arguments.join(u' ').toStdString() << "\n" << (r.out + r.err).toStdString();
     }

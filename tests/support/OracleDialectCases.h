@@ -135,11 +135,6 @@ inline std::vector<StatementCase> oracleDialectCases()
          {}, {"1|1"}},
         {"update_assigns_numbers", {}, QStringLiteral("UPDATE VORNE_MAT.FAMILIA SET NOME = 'X' || CODIGO_FAMILIA WHERE CODIGO_FAMILIA = 5"),
          {}, {}, QStringLiteral("SELECT NOME FROM VORNE_MAT.FAMILIA WHERE CODIGO_FAMILIA = 5"), {"X5"}},
-        // A row read to be changed: locked where the engine locks rows
-        {"select_for_update", {},
-         QStringLiteral("SELECT DESCRICAO FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :c "
-                        "AND ROWNUM = 1 FOR UPDATE"),
-         {qlonglong(8)}, {"30/60/90 dias"}},
     };
 }
 

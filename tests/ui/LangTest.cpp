@@ -1,13 +1,14 @@
 #include "core/Exception.h"
-#include "lang/GridLocalizer.h"
 #include "lang/LanguageDispatcher.h"
 #include "lang/QtTranslations.h"
 #include "lang/Translation.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
+#include "ui/GridLocalizer.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
@@ -95,7 +96,7 @@ TEST(Lang, GridLocalizerReadsItsIniAndSelectsByIndex)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(ini);
     }
-    lang::GridLocalizer localizer;
+    ui::GridLocalizer localizer;
     localizer.loadFromFile(path);
     EXPECT_EQ(localizer.languageNames(), (QStringList{"English", "Português"}));
 
@@ -112,10 +113,10 @@ TEST(Lang, GridLocalizerReadsItsIniAndSelectsByIndex)
     }
     EXPECT_EQ(localizer.text(QStringLiteral("sMissing"), QStringLiteral("fallback")), QStringLiteral("fallback"));
 
-    EXPECT_EQ(lang::GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"), QStringLiteral("built-in")),
+    EXPECT_EQ(ui::GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"), QStringLiteral("built-in")),
               QStringLiteral("built-in"));
     localizer.setActive(true);
-    EXPECT_EQ(lang::GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"), QStringLiteral("built-in")),
+    EXPECT_EQ(ui::GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"), QStringLiteral("built-in")),
               QStringLiteral("<Sem dados = vazio>"));
     localizer.setActive(false);
 
@@ -146,4 +147,30 @@ TEST(Lang, QtTextsFollowTheSessionLanguage)
     }
     lang::QtTranslations::setLanguage(1);
     EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Delete).toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Del"));
+}
+
+// A form shows in the session's language what its show handler wrote, and follows every change of
+// language while open.
+TEST(Lang, FormShowsInTheSessionLanguageWhatItsShowHandlerWrote)
+{
+    ASSERT_TRUE(lang::QtTranslations::setLanguage(3));
+    ui::Application app;
+    ui::Form form(app);
+    int translated = 0;
+    form.onShow = [&form](QObject*) { form.setCaption(QStringLiteral("Descrição")); };
+    form.onTranslated = [&translated](QObject*) { ++translated; };
+    form.show();
+    EXPECT_EQ(form.caption(), QStringLiteral("Description"));
+    EXPECT_EQ(translated, 1);
+
+    const struct {
+        int language;
+        const char* caption;
+    } cases[] = {{2, "Descripción"}, {1, "Descrição"}, {3, "Description"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(lang::QtTranslations::setLanguage(c.language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(form.caption(), QString::fromUtf8(c.caption)) << c.language;
+    }
+    lang::QtTranslations::setLanguage(1);
 }

@@ -1,5 +1,6 @@
 #include "lang/WindowTranslator.h"
 
+#include "core/Catalogue.h"
 #include "ui/Application.h"
 #include "ui/Component.h"
 #include "ui/Form.h"
@@ -24,15 +25,6 @@
 namespace vorne::lang {
 
 namespace {
-
-bool worthTranslating(const QString& text)
-{
-    for (QChar c : text)
-        if (c.isLetter())
-            return true;
-    return false;
-}
-
 
 // One translatable text of an object: how to read it and how to write it.
 struct Text {
@@ -68,7 +60,7 @@ void fitLabel(QObject* owner)
 void apply(const Text& t)
 {
     const QString source = sourceOf(t);
-    const QString text = translatedText(source);
+    const QString text = Catalogue::translated(source);
     if (text != t.get()) {
         t.set(text);
         fitLabel(t.owner);
@@ -200,16 +192,9 @@ protected:
 
 } // namespace
 
-QString translatedText(const QString& text)
-{
-    if (!worthTranslating(text))
-        return text;
-    const QByteArray key = text.toUtf8();
-    return QCoreApplication::translate(kTranslationContext, key.constData());
-}
-
 void WindowTranslator::install()
 {
+    ui::Form::setWindowTranslation(&WindowTranslator::translate);
     QCoreApplication* app = QCoreApplication::instance();
     const QString name = QStringLiteral("vorneWindowTranslator");
     if (!app || app->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
@@ -233,7 +218,7 @@ QStringList WindowTranslator::sourceTexts(QWidget* window)
     QSet<QString> seen;
     for (const Text& t : textsOf(window)) {
         const QString source = sourceOf(t);
-        if (worthTranslating(source) && !seen.contains(source)) {
+        if (Catalogue::translatable(source) && !seen.contains(source)) {
             seen.insert(source);
             sources.append(source);
         }

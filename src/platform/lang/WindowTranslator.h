@@ -20,13 +20,11 @@ inline constexpr char kTranslationContext[] = "VORNE";
 // property set to true; the window translator leaves it alone.
 inline constexpr char kTranslatedByProgram[] = "vorneTranslatedByProgram";
 
-// A text of the program in the language in force: the catalogue's translation, or the text itself
-// (Portuguese, the source language, has no catalogue).
-QString translatedText(const QString& text);
-
 class WindowTranslator {
 public:
-    // Installs the process-wide handler; idempotent, needs the Qt application object.
+    // Installs the process-wide handler (language changes) and the translation every form runs
+    // once shown (ui::Form::setWindowTranslation); idempotent, needs the Qt application object.
+    // QtTranslations::setLanguage installs it before it installs a catalogue.
     static void install();
     static void translate(QWidget* window);
     // The source texts of a window that a catalogue must translate (those with a letter).

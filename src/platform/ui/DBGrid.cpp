@@ -2,10 +2,10 @@
 
 #include "Application.h"
 #include "FieldLink.h"
+#include "GridLocalizer.h"
 
 #include "data/DataSource.h"
 #include "data/Field.h"
-#include "lang/GridLocalizer.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -609,8 +609,8 @@ void DBGrid::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::PlaceholderText));
     painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                     lang::GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"),
-                                                      QStringLiteral("<No data to display>")));
+                     GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"),
+                                                QStringLiteral("<No data to display>")));
 }
 
 } // namespace vorne::ui

@@ -1,7 +1,6 @@
 #include "Form.h"
 
 #include "core/Catalogue.h"
-#include "lang/WindowTranslator.h"
 
 #include "Application.h"
 #include "DBGrid.h"
@@ -19,6 +18,13 @@
 #include <QTextEdit>
 
 namespace vorne::ui {
+
+namespace {
+
+// Constant-initialised: put in place once by the language layer, read at every show.
+constinit Form::WindowTranslation windowTranslation = nullptr;
+
+} // namespace
 
 Form::Form(Application& application) : QWidget(nullptr, Qt::Window), m_application(&application)
 {
@@ -257,6 +263,11 @@ QString Form::textProperty(const QString& property) const
     return isProperty(property, "Caption") ? caption() : QString();
 }
 
+void Form::setWindowTranslation(WindowTranslation translate)
+{
+    windowTranslation = translate;
+}
+
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -270,7 +281,8 @@ void Form::showEvent(QShowEvent* event)
         m_application->run([this] { onShow(this); });
     // After the show handler, so what it wrote (captions that follow the permissions...) is shown
     // in the language in force too.
-    lang::WindowTranslator::translate(this);
+    if (windowTranslation)
+        windowTranslation(this);
 }
 
 void Form::hideEvent(QHideEvent* event)

@@ -118,6 +118,12 @@ public:
     // change): places what follows their length, such as controls kept clear of their labels.
     NotifyEvent onTranslated;
 
+    // The window translator of the language layer, which puts itself here when installed
+    // (lang::WindowTranslator::install()): every form runs it once shown, after its show handler.
+    // Without one, forms show their texts as written.
+    using WindowTranslation = void (*)(QWidget* window);
+    static void setWindowTranslation(WindowTranslation translate);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -1,6 +1,6 @@
 #include "QtDialogs.h"
 
-#include "lang/WindowTranslator.h"
+#include "core/Catalogue.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -61,9 +61,9 @@ ModalResult QtDialogs::messageBox(const QString& text, MessageIcon icon, Message
 ModalResult QtDialogs::messageBoxWithDetail(const QString& text, const QString& detail, MessageIcon icon,
                                             MessageButtons buttons, const QString& caption)
 {
-    QMessageBox box(qtIcon(icon), caption.isEmpty() ? defaultCaption(icon) : caption, lang::translatedText(text),
+    QMessageBox box(qtIcon(icon), caption.isEmpty() ? defaultCaption(icon) : caption, Catalogue::translated(text),
                     qtButtons(buttons), dialogParent());
-    box.setInformativeText(lang::translatedText(detail));
+    box.setInformativeText(Catalogue::translated(detail));
     if (buttons == MessageButtons::YesNoDefaultNo)
         box.setDefaultButton(QMessageBox::No);
     box.setWindowModality(Qt::ApplicationModal);

@@ -1786,6 +1786,10 @@ Commands: \d TABLE describes the columns of a table; \q quits.
         <translation>loads the module before creating the application</translation>
     </message>
     <message>
+        <source>Não há tela para mostrar as janelas (DISPLAY não definido). Rode numa sessão gráfica ou use --list-bills, --print, --demo ou --scenario.</source>
+        <translation>There is no screen to show the windows on (DISPLAY not set). Run in a graphical session or use --list-bills, --print, --demo or --scenario.</translation>
+    </message>
+    <message>
         <source>--print pede --bills e --out.</source>
         <translation>--print needs --bills and --out.</translation>
     </message>

@@ -1786,6 +1786,10 @@ Comandos: \d TABLA describe las columnas de una tabla; \q sale.
         <translation>carga el módulo antes de crear la aplicación</translation>
     </message>
     <message>
+        <source>Não há tela para mostrar as janelas (DISPLAY não definido). Rode numa sessão gráfica ou use --list-bills, --print, --demo ou --scenario.</source>
+        <translation>No hay pantalla para mostrar las ventanas (DISPLAY no definido). Ejecute en una sesión gráfica o use --list-bills, --print, --demo o --scenario.</translation>
+    </message>
+    <message>
         <source>--print pede --bills e --out.</source>
         <translation>--print requiere --bills y --out.</translation>
     </message>

@@ -21,7 +21,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace vorne::lang {
+namespace vorne::ui {
 
 class GridLocalizer : public QObject {
     Q_OBJECT
@@ -57,4 +57,4 @@ private:
     int m_index = 0;
 };
 
-} // namespace vorne::lang
+} // namespace vorne::ui

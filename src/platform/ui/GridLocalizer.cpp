@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QMap>
 
-namespace vorne::lang {
+namespace vorne::ui {
 
 namespace {
 
@@ -112,4 +112,4 @@ QString GridLocalizer::currentText(const QString& id, const QString& fallback)
     return localizer ? localizer->text(id, fallback) : fallback;
 }
 
-} // namespace vorne::lang
+} // namespace vorne::ui
