@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "HostSession.h"
+#include "MensagemErroBanco.h"
 #include "PluginModule.h"
 #include "PrintSettings.h"
 #include "PrintSettingsDialog.h"
@@ -22,6 +23,8 @@ HostMainWindow::HostMainWindow(HostSession& session, PluginModule& plugin, ui::A
 {
     setObjectName(QStringLiteral("HostMainWindow"));
     setWindowTitle(QStringLiteral("VORNE ERP — host de referência"));
+    // The host's windows word errors as the plug-in's do, asking the host's own database.
+    framework::mostraErrosNaLinguagemDoBanco(m_application, m_session.database().databaseName());
     resize(900, 600);
 
     QMenu* system = menuBar()->addMenu(QStringLiteral("&Sistema"));

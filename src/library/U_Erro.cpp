@@ -1,13 +1,11 @@
 #include "U_Erro.h"
 
+#include "MensagemErroBanco.h"
 #include "SharedServices.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
-#include "core/Exception.h"
-#include "data/Field.h"
 #include "drivers/DatabaseError.h"
 #include "data/Query.h"
-#include "lang/QtTranslations.h"
 #include "ui/Application.h"
 #include "ui/Look.h"
 #include "ui/MenuItem.h"
@@ -29,29 +27,6 @@ vorne::GlobalRef<TF_Erro> F_Erro;
 namespace {
 
 const QString kMarcaContabil = QStringLiteral("CTB_ONLINE");
-
-// The database's wording of `mensagem`; the language is passed only when it is not Portuguese.
-QString palavrasDoBanco(const QString& mensagem, int idioma)
-{
-    data::Query q;
-    q.setDatabaseName(kDataBase);
-    if (idioma == 1) {
-        q.sql().add(kSQLMensagemErro.toString());
-    } else {
-        q.sql().add(kSQLMensagemErroIdioma.toString());
-        q.paramByName(QStringLiteral("2")).setAsInteger(idioma);
-    }
-    q.paramByName(QStringLiteral("1")).setAsString(mensagem);
-    q.open();
-    return q.fieldByName(QStringLiteral("mensagem"))->asString();
-}
-
-QString messageOf(const std::exception& E)
-{
-    if (const auto* own = dynamic_cast<const Exception*>(&E))
-        return own->message();
-    return QString::fromUtf8(E.what());
-}
 
 // A block run on its own temporary query on "Data_Base".
 void executa(const QString& bloco)
@@ -131,7 +106,7 @@ TF_Erro::TF_Erro(ui::Application& application) : Form(application)
 
 void TF_Erro::Translate(QObject*, const std::exception& E)
 {
-    const QString mensagem = messageOf(E);
+    const QString mensagem = framework::mensagemDe(E);
     const auto* erroBanco = dynamic_cast<const db::DatabaseError*>(&E);
     sDetalhesBanco = erroBanco ? erroBanco->details() : QString();
     if (mensagem.contains(kMarcaContabil, Qt::CaseSensitive)) {
@@ -189,17 +164,7 @@ void TF_Erro::ExibeMensagem(const QString& mensagem)
 
 QString TF_Erro::MensagemUsuario(const QString& mensagem)
 {
-    // In Portuguese the database words the message as it always has; in the other languages it is
-    // asked for their wording.
-    const int idioma = lang::QtTranslations::language();
-    if (idioma == 2 || idioma == 3) {
-        try {
-            return palavrasDoBanco(mensagem, idioma);
-        } catch (const Exception&) {
-            // A database whose function takes no language still words the message, in Portuguese.
-        }
-    }
-    return palavrasDoBanco(mensagem, 1);
+    return framework::mensagemErroBanco(kDataBase, mensagem);
 }
 
 void TF_Erro::SpeedButton1Click(QObject*)

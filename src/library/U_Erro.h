@@ -15,10 +15,8 @@
 
 namespace vorne::library {
 // The statements the message window sends, by name, so that the statement tests of every back end
-// run the very text sent: the database's wording of a message (with the session's language when
-// it is not Portuguese), and the accounting inconsistencies recorded, then reset.
-inline constexpr QStringView kSQLMensagemErro = u"select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual";
-inline constexpr QStringView kSQLMensagemErroIdioma = u"select vorne.pkg_erro.mensagem_erro(:1, :2) mensagem from dual";
+// run the very text sent: the accounting inconsistencies recorded, then reset (the wording of a
+// message is the framework's, MensagemErroBanco.h).
 inline constexpr QStringView kSQLGravaInconsistencia = u"BEGIN  VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;";
 inline constexpr QStringView kSQLZeraInconsistencia =
     u"BEGIN  VORNE_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE VORNE_FIS.INCONSISTENCIA_CONTABILIZACAO;END;";

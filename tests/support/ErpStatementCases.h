@@ -6,6 +6,7 @@
 
 #include "ErpTestDatabase.h"
 #include "FiltroSql.h"
+#include "MensagemErroBanco.h"
 #include "OrdenaColuna.h"
 #include "OstrevinLayout.h"
 #include "PermissoesUsuario.h"
@@ -151,10 +152,10 @@ inline std::vector<StatementCase> statementCases()
         {"seq_esp_cob", {}, SQLProximoSequencial(pagamento::kSqCondicaoPagamentoEspCob), {}, {"10"}},
         {"seq_missing", {}, SQLProximoSequencial(QStringLiteral("SEQ_X")), {}, {}, {}, {}, false, -1, QStringLiteral("SEQ_X")},
         // Message window and accounting workflow
-        {"error_wording", {}, kSQLMensagemErro.toString(),
+        {"error_wording", {}, framework::kSQLMensagemErro.toString(),
          {QStringLiteral("ORA-20001: Cliente bloqueado para faturamento.")}, {"Cliente bloqueado para faturamento."}},
-        {"error_wording_raw", {}, kSQLMensagemErro.toString(), {QStringLiteral("falha sem padrão")}, {"falha sem padrão"}},
-        {"error_wording_english", {}, kSQLMensagemErroIdioma.toString(),
+        {"error_wording_raw", {}, framework::kSQLMensagemErro.toString(), {QStringLiteral("falha sem padrão")}, {"falha sem padrão"}},
+        {"error_wording_english", {}, framework::kSQLMensagemErroIdioma.toString(),
          {QStringLiteral("ORA-02292: integrity constraint violated - child record found"), qlonglong(3)},
          {"Operation not allowed: the record is related to other records."}},
         {"accounting_record", {kRegistraDuas}, grava, {}, {},

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "MensagemErroBanco.h"
 #include "TF_EspecieCobranca.h"
 #include "ui/Application.h"
 
@@ -11,6 +12,7 @@ void addSampleScreens(QMenu* menu, const QString& databaseName)
 {
     auto* application = new ui::Application; // Qt parent: the menu
     application->setParent(menu);
+    framework::mostraErrosNaLinguagemDoBanco(*application, databaseName);
     menu->addAction(QStringLiteral("Espécies de cobrança (exemplo do framework)"), application, [application, databaseName] {
         application->run([application, databaseName] {
             auto* tela = application->create<TF_EspecieCobranca>(*application, databaseName);
