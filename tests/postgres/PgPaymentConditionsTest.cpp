@@ -10,6 +10,8 @@
 #include "data/Query.h"
 #include "data/UpdateSql.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <thread>
 
@@ -183,6 +185,28 @@ TEST(PgPaymentConditions, InstallmentsAddedAtOnceNeverPass100)
     auto a = server.open();
     auto b = server.open();
     pagamento_test::parcelasAoMesmoTempo(*a, *b);
+}
+
+// The editor in the real host on PostgreSQL, whose NUMERIC columns keep their own scale: the day
+// limits saved again and again, as on the embedded database (the same scenario runs there).
+TEST(PgPaymentConditions, DayLimitsSavedAgainInTheHost)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase server;
+    QTemporaryDir home;
+    QProcess host;
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    env.insert(QStringLiteral("VORNE_ROLE_PASSWORD"), QStringLiteral("Rcenario1"));
+    host.setProcessEnvironment(env);
+    host.setWorkingDirectory(home.path());
+    host.start(QStringLiteral(VORNE_HOST_EXECUTABLE),
+               {QStringLiteral("--scenario"), QStringLiteral(VORNE_SCENARIOS_DIR "/condicao_limite_dias.scn"), server.url()});
+    ASSERT_TRUE(host.waitForFinished(120000));
+    const QString saida = QString::fromUtf8(host.readAll());
+    EXPECT_EQ(host.exitCode(), 0) << saida.toStdString();
 }
 
 // A save (header, then installments) and a delete (installments, then header) of one condition at
