@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QVariant>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
@@ -251,8 +252,10 @@ inline void parcelasAoMesmoTempo(vorne::db::Connection& a, vorne::db::Connection
     primeiro.parcelas.applyUpdates();
     QString erro;
     bool recusada = false;
+    std::atomic<bool> gravando = false;
     std::thread outro([&] {
         try {
+            gravando = true;
             vorne::data::TransactionGuard transacao(segundo.db);
             segundo.parcelas.post();
             segundo.parcelas.applyUpdates();
@@ -263,6 +266,9 @@ inline void parcelasAoMesmoTempo(vorne::db::Connection& a, vorne::db::Connection
             erro = e.message();
         }
     });
+    // The second save has started and, unless it waits for the first, has had time to end.
+    while (!gravando)
+        std::this_thread::yield();
     QThread::msleep(300);
     primeiro.db.commit();
     primeiro.parcelas.commitUpdates();
