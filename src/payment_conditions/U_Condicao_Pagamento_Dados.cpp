@@ -92,12 +92,14 @@ void configuraQ_Condicao_Pagamento(data::Query& Q_Condicao_Pagamento, data::Upda
          "  ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA, VENCIMENTO_PROGRAMADO = :VENCIMENTO_PROGRAMADO,",
          "  LIMITE_DIAS = :LIMITE_DIAS, TIPO_PAGAMENTO = :TIPO_PAGAMENTO, TIPO_CONDICAO = :TIPO_CONDICAO",
          "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :OLD_SEQUENCIAL_CONDICAO_PAGAMENTO"});
-    // The charge kind is read from the join: an unknown one reads as empty.
+    // The charge kind is read from the join: an unknown one reads as empty. Its NULL test goes
+    // through TO_NUMBER so the parameter has a type where it stands alone (over ODBC every marker
+    // is a parameter of its own, and PostgreSQL cannot type a bare "? IS NULL").
     const QStringList comoLido =
         mesmosValores({"CODIGO_CONDICAO_PAGAMENTO", "DESCRICAO", "DESTINO", "VENCIMENTO_PROGRAMADO", "LIMITE_DIAS",
                        "TIPO_PAGAMENTO", "TIPO_CONDICAO"})
         + linhas({"  AND (DECODE(ID_ESPECIE_COBRANCA, :OLD_ID_ESPECIE_COBRANCA, 1, 0) = 1",
-                  "       OR :OLD_ID_ESPECIE_COBRANCA IS NULL",
+                  "       OR TO_NUMBER(:OLD_ID_ESPECIE_COBRANCA) IS NULL",
                   "          AND ID_ESPECIE_COBRANCA NOT IN (SELECT E.ID_ESPECIE_COBRANCA FROM VORNE_FIN.ESPECIE_COBRANCA E))"});
     Upd_Condicao_Pagamento.modifySql += comoLido;
     Upd_Condicao_Pagamento.deleteSql = linhas({"DELETE VORNE_VEN.CONDICAO_PAGAMENTO",

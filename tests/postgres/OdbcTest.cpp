@@ -12,6 +12,10 @@
 #include "ErpStatementCases.h"
 #include "OracleDialectCases.h"
 #include "PgTestServer.h"
+#include "U_Condicao_Pagamento_Dados.h"
+#include "data/Database.h"
+#include "data/Query.h"
+#include "data/UpdateSql.h"
 #include "drivers/qtsql/OdbcConnectionInfo.h"
 
 namespace vorne::erpdb::test {
@@ -114,6 +118,33 @@ TEST(OdbcSpecial, TransactionsAndDeclaredTypes)
     auto bills = connection->prepare(QStringLiteral("SELECT DATA_EMISSAO, PESO_FATURA FROM VORNE_FIS.V_CONHECIMENTO_FRETE"));
     ASSERT_TRUE(bills->step());
     EXPECT_EQ(bills->value(0).typeId(), QMetaType::QDateTime);
+}
+
+// A condition's header saved through the list's update statement, whose row check compares the
+// charge kind read: each marker of a repeated parameter is a parameter of its own over ODBC.
+TEST(OdbcSpecial, ConditionHeaderSavedAndSavedAgain)
+{
+    VORNE_REQUIRE_ODBC();
+    OdbcDatabase database;
+    auto connection = openErpConnection(QStringLiteral("odbc://") + kDataSource);
+    data::Database db;
+    db.setDatabaseName(QStringLiteral("Data_Base"));
+    db.setHandle(connection.get());
+    data::Query lista;
+    data::UpdateSql update;
+    pagamento::configuraQ_Condicao_Pagamento(lista, update);
+    for (const char* descricao : {"Alterada uma vez", "Alterada de novo"}) {
+        lista.open();
+        ASSERT_EQ(lista.recordCount(), 22);
+        lista.edit();
+        lista.fieldByName(QStringLiteral("DESCRICAO"))->setAsString(QString::fromUtf8(descricao));
+        lista.post();
+        ASSERT_NO_THROW(db.applyUpdates({&lista})) << descricao;
+        lista.close();
+        lista.open();
+        EXPECT_EQ(lista.fieldByName(QStringLiteral("DESCRICAO"))->asString(), QString::fromUtf8(descricao));
+        lista.close();
+    }
 }
 
 TEST(OdbcSpecial, AddressHoldsNoCredentials)
