@@ -85,6 +85,24 @@ TEST_F(PgDriver, FailedStatementInsideATransactionUndoesOnlyItself)
     EXPECT_EQ(rows(*db, kFamilies), QStringList({QStringLiteral("6"), QStringLiteral("7")}));
 }
 
+// A row another session keeps locked (a clerk's refusal still on screen inside the save) is waited
+// for a few seconds, as on the embedded database, then refused in words instead of hanging.
+TEST_F(PgDriver, LockedRowIsWaitedForThenWorded)
+{
+    const QString lock = QStringLiteral("SELECT NOME FROM VORNE_MAT.FAMILIA WHERE CODIGO_FAMILIA = 1 FOR UPDATE");
+    auto other = database->open();
+    other->begin();
+    other->exec(lock);
+    db->begin();
+    const QString erro = errorOf(lock);
+    db->rollback();
+    other->rollback();
+    EXPECT_TRUE(erro.contains(QLatin1String("lock timeout"))) << erro.toStdString();
+    EXPECT_EQ(rows(*db, QStringLiteral("select vorne.pkg_erro.mensagem_erro(:1) mensagem from dual"), {erro}),
+              QStringList{QStringLiteral("O registro está em uso por outro usuário. Tente novamente em instantes.")});
+    EXPECT_EQ(rows(*db, lock), QStringList{QStringLiteral("Bovinos")});
+}
+
 TEST_F(PgDriver, InjectedFaultLeavesNoPartialRows)
 {
     const QString block = QStringLiteral("BEGIN %1; %2; %3; END;").arg(insertFamily(6), insertFamily(7), insertFamily(8));

@@ -116,6 +116,10 @@ std::shared_ptr<QtSqlConnection> QtSqlConnection::openOdbc(const OdbcConnectionI
 void QtSqlConnection::setUpPostgres()
 {
     execute(QStringLiteral("SET search_path TO sys, public"));
+    // A row another session keeps locked is waited for as long as the embedded database waits for
+    // its write lock, then refused ("lock timeout", worded by the message table), so that one
+    // clerk's open transaction never freezes another's window without end.
+    execute(QStringLiteral("SET lock_timeout = %1").arg(kLockTimeoutMs));
     reloadRoutines();
 }
 

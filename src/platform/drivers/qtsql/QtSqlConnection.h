@@ -36,6 +36,8 @@ namespace vorne::db::qtsql {
 
 class QtSqlConnection final : public Connection, public std::enable_shared_from_this<QtSqlConnection> {
 public:
+    // How long a PostgreSQL statement waits for a row another session keeps locked.
+    static constexpr int kLockTimeoutMs = 5000;
     // Connects; throws DatabaseError with a Portuguese message when it cannot.
     static std::shared_ptr<QtSqlConnection> open(const PgConnectionInfo& info);
     // Connects to an ODBC data source whose server is PostgreSQL or Oracle (any other is refused).
