@@ -43,17 +43,10 @@ QString mensagemErroBanco(const QString& databaseName, const QString& mensagem)
     return palavrasDoBanco(databaseName, mensagem, 1);
 }
 
-QString mensagemDe(const std::exception& erro)
-{
-    if (const auto* own = dynamic_cast<const Exception*>(&erro))
-        return own->message();
-    return QString::fromUtf8(erro.what());
-}
-
 void mostraErrosNaLinguagemDoBanco(ui::Application& application, const QString& databaseName)
 {
     application.setExceptionHandler([&application, databaseName](const std::exception& erro) {
-        const QString mensagem = mensagemDe(erro);
+        const QString mensagem = messageOf(erro);
         QString texto;
         try {
             texto = mensagemErroBanco(databaseName, mensagem);

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <exception>
-
 namespace vorne::ui {
 class Application;
 }
@@ -21,9 +19,6 @@ inline constexpr QStringView kSQLMensagemErroIdioma = u"select vorne.pkg_erro.me
 // `mensagem` as the database words it, in the session's language (Portuguese when the database's
 // function takes no language). Throws when the database cannot be asked.
 QString mensagemErroBanco(const QString& databaseName, const QString& mensagem);
-
-// The message an exception carries.
-QString mensagemDe(const std::exception& erro);
 
 // Errors of the windows of `application` shown in an error box in the database's wording (the
 // raw message when the database cannot word it). vorne::Abort stays silent, as everywhere.

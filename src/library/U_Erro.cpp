@@ -4,6 +4,7 @@
 #include "SharedServices.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
+#include "core/Exception.h"
 #include "drivers/DatabaseError.h"
 #include "data/Query.h"
 #include "ui/Application.h"
@@ -106,7 +107,7 @@ TF_Erro::TF_Erro(ui::Application& application) : Form(application)
 
 void TF_Erro::Translate(QObject*, const std::exception& E)
 {
-    const QString mensagem = framework::mensagemDe(E);
+    const QString mensagem = messageOf(E);
     const auto* erroBanco = dynamic_cast<const db::DatabaseError*>(&E);
     sDetalhesBanco = erroBanco ? erroBanco->details() : QString();
     if (mensagem.contains(kMarcaContabil, Qt::CaseSensitive)) {

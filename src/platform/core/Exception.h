@@ -25,4 +25,12 @@ public:
 
 [[noreturn]] inline void abortSilently() { throw Abort(); }
 
+// The message an exception carries: ours as written, any other from its what() in UTF-8.
+inline QString messageOf(const std::exception& error)
+{
+    if (const auto* own = dynamic_cast<const Exception*>(&error))
+        return own->message();
+    return QString::fromUtf8(error.what());
+}
+
 } // namespace vorne

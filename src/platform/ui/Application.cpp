@@ -99,9 +99,7 @@ void Application::setExceptionHandler(ExceptionHandler handler)
 
 void Application::showDefault(const std::exception& error)
 {
-    const auto* own = dynamic_cast<const vorne::Exception*>(&error);
-    const QString text = own ? own->message() : QString::fromLocal8Bit(error.what());
-    dialogs().messageBox(text, MessageIcon::Error, MessageButtons::Ok);
+    dialogs().messageBox(messageOf(error), MessageIcon::Error, MessageButtons::Ok);
 }
 
 void Application::handleException(const std::exception& error) noexcept
