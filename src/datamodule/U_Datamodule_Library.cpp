@@ -87,7 +87,11 @@ TDataModule_Library::~TDataModule_Library() = default;
 
 void TDataModule_Library::DataModuleCreate(QObject*)
 {
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("traducaodevexpress.ini"));
+    // Beside the host, where a site may put its own; else the copy installed with the program.
+    const QDir bin(QCoreApplication::applicationDirPath());
+    QString path = bin.filePath(QStringLiteral("traducaodevexpress.ini"));
+    if (!QFileInfo::exists(path))
+        path = bin.filePath(QStringLiteral("../share/vorne/traducaodevexpress.ini"));
     if (!QFileInfo::exists(path))
         return;
     cxLocalizer.loadFromFile(path);

@@ -3,18 +3,28 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <dlfcn.h>
+
 #include "core/Catalogue.h"
 #include "core/Exception.h"
+#include "core/InstallationSettings.h"
 #include "core/SystemErrorText.h"
 
 namespace vorne::host {
 
 QString PluginModule::defaultPath()
 {
-    // The executable's own folder, also before the Qt application exists (a host may load the
-    // module first).
-    const QString bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return QDir(bin).filePath(QStringLiteral("../lib/libvorneplugin.so"));
+    const QString configured = installationSetting(QStringLiteral("plugin_path"));
+    if (!configured.isEmpty())
+        return configured;
+    // Beside the libraries the host runs on: build/lib in a build tree, the program's private
+    // library folder once installed. Known also before the Qt application exists (a host may
+    // load the module first).
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&installationSetting), &info) == 0 || !info.dli_fname)
+        throw Exception(Catalogue::tr("Não foi possível localizar as bibliotecas do programa."));
+    return QDir(QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalPath())
+        .filePath(QStringLiteral("libvorneplugin.so"));
 }
 
 PluginModule::PluginModule(const QString& path) : m_library(path)

@@ -24,7 +24,8 @@ public:
     PluginModule(const PluginModule&) = delete;
     PluginModule& operator=(const PluginModule&) = delete;
 
-    // libvorneplugin.so in the lib folder beside the executable's bin folder.
+    // The installation setting plugin_path, else libvorneplugin.so in the folder of the program's
+    // own libraries.
     static QString defaultPath();
 
     void dbSync(db::Connection& connection);
