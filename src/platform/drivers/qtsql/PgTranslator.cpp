@@ -236,7 +236,8 @@ private:
             }
             if (writeSequenceOrRoutine(parts, start, i, call))
                 return i;
-            if (parts.size() == 2 && !call && m_sessionTables.contains(parts.join(u'.'))) {
+            // (Followed by its columns in CREATE TABLE and INSERT: never a call.)
+            if (parts.size() == 2 && m_sessionTables.contains(parts.join(u'.'))) {
                 write(QStringLiteral("pg_temp.") + PgTranslator::pgName(parts[1]), first.spaceBefore);
                 return i;
             }
