@@ -4,6 +4,7 @@
 #include "core/Exception.h"
 #include "data/DataSet.h"
 #include "data/Query.h"
+#include "drivers/DatabaseError.h"
 
 namespace vorne::library {
 
@@ -140,6 +141,11 @@ double ProximoSequencial(const QString& Nome)
         q.sql().add(SQLProximoSequencial(name));
         q.open();
         return q.fieldByName(QStringLiteral("SEQUENCIAL"))->asFloat();
+    } catch (const db::DatabaseError& e) {
+        // A sequence held by another writer's transaction exists: the clerk is told it is in use.
+        if (e.busy())
+            throw;
+        throw Exception(Catalogue::tr("Sequence %1 não existe!").arg(name));
     } catch (const std::exception&) {
         throw Exception(Catalogue::tr("Sequence %1 não existe!").arg(name));
     }

@@ -47,7 +47,8 @@ std::optional<QImage> LogotipoEmpresa();
 QVariant BuscaValor(const QString& Tabela, const QString& Campo, const QString& CampoChave, const QVariant& Chave,
                     const QString& Filtro);
 QVariant ValorConfiguracao(const QString& Campo);
-// Next value of a sequence; "Sequence <name> não existe!" when it cannot be read.
+// Next value of a sequence; "Sequence <name> não existe!" when it cannot be read, the database's
+// own error when another writer holds it past the wait.
 double ProximoSequencial(const QString& Nome);
 // Whether the current record of `Q` holds changes worth saving.
 bool RegistroAlterado(const data::DataSet* Q);

@@ -21,6 +21,13 @@ QStringList schemaStatements();
 // Used for the embedded file and as the source of PostgreSQL's demo rows.
 void fillEmbeddedDatabase(db::sqlite::SqliteConnection& connection, bool demoData);
 
+// The hand-over table, private to each connection as Oracle's global temporary table is: made as
+// the connection opens, so that hosts sharing a database never read or delete each other's
+// parameters, and writing it needs no lock another writer may hold. (The file's own table of that
+// name, of the schema, stays for older programs and is no longer used.)
+inline const QString kSessionTable = QStringLiteral("VORNE.VORNE_SESSION");
+inline const QString kSessionTableColumns = QStringLiteral("NAME VARCHAR2(100) NOT NULL, C_VALUE VARCHAR2(4000), N_VALUE NUMBER(10)");
+
 // The role whose password is the installation setting "role_password".
 inline const QString kRoleName = QStringLiteral("VORNE_USER");
 

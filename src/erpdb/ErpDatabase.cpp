@@ -84,6 +84,7 @@ db::ConnectionPtr openErpConnection(const QString& path, const ErpConnectionOpti
     if (!QFileInfo::exists(path))
         throw Exception(vorne::Catalogue::tr("Banco de dados não encontrado: \"%1\".").arg(path));
     auto connection = SqliteConnection::open(path, erpRoutines(), false);
+    connection->createSessionTable(kSessionTable, kSessionTableColumns);
     connection->setServerClockOffset(options.serverClockOffsetSeconds);
     connection->session().insert(kSessionUser, options.user.toUpper());
     return connection;

@@ -165,6 +165,7 @@ db::ConnectionPtr PgErpDatabase::open(const QString& url, const ErpConnectionOpt
     auto connection = QtSqlConnection::open(info);
     if (!hasErpObjects(*connection))
         throw Exception(Catalogue::tr("O banco de dados \"%1\" não contém o ERP; crie-o com vorne-sql --create.").arg(info.displayText()));
+    connection->createSessionTable(kSessionTable, kSessionTableColumns);
     if (options.serverClockOffsetSeconds != 0)
         connection->setServerClockOffset(options.serverClockOffsetSeconds);
     return connection;
@@ -180,6 +181,7 @@ db::ConnectionPtr PgErpDatabase::openOdbc(const QString& url, const ErpConnectio
         return connection; // Oracle: the site's own database, its clock the server's
     if (!hasErpObjects(*connection))
         throw Exception(Catalogue::tr("O banco de dados \"%1\" não contém o ERP; crie-o com vorne-sql --create.").arg(info.displayText()));
+    connection->createSessionTable(kSessionTable, kSessionTableColumns);
     if (options.serverClockOffsetSeconds != 0)
         connection->setServerClockOffset(options.serverClockOffsetSeconds);
     return connection;

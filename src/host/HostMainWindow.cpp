@@ -44,10 +44,16 @@ HostMainWindow::HostMainWindow(HostSession& session, PluginModule& plugin, ui::A
     QMenu* cadastros = menuBar()->addMenu(QStringLiteral("&Cadastros"));
     if (auto executa = m_plugin.executaCondicaoPagamento()) {
         cadastros->addAction(QStringLiteral("Condições de pagamento"), this, [this, executa] {
-            guarded([&] { executa(0, 1); });
+            guarded([&] {
+                ensureHandedOver();
+                executa(0, 1);
+            });
         });
         cadastros->addAction(QStringLiteral("Condições de pagamento (janela não modal)"), this, [this, executa] {
-            guarded([&] { executa(0, 0); });
+            guarded([&] {
+                ensureHandedOver();
+                executa(0, 0);
+            });
         });
     }
     if (!cadastros->actions().isEmpty())
@@ -80,6 +86,7 @@ void HostMainWindow::buildFreightMenu()
 
 TF_Fretes_CTRC& HostMainWindow::openFreightBills()
 {
+    ensureHandedOver();
     if (!m_fretes) {
         const PrintSettings settings = PrintSettings::load(*hostSettings());
         m_fretes = m_application.create<TF_Fretes_CTRC>(m_application, m_session.database().databaseName(), m_plugin,
@@ -137,9 +144,17 @@ void HostMainWindow::handOver()
     // Until the plug-in has taken the session, the status says so (a failed start-up included).
     m_company->setText(Catalogue::tr("Módulo não iniciado"));
     m_language->clear();
+    m_handedOver = false;
     m_session.writeSessionParameters();
     m_plugin.dbSync(m_session.connection());
+    m_handedOver = true;
     refreshStatus();
+}
+
+void HostMainWindow::ensureHandedOver()
+{
+    if (!m_handedOver)
+        handOver();
 }
 
 void HostMainWindow::refreshStatus()

@@ -27,6 +27,9 @@ public:
     // Hands the session over again (after a language or company change) and refreshes the status;
     // errors propagate.
     void handOver();
+    // Before a use of the module: a hand-over that failed (the database unreachable or busy at
+    // start-up) is tried again, so the module recovers once the database answers.
+    void ensureHandedOver();
     // The Sistema ▸ Idioma choice: hands the session over in that language, errors shown.
     void selectLanguage(int language);
     // Runs an action of the host, its errors shown in a message box.
@@ -48,6 +51,7 @@ private:
     QLabel* m_company;
     QLabel* m_language;
     QList<QAction*> m_languageActions;
+    bool m_handedOver = false;
 };
 
 } // namespace vorne::host

@@ -1,6 +1,8 @@
 #include "Library.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <exception>
 #include <optional>
 #include <type_traits>
 
@@ -15,6 +17,7 @@
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/ModuleGlobal.h"
+#include "data/DataSet.h"
 #include "lang/QtTranslations.h"
 #include "ui/Application.h"
 #include "ui/ComponentSuite.h"
@@ -97,6 +100,54 @@ struct ModalScreenRelease {
     }
 };
 
+// The datasets open at a hand-over. Those holding what the clerk typed (a record being edited or
+// inserted, changes not yet applied) stay as they are, so an editor keeps its input and can still
+// save or ask; the others are closed before the connection is taken over and opened again after it,
+// on the record they were on, so open lists and editors show their rows in the new session.
+class OpenDataSets {
+public:
+    explicit OpenDataSets(data::Database& db)
+    {
+        for (data::DataSet* ds : db.dataSets()) {
+            const bool typedInto = ds->state() == data::DataSetState::Edit
+                                   || ds->state() == data::DataSetState::Insert || ds->updatesPending();
+            if (typedInto)
+                continue;
+            m_closed.append({ds, ds->recNo()});
+            ds->close();
+        }
+    }
+
+    void reopen()
+    {
+        // A dataset may read another as it opens (an editor's child list takes its parameter from
+        // the condition's record): one that fails waits for the others; when none of those left
+        // opens, the last failure is the one reported.
+        auto pending = m_closed;
+        while (!pending.isEmpty()) {
+            decltype(pending) failed;
+            std::exception_ptr failure;
+            for (const auto& entry : pending) {
+                if (!entry.first || entry.first->active())
+                    continue;
+                try {
+                    entry.first->open();
+                    entry.first->setRecNo(entry.second);
+                } catch (...) {
+                    failed.append(entry);
+                    failure = std::current_exception();
+                }
+            }
+            if (failed.size() == pending.size())
+                std::rethrow_exception(failure);
+            pending = failed;
+        }
+    }
+
+private:
+    QList<QPair<QPointer<data::DataSet>, int>> m_closed;
+};
+
 // Windows must go while the host's Qt application still exists: a host that ends without LibExit
 // destroys its application first, and this runs inside that destruction.
 void releaseAtApplicationEnd()
@@ -147,8 +198,8 @@ void DBSync(db::Connection* Handle)
     app.createHandle();
     app.setExceptionHandler([&app](const std::exception& E) { F_Erro->Translate(&app, E); });
     data::Database& db = DataModule_Library->Database1;
-    db.closeDataSets();
-    db.close();
+    OpenDataSets openDataSets(db);
+    db.setHandle(nullptr);
     db.setHandle(Handle);
     const QString params = LeParametrosSessao();
     db.setHandle(nullptr);
@@ -163,6 +214,7 @@ void DBSync(db::Connection* Handle)
         language = 1;
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(language);
     lang::QtTranslations::setLanguage(DataModule_Library->siLangDispatcher_Main.activeLanguage());
+    openDataSets.reopen();
 }
 
 void LibExit()

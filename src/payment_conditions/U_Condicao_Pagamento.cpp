@@ -6,6 +6,7 @@
 #include "U_Condicao_Pagamento_Detalhe.h"
 #include "core/Catalogue.h"
 #include "data/DataSource.h"
+#include "data/Database.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
 #include "ui/AlignLayout.h"
@@ -90,7 +91,12 @@ TF_Condicao_Pagamento::~TF_Condicao_Pagamento()
 
 void TF_Condicao_Pagamento::B_NovoClick(QObject*)
 {
+    // A new condition is written whole when the clerk saves it: its header and the child rows its
+    // dialogs save before stay in one transaction until the editor is left (see Novo there), so no
+    // one sees it half made and a crash leaves nothing of it.
+    data::HeldTransaction novaCondicao(Q_Condicao_Pagamento->database());
     m_detalhe->NovoRegistro(*Q_Condicao_Pagamento);
+    novaCondicao.commit();
     // The new condition's state ("Situação") as its installments left it.
     releLista(chaveAtual(), Q_Condicao_Pagamento->recNo());
 }

@@ -190,6 +190,8 @@ protected:
     void B_NovoClick(QObject* Sender) override;
     void B_GravaClick(QObject* Sender) override;
     void B_SairClick(QObject* Sender) override;
+    // Novo after a saved condition: that condition is written for good before the next begins.
+    void Novo() override;
 
 private:
     void criaCabecalho(vorne::data::DataSource& DS_Condicao_Pagamento);

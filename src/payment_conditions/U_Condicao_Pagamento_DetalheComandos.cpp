@@ -17,6 +17,7 @@
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
+#include "data/Database.h"
 #include "data/Query.h"
 #include "ui/Application.h"
 #include "ui/DBEdit.h"
@@ -483,6 +484,12 @@ void TF_Condicao_Pagamento_Detalhe::B_NovoClick(QObject* Sender)
 {
     validaSaida();
     TF_DetailGrid2::B_NovoClick(Sender);
+}
+
+void TF_Condicao_Pagamento_Detalhe::Novo()
+{
+    MainTable->database().commitHeldTransaction();
+    TF_DetailGrid2::Novo();
 }
 
 void TF_Condicao_Pagamento_Detalhe::B_GravaClick(QObject* Sender)

@@ -135,6 +135,47 @@ TEST(Transaction, FailedStatementInsideLeavesNoPartialRows)
     EXPECT_EQ(t.count("NAME = 'lote'"), 0);
 }
 
+// A held transaction: each save is a savepoint of it (its rollback undoes only itself), another
+// connection sees nothing until it is committed, and what is not committed is rolled back.
+TEST(Transaction, HeldOverSeveralSavesIsSeenByOthersOnlyWhenCommitted)
+{
+    TestDb t;
+    auto other = db::sqlite::SqliteConnection::open(t.dir.filePath("t.db"), nullptr);
+    const auto seenByOther = [&] {
+        auto st = other->prepare("SELECT COUNT(*) FROM ITEM WHERE NAME = 'novo'");
+        st->step();
+        return st->value(0).toInt();
+    };
+    const auto save = [&](int id, bool fail) {
+        Query q;
+        q.setDatabaseName("Data_Base");
+        q.sql().add("INSERT INTO ITEM (ID, NAME) VALUES (:ID, 'novo')");
+        q.paramByName("ID").setAsInteger(id);
+        t.database.startTransaction();
+        q.execSql();
+        if (fail)
+            t.database.rollback();
+        else
+            t.database.commit();
+    };
+    {
+        HeldTransaction held(t.database);
+        save(10, false);
+        EXPECT_FALSE(t.database.inTransaction());
+        save(11, true);
+        save(12, false);
+        EXPECT_EQ(t.count("NAME = 'novo'"), 2);
+        EXPECT_EQ(seenByOther(), 0);
+        held.commit();
+        EXPECT_EQ(seenByOther(), 2);
+        save(13, false);
+    }
+    EXPECT_FALSE(t.database.transactionHeld());
+    EXPECT_FALSE(t.connection->inTransaction());
+    EXPECT_EQ(t.count("NAME = 'novo'"), 2);
+    EXPECT_EQ(seenByOther(), 2);
+}
+
 TEST(Database, DestroyedWithOpenQueriesClosesThem)
 {
     TestDb t;

@@ -187,6 +187,14 @@ TEST(ErpRoutines, CompanyAndNlsArePerConnection)
     expectCompanyAndNlsPerConnection(*first, *second);
 }
 
+TEST(ErpRoutines, HandOverParametersArePerConnection)
+{
+    ErpTestDatabase database;
+    auto first = database.open();
+    auto second = database.open();
+    expectHandOverPerConnection(*first, *second, [&] { return database.open(); });
+}
+
 TEST(ErpRoutines, OnlineAccountingCheckRefusesUntilReset)
 {
     ErpTestDatabase database;

@@ -5,6 +5,7 @@
 #include "Library.h"
 #include "U_Datamodule_Library.h"
 #include "core/Exception.h"
+#include "data/Field.h"
 #include "data/Query.h"
 #include "lang/Translation.h"
 #include "ui/Application.h"
@@ -78,14 +79,30 @@ TEST_F(HandOver, NonNumericLanguageFallsBackToPortuguese)
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 1);
 }
 
-TEST_F(HandOver, HandOverClosesOpenDatasets)
+// A hand-over under open screens: a list is read again on the new session, on its record; a record
+// being edited keeps what was typed.
+TEST_F(HandOver, OpenDatasetsGoOnAcrossIt)
 {
-    data::Query q;
-    q.setDatabaseName("Data_Base");
-    q.sql().add("SELECT * FROM DUAL");
-    q.open();
+    const QString rows = "SELECT 1 N FROM DUAL UNION ALL SELECT 2 FROM DUAL UNION ALL SELECT 3 FROM DUAL";
+    data::Query lista;
+    lista.setDatabaseName("Data_Base");
+    lista.sql().add(rows);
+    lista.open();
+    lista.setRecNo(2);
+    data::Query editor;
+    editor.setDatabaseName("Data_Base");
+    editor.setCachedUpdates(true);
+    editor.sql().add(rows);
+    editor.open();
+    editor.edit();
+    editor.fieldByName("N")->setValue(7);
     DBSync(erp.connection.get());
-    EXPECT_FALSE(q.active());
+    ASSERT_TRUE(lista.active());
+    EXPECT_EQ(lista.recordCount(), 3);
+    EXPECT_EQ(lista.recNo(), 2);
+    ASSERT_TRUE(editor.active());
+    EXPECT_EQ(editor.state(), data::DataSetState::Edit);
+    EXPECT_EQ(editor.fieldByName("N")->value().toInt(), 7);
 }
 
 TEST_F(HandOver, ModalScreenOnlyWithinThreeHoursOfTheServerClock)

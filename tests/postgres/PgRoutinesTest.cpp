@@ -110,6 +110,15 @@ TEST(PgRoutines, CompanyAndNlsArePerConnection)
     expectCompanyAndNlsPerConnection(*first, *second);
 }
 
+TEST(PgRoutines, HandOverParametersArePerConnection)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase database;
+    auto first = database.open();
+    auto second = database.open();
+    expectHandOverPerConnection(*first, *second, [&] { return database.open(); });
+}
+
 TEST(PgErpDatabaseCreation, RefusedWhereItWouldOverwriteOrFindNothing)
 {
     VORNE_REQUIRE_POSTGRES();

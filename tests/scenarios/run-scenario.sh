@@ -5,6 +5,8 @@
 #   # host-options: ...            options for vorne-host (--load-before-app, --language 2, ...)
 #   # setup: ini-directory         a directory named traducaodevexpress.ini beside the host
 #   # env: NAME=VALUE              an environment variable of the host (LC_ALL=C.UTF-8, ...)
+#   # setup: write-lock SECONDS    another writer holds the database's write lock from before the
+#                                  host starts until SECONDS later
 # Outputs of the scenario (screenshots, printed files) land in its work folder, kept under
 # VORNE_SCENARIO_KEEP when that names a folder.
 set -euo pipefail
@@ -12,7 +14,8 @@ BIN="$(cd "$1" && pwd)"
 SCENARIO="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 NAME="$(basename "$SCENARIO" .scn)"
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/vorne-scenario-$NAME.XXXXXX")"
-trap 'rm -rf "$WORK"' EXIT
+LOCKER=""
+trap 'if [ -n "$LOCKER" ]; then kill "$LOCKER" 2>/dev/null || true; fi; rm -rf "$WORK"' EXIT
 
 export VORNE_ROLE_PASSWORD="Rcenario$$"
 export XDG_CONFIG_HOME="$WORK/config"
@@ -32,6 +35,21 @@ if grep -q '^# setup: ini-directory' "$SCENARIO"; then
     ln -s "$BIN/../lib" "$WORK/host/lib"
     mkdir "$WORK/host/bin/traducaodevexpress.ini"
     HOST="$WORK/host/bin/vorne-host"
+fi
+
+lock_seconds="$(sed -n 's/^# setup: write-lock *//p' "$SCENARIO" | head -1)"
+if [ -n "$lock_seconds" ]; then
+    python3 - "$WORK/erp.db" "$lock_seconds" "$WORK/locked" <<'PY' &
+import pathlib, sqlite3, sys, time
+connection = sqlite3.connect(sys.argv[1], isolation_level=None)
+connection.execute("BEGIN IMMEDIATE")
+connection.execute('UPDATE "VORNE.CONFIG_VORNE" SET CALCULO_FATURAMENTO = CALCULO_FATURAMENTO')
+pathlib.Path(sys.argv[3]).touch()
+time.sleep(float(sys.argv[2]))
+connection.rollback()
+PY
+    LOCKER=$!
+    until [ -e "$WORK/locked" ]; do sleep 0.05; done
 fi
 
 cd "$WORK"

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "ErpDatabase.h"
@@ -119,6 +120,39 @@ inline void expectCompanyAndNlsPerConnection(db::Connection& first, db::Connecti
     EXPECT_EQ(rows(second, nls), QStringList{QStringLiteral("NULL")});
     EXPECT_EQ(rows(second, QStringLiteral("SELECT SYS.SYS_CONTEXT('USERENV', 'SESSION_USER') U FROM DUAL")),
               QStringList{QStringLiteral("VORNE")});
+}
+
+// Two hosts on one database handing their sessions over again and again (a language each time):
+// each reads back only what it wrote, as the host writes and the plug-in reads and deletes it, and
+// what a connection wrote goes with it (both back ends).
+inline void expectHandOverPerConnection(db::Connection& first, db::Connection& second, const std::function<db::ConnectionPtr()>& open)
+{
+    const auto handOver = [](db::Connection& host, int language) {
+        host.exec(QStringLiteral("delete vorne.vorne_session where name like '*BDE*%'"));
+        auto insert = host.prepare(QStringLiteral("insert into vorne.vorne_session (name, c_value, n_value) values (:n, :v, :o)"));
+        insert->bind(0, QStringLiteral("*BDE*LANGUAGE"));
+        insert->bind(1, QString::number(language));
+        insert->bind(2, 1);
+        while (insert->step()) {
+        }
+    };
+    const auto takeOver = [](db::Connection& plugin) {
+        const QStringList read = rows(plugin, QStringLiteral("select c_value from vorne.vorne_session where name like '*BDE*%' order by n_value"));
+        plugin.exec(QStringLiteral("delete vorne.vorne_session where name like '*BDE*%'"));
+        return read;
+    };
+    for (int round = 0; round < 30; ++round) {
+        const int mine = 1 + round % 3, theirs = 1 + (round + 1) % 3;
+        handOver(first, mine);
+        handOver(second, theirs);
+        ASSERT_EQ(takeOver(first), QStringList{QString::number(mine)}) << "round " << round;
+        handOver(first, theirs);
+        ASSERT_EQ(takeOver(second), QStringList{QString::number(theirs)}) << "round " << round;
+        ASSERT_EQ(takeOver(first), QStringList{QString::number(theirs)}) << "round " << round;
+    }
+    handOver(second, 3);
+    const db::ConnectionPtr later = open();
+    EXPECT_EQ(rows(*later, QStringLiteral("select count(*) from vorne.vorne_session")), QStringList{QStringLiteral("0")});
 }
 
 } // namespace vorne::erpdb::test

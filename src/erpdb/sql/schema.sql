@@ -7,6 +7,9 @@
 -- are the program's (after the data, each starting past the highest key stored).
 
 -- ---------------------------------------------------------------- VORNE: session and settings
+-- The hand-over's parameters: a global temporary table in Oracle. Each connection gets its own copy
+-- as it opens (ErpCreationSteps.h, kSessionTable), which hides this one; this one stays for
+-- programs older than that.
 CREATE TABLE VORNE.VORNE_SESSION (
     NAME    VARCHAR2(100) NOT NULL,
     C_VALUE VARCHAR2(4000),

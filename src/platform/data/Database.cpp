@@ -110,9 +110,22 @@ db::Connection& Database::connection()
     return *m_connection;
 }
 
+namespace {
+const QString kSavepoint = QStringLiteral("vorne_gravacao");
+} // namespace
+
 void Database::startTransaction()
 {
     db::Connection& c = connection();
+    if (m_held) {
+        if (m_savepoint)
+            throw Exception(Catalogue::tr("Já existe uma transação ativa no banco de dados '%1'").arg(m_databaseName));
+        if (!c.inTransaction())
+            c.begin();
+        c.savepoint(kSavepoint);
+        m_savepoint = true;
+        return;
+    }
     if (c.inTransaction())
         throw Exception(Catalogue::tr("Já existe uma transação ativa no banco de dados '%1'").arg(m_databaseName));
     c.begin();
@@ -120,16 +133,59 @@ void Database::startTransaction()
 
 void Database::commit()
 {
-    connection().commit();
+    if (!m_held) {
+        connection().commit();
+        return;
+    }
+    if (m_savepoint) {
+        connection().releaseSavepoint(kSavepoint);
+        m_savepoint = false;
+    }
 }
 
 void Database::rollback()
 {
+    if (!m_connection || !m_connection->inTransaction())
+        return;
+    if (!m_held) {
+        m_connection->rollback();
+        return;
+    }
+    if (m_savepoint) {
+        m_savepoint = false;
+        m_connection->rollbackToSavepoint(kSavepoint);
+        m_connection->releaseSavepoint(kSavepoint);
+    }
+}
+
+bool Database::inTransaction() const
+{
+    return m_held ? m_savepoint : m_connection && m_connection->inTransaction();
+}
+
+void Database::holdTransaction()
+{
+    if (m_held)
+        throw Exception(Catalogue::tr("Já existe uma transação ativa no banco de dados '%1'").arg(m_databaseName));
+    m_held = true;
+    m_savepoint = false;
+}
+
+void Database::commitHeldTransaction()
+{
+    if (m_held && m_connection && m_connection->inTransaction())
+        m_connection->commit();
+}
+
+void Database::endHeldTransaction()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    m_savepoint = false;
     if (m_connection && m_connection->inTransaction())
         m_connection->rollback();
 }
-
-bool Database::inTransaction() const { return m_connection && m_connection->inTransaction(); }
 
 void Database::applyUpdates(const QList<DataSet*>& dataSets)
 {
@@ -166,6 +222,15 @@ void Database::attachDataSet(DataSet* dataSet)
 }
 
 void Database::detachDataSet(DataSet* dataSet) { m_dataSets.removeAll(dataSet); }
+
+HeldTransaction::~HeldTransaction()
+{
+    try {
+        m_database.endHeldTransaction();
+    } catch (...) {
+        // Leaving by an exception already: the first error is the one to report.
+    }
+}
 
 TransactionGuard::~TransactionGuard()
 {

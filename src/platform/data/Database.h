@@ -56,10 +56,22 @@ public:
     // The connection in use, logging in first when closed.
     db::Connection& connection();
 
+    // While a transaction is held (below) these work on a savepoint inside it: commit keeps the
+    // save's rows in the held transaction, rollback undoes only the save.
     void startTransaction();
     void commit();
     void rollback();
     bool inTransaction() const;
+
+    // A unit of work over several saves (a new record with its child rows, written when the user
+    // saves the record): from holdTransaction on, the first startTransaction begins one
+    // transaction on the connection and each save runs in a savepoint of it, so its rules see what
+    // was saved before; other connections see nothing of it, and a crash leaves nothing of it,
+    // until commitHeldTransaction. endHeldTransaction rolls back what was not committed.
+    void holdTransaction();
+    void commitHeldTransaction();
+    void endHeldTransaction();
+    bool transactionHeld() const { return m_held; }
     // Writes the cached updates of every dataset in one transaction; on failure rolls back and
     // keeps every cache as it was.
     void applyUpdates(const QList<DataSet*>& dataSets);
@@ -80,6 +92,22 @@ private:
     QStringList m_params;
     db::ConnectionPtr m_connection;
     QList<QPointer<DataSet>> m_dataSets;
+    bool m_held = false;
+    bool m_savepoint = false; // a save inside the held transaction is running
+};
+
+// Holds the database's transaction for the scope (Database::holdTransaction); what was not
+// committed is rolled back when leaving it.
+class HeldTransaction {
+public:
+    explicit HeldTransaction(Database& database) : m_database(database) { m_database.holdTransaction(); }
+    ~HeldTransaction();
+    HeldTransaction(const HeldTransaction&) = delete;
+    HeldTransaction& operator=(const HeldTransaction&) = delete;
+    void commit() { m_database.commitHeldTransaction(); }
+
+private:
+    Database& m_database;
 };
 
 // Starts a transaction and rolls it back when leaving the scope without commit().

@@ -57,6 +57,10 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;
+    // Savepoints inside a transaction: a part of it that can be undone alone.
+    virtual void savepoint(const QString& name) = 0;
+    virtual void releaseSavepoint(const QString& name) = 0;
+    virtual void rollbackToSavepoint(const QString& name) = 0;
 
     // Short name of the back end ("sqlite", "postgresql", "oracle").
     virtual QString driverName() const = 0;

@@ -7,9 +7,12 @@ namespace vorne::db {
 
 class DatabaseError : public Exception {
 public:
-    DatabaseError(QString message, int code = 0, QString sql = {})
-        : Exception(std::move(message)), m_code(code), m_sql(std::move(sql)) {}
+    DatabaseError(QString message, int code = 0, QString sql = {}, bool busy = false)
+        : Exception(std::move(message)), m_code(code), m_sql(std::move(sql)), m_busy(busy) {}
     int code() const noexcept { return m_code; }
+    // Another session held what the statement needed past the wait (a write lock, a locked row):
+    // worth trying again, and never to be reported as anything else.
+    bool busy() const noexcept { return m_busy; }
     // The statement as sent, a role password masked.
     const QString& sql() const noexcept { return m_sql; }
     // What a support person needs beyond the message: the engine's code and the statement.
@@ -24,6 +27,7 @@ public:
 private:
     int m_code;
     QString m_sql;
+    bool m_busy;
 };
 
 } // namespace vorne::db

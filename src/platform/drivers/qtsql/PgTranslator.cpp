@@ -78,10 +78,10 @@ const oracle::DialectNames& dialectNames()
 // Translates one statement (no `;` inside) of `tokens[begin, end)`.
 class StatementWriter : public oracle::StatementWriter {
 public:
-    StatementWriter(const PgRoutineCatalog* routines, const QString& sql, QStringList& parameters, const Tokens& tokens,
-                    size_t begin, size_t end)
+    StatementWriter(const PgRoutineCatalog* routines, const QSet<QString>& sessionTables, const QString& sql,
+                    QStringList& parameters, const Tokens& tokens, size_t begin, size_t end)
         : oracle::StatementWriter(dialectNames(), sql, parameters, tokens, begin, end), m_routines(routines),
-          m_unnamed(unnamedSubselects(tokens, begin, end))
+          m_sessionTables(sessionTables), m_unnamed(unnamedSubselects(tokens, begin, end))
     {
         const bool create = tokens[begin].isWord("CREATE");
         m_tableDefinition = begin + 1 < end && (create || tokens[begin].isWord("ALTER")) && tokens[begin + 1].isWord("TABLE");
@@ -236,6 +236,11 @@ private:
             }
             if (writeSequenceOrRoutine(parts, start, i, call))
                 return i;
+            // (Followed by its columns in CREATE TABLE and INSERT: never a call.)
+            if (parts.size() == 2 && m_sessionTables.contains(parts.join(u'.'))) {
+                write(QStringLiteral("pg_temp.") + PgTranslator::pgName(parts[1]), first.spaceBefore);
+                return i;
+            }
             if (call && parts.size() > 2)
                 undeclared(parts.join(u'.'));
         }
@@ -247,6 +252,7 @@ private:
     }
 
     const PgRoutineCatalog* m_routines;
+    const QSet<QString>& m_sessionTables;
     std::vector<int> m_local;
     std::vector<bool> m_unnamed;
     int m_subselects = 0;
@@ -273,6 +279,11 @@ QString PgTranslator::resultName(const QString& pgColumnName)
     return pgColumnName == pgColumnName.toLower() ? pgColumnName.toUpper() : pgColumnName;
 }
 
+void PgTranslator::addSessionTable(const QString& oracleName)
+{
+    m_sessionTables.insert(oracleName.toUpper());
+}
+
 PgTranslation PgTranslator::translate(const QString& sql) const
 {
     return oracle::translateShown<PgTranslation>(sql, [this](const QString& text) { return translateStatement(text); });
@@ -292,7 +303,7 @@ PgTranslation PgTranslator::translateStatement(const QString& sql) const
         return result;
     }
     for (const oracle::TokenRange& r : statement.statements) {
-        StatementWriter writer(m_routines, sql, result.parameterNames, statement.tokens, r.from, r.to);
+        StatementWriter writer(m_routines, m_sessionTables, sql, result.parameterNames, statement.tokens, r.from, r.to);
         result.statements.append(r.dml ? writer.plain() : writer.procedureCall());
         result.statementParameters.push_back(writer.parameters());
     }

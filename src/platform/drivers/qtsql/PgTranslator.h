@@ -20,6 +20,7 @@
 //  - SYSDATE, NVL, NVL2, TO_DATE, TO_CHAR, TO_NUMBER, TRUNC, ROUND, SUBSTR, ADD_MONTHS, LAST_DAY,
 //    MONTHS_BETWEEN, INSTR, LPAD, RPAD, TRIM, LTRIM, RTRIM, REPLACE -> the dialect's functions (PgDialect),
 //    DECODE -> CASE, MINUS -> EXCEPT; UPPER and LOWER are the server's own (UTF-8 character type);
+//  - a session table (addSessionTable) -> pg_temp.table, the connection's own temporary table;
 //  - `DELETE schema.table WHERE ...` without FROM; a sub-select in FROM without alias gets one;
 //  - '' is NULL, as in Oracle; USER, ROWNUM, date arithmetic, `||`, text compared with numbers:
 //    OracleRewrites;
@@ -29,6 +30,7 @@
 //    as bound values (never in the statement text); the routine returns the refusal as text;
 //  - `BEGIN stmt; ...; END;` -> its statements, procedure calls as `SELECT proc(...)`.
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QVariantList>
 #include <vector>
@@ -60,6 +62,9 @@ public:
 
     // Throws DatabaseError naming the unknown routine, or the syntax at fault.
     PgTranslation translate(const QString& sql) const;
+    // A table each connection has a private copy of, as Oracle's global temporary tables
+    // ("VORNE.VORNE_SESSION"): written as the connection's temporary table of the same name.
+    void addSessionTable(const QString& oracleName);
 
     // The Oracle name of a PostgreSQL function: vorne.pkg_vorne__get_empresa ->
     // "VORNE.PKG_VORNE.GET_EMPRESA".
@@ -72,6 +77,7 @@ private:
     PgTranslation translateStatement(const QString& sql) const;
 
     const PgRoutineCatalog* m_routines;
+    QSet<QString> m_sessionTables;
 };
 
 } // namespace vorne::db::qtsql

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "core/Catalogue.h"
+#include "core/SqlQuoting.h"
 #include "drivers/qtsql/OdbcStatementText.h"
 #include "drivers/qtsql/PgDialect.h"
 #include "drivers/qtsql/QtSqlStatement.h"
@@ -133,7 +134,9 @@ QtSqlConnection::~QtSqlConnection()
 void QtSqlConnection::fail(const QSqlError& error, const QString& shownSql)
 {
     const QString message = firstLine(error);
-    throw DatabaseError(message, errorCode(message, error.nativeErrorCode()), shownSql);
+    // lock_not_available: a row another session keeps locked, waited for past lock_timeout.
+    const bool busy = error.nativeErrorCode() == QLatin1String("55P03");
+    throw DatabaseError(message, errorCode(message, error.nativeErrorCode()), shownSql, busy);
 }
 
 void QtSqlConnection::execute(const QString& sql)
@@ -156,6 +159,30 @@ QVariant QtSqlConnection::scalar(const QString& sql, const QVariantList& values)
 }
 
 void QtSqlConnection::runScript(const QString& sql) { execute(sql); }
+
+void QtSqlConnection::savepoint(const QString& name) { execute(QStringLiteral("SAVEPOINT ") + sqlQuotedIdentifier(name)); }
+
+void QtSqlConnection::releaseSavepoint(const QString& name)
+{
+    // Oracle has no RELEASE: its savepoints end with the transaction.
+    if (!m_oracle)
+        execute(QStringLiteral("RELEASE SAVEPOINT ") + sqlQuotedIdentifier(name));
+}
+
+void QtSqlConnection::rollbackToSavepoint(const QString& name)
+{
+    execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sqlQuotedIdentifier(name));
+}
+
+void QtSqlConnection::createSessionTable(const QString& oracleName, const QString& oracleColumns)
+{
+    m_translator.addSessionTable(oracleName);
+    m_translations.clear();
+    // CREATE TABLE pg_temp.name makes the temporary table.
+    for (const QString& statement :
+         m_translator.translate(QStringLiteral("CREATE TABLE %1 (%2)").arg(oracleName, oracleColumns)).statements)
+        execute(statement);
+}
 
 void QtSqlConnection::installDialect()
 {

@@ -51,6 +51,9 @@ public:
     void commit() override;
     void rollback() override;
     bool inTransaction() const override { return m_inTransaction; }
+    void savepoint(const QString& name) override;
+    void releaseSavepoint(const QString& name) override;
+    void rollbackToSavepoint(const QString& name) override;
     QString driverName() const override { return m_oracle ? QStringLiteral("oracle") : QStringLiteral("postgresql"); }
     // Whether the connection goes through ODBC (parameters bound with their own types there).
     bool viaOdbc() const { return m_odbc; }
@@ -66,6 +69,10 @@ public:
     void installDialect();
     // Rereads the routine catalog (after a script created routines).
     void reloadRoutines();
+    // Gives this connection its own copy of the table `oracleName` (columns in the Oracle dialect),
+    // as an Oracle global temporary table: what the connection writes there no other one sees, and
+    // it goes with the connection. Statements naming the table reach the copy from then on.
+    void createSessionTable(const QString& oracleName, const QString& oracleColumns);
 
     // SYSDATE is the server clock plus this offset (tests put the clocks hours apart).
     void setServerClockOffset(qint64 seconds);

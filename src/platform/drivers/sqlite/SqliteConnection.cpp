@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "core/SqlQuoting.h"
+
 #include "drivers/sqlite/OracleFunctions.h"
 #include "drivers/sqlite/SqliteDateText.h"
 #include "drivers/sqlite/SqliteErrors.h"
@@ -44,7 +46,7 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, Ro
             const QString fault = engineFaultText(e.code());
             throw DatabaseError(fault.isEmpty() ? QStringLiteral("%1: %2").arg(e.message(), path)
                                                 : QStringLiteral("%1 Arquivo: %2").arg(fault, path),
-                                e.code());
+                                e.code(), {}, e.busy());
         }
     }
     if (create)
@@ -100,6 +102,12 @@ void SqliteConnection::configureFile()
     execute("SELECT COUNT(*) FROM sqlite_master");
 }
 
+void SqliteConnection::createSessionTable(const QString& oracleName, const QString& oracleColumns)
+{
+    const QString sql = QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(sqlQuotedIdentifier(oracleName.toUpper()), oracleColumns);
+    execute(sql.toUtf8().constData());
+}
+
 void SqliteConnection::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(m_db, milliseconds); }
 
 void SqliteConnection::execute(const char* sql)
@@ -110,7 +118,8 @@ void SqliteConnection::execute(const char* sql)
         const QString engine = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_free(error);
         const QString fault = engineFaultText(rc);
-        throw DatabaseError(fault.isEmpty() ? engine : fault + QStringLiteral(" (") + engine + u')', rc, QString::fromUtf8(sql));
+        throw DatabaseError(fault.isEmpty() ? engine : fault + QStringLiteral(" (") + engine + u')', rc, QString::fromUtf8(sql),
+                            isBusy(rc));
     }
 }
 
@@ -165,6 +174,12 @@ void SqliteConnection::begin() { execute("BEGIN IMMEDIATE"); }
 void SqliteConnection::commit() { execute("COMMIT"); }
 void SqliteConnection::rollback() { execute("ROLLBACK"); }
 bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+void SqliteConnection::savepoint(const QString& name) { execute(("SAVEPOINT " + sqlQuotedIdentifier(name)).toUtf8().constData()); }
+void SqliteConnection::releaseSavepoint(const QString& name) { execute(("RELEASE " + sqlQuotedIdentifier(name)).toUtf8().constData()); }
+void SqliteConnection::rollbackToSavepoint(const QString& name)
+{
+    execute(("ROLLBACK TO " + sqlQuotedIdentifier(name)).toUtf8().constData());
+}
 
 void SqliteConnection::createDictionary()
 {
@@ -246,6 +261,11 @@ void callGuarded(sqlite3_context* ctx, Body body)
 {
     try {
         body();
+    } catch (const DatabaseError& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+        // A busy database stays busy for the statement that called (a sequence's NEXTVAL).
+        if (e.busy())
+            sqlite3_result_error_code(ctx, e.code());
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }

@@ -54,6 +54,9 @@ public:
     void commit() override;
     void rollback() override;
     bool inTransaction() const override;
+    void savepoint(const QString& name) override;
+    void releaseSavepoint(const QString& name) override;
+    void rollbackToSavepoint(const QString& name) override;
     QString driverName() const override { return QStringLiteral("sqlite"); }
     // Counts every statement the engine runs for a Statement (each statement of a BEGIN ... END;
     // block, and those routines run); not begin/commit/rollback.
@@ -65,6 +68,11 @@ public:
 
     // DUAL and "SYS.SEQUENCES", when absent.
     void createDictionary();
+    // Gives this connection its own copy of the table `oracleName` ("VORNE.VORNE_SESSION", columns
+    // in the Oracle dialect), as an Oracle global temporary table: a temporary table of the same
+    // name, which hides the file's own; what the connection writes there no other one sees, it needs
+    // no lock of the file and it goes with the connection.
+    void createSessionTable(const QString& oracleName, const QString& oracleColumns);
     // A sequence whose first NEXTVAL gives `start`. Name as the SQL writes it ("VORNE_VEN.SQ_X").
     void createSequence(const QString& name, qint64 start = 1, qint64 increment = 1);
 

@@ -28,11 +28,18 @@ QString engineFaultText(int rc)
     }
 }
 
+bool isBusy(int rc)
+{
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
 DatabaseError engineError(sqlite3* db, int rc, const QString& sql)
 {
     const QString engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     const QString fault = engineFaultText(rc);
-    return DatabaseError(fault.isEmpty() ? engine : fault + QStringLiteral(" (") + engine + u')', rc, sql);
+    // A routine's own statement (a sequence's NEXTVAL) that failed so is worded already.
+    const bool worded = fault.isEmpty() || engine.startsWith(fault);
+    return DatabaseError(worded ? engine : fault + QStringLiteral(" (") + engine + u')', rc, sql, isBusy(rc));
 }
 
 } // namespace vorne::db::sqlite

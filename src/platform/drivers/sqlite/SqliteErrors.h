@@ -16,6 +16,9 @@ namespace vorne::db::sqlite {
 // message is the one to show.
 QString engineFaultText(int rc);
 
+// Whether `rc` says another connection held the database past the wait.
+bool isBusy(int rc);
+
 // The DatabaseError for `rc` on `db` (read before anything else runs on the connection).
 DatabaseError engineError(sqlite3* db, int rc, const QString& sql);
 
