@@ -9,9 +9,9 @@
 
 using namespace vorne;
 
-Qt::SortOrder OrdenaSQL(data::SqlStrings& sql, const QString& campo, TModoOrdem modo, bool texto)
+Qt::SortOrder OrdenaSQL(data::SqlStrings& sql, const QString& campo, TModoOrdem modo, bool colunaTexto)
 {
-    const QString coluna = data::titleSortItem(data::quoteIdentifier(campo), texto);
+    const QString coluna = data::titleSortItem(data::quoteIdentifier(campo), colunaTexto);
     const QString texto = sql.text();
     QString direcao;
     if (modo == TModoOrdem::Alterna)

@@ -61,10 +61,12 @@ TEST(PesquisaSql, SearchesReplaceTheirWhereLineAndSortsTheirOrdering)
                                         "/* Clausula ORDER BY */", "ORDER BY \"A\""}));
     aplicaWhere(sql, QStringLiteral("WHERE 1"));
     aplicaWhere(sql, QStringLiteral("WHERE 2"));
-    ordenaPorCampo(sql, QStringLiteral("B"));
+    ordenaPorCampo(sql, QStringLiteral("B"), true);
     aplicaWhere(sql, QStringLiteral("WHERE 3"));
     EXPECT_EQ(sql.lines(), QStringList({"SELECT * FROM (", "SELECT A FROM T", ")", "/* Clausula WHERE */", "WHERE 3",
-                                        "/* Clausula ORDER BY */", "ORDER BY \"B\""}));
+                                        "/* Clausula ORDER BY */", "ORDER BY \"B\" COLLATE PORTUGUES"}));
+    ordenaPorCampo(sql, QStringLiteral("C"), false);
+    EXPECT_EQ(sql.lines().last(), QStringLiteral("ORDER BY \"C\""));
     EXPECT_EQ(sqlPesquisaReport(QStringLiteral("S")),
               QStringList({"SELECT T.*  FROM (", "S", ") T ", "/* Clausula WHERE */", "/* Clausula ORDER BY */"}));
 }

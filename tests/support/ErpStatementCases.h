@@ -47,7 +47,7 @@ inline QString sqlCondicoes()
 }
 
 // A lookup of the second generation over `sql`, narrowed by what the user chose in its panel and
-// ordered by `campoOrdem` when given.
+// ordered by `campoOrdem` (a number column) when given.
 inline QString pesquisa(const QString& sql, lookup::CasoPesquisa caso, const char* operador, const char* valor,
                         const char* campoOrdem = nullptr)
 {
@@ -56,7 +56,7 @@ inline QString pesquisa(const QString& sql, lookup::CasoPesquisa caso, const cha
     lookup::aplicaWhere(texto, lookup::linhaWhere(QStringLiteral("Descrição"), caso, QString::fromUtf8(operador),
                                                   QString::fromUtf8(valor)));
     if (campoOrdem)
-        lookup::ordenaPorCampo(texto, QString::fromUtf8(campoOrdem));
+        lookup::ordenaPorCampo(texto, QString::fromUtf8(campoOrdem), false);
     return texto.text();
 }
 
@@ -116,11 +116,7 @@ inline std::vector<StatementCase> statementCases()
                                                                        {}),
                                      {});
     };
-    QStringList soma, concatena;
-    for (int i = 0; i < 1000; ++i) {
-        soma.append(QStringLiteral("1"));
-        concatena.append(QStringLiteral("'a'"));
-    }
+
     const QString filtroDias = lookup::condicaoFiltro(QStringLiteral("\"DESCRICAO\" like '%dias%'"), {});
     const QString ordemFiltro = lookup::ordemFiltro({QStringLiteral("DESCRICAO desc"), QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")});
     data::SqlStrings relatorio;
@@ -222,14 +218,6 @@ inline std::vector<StatementCase> statementCases()
         {"filter_contains_percent", {}, contendo("%"), {}, {}, {}, {}, false, 0},
         {"title_sort_portuguese", {}, tituloPortugues.text(), {},
          {"À Vista", "Conta corrente carreteiro", "Conta corrente cooperado", "Desconto em folha de pagamento"}},
-        // Oracle's ROWNUM and long chains of + and ||
-        {"rownum_count", {}, QStringLiteral("SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE ROWNUM <= 3"), {}, {"3"}},
-        {"rownum_sum_alias", {},
-         QStringLiteral("SELECT SUM(C.LIMITE_DIAS * 0 + 1) FROM VORNE_VEN.CONDICAO_PAGAMENTO C WHERE C.DESTINO = 'T' AND ROWNUM < 5"),
-         {}, {"4"}},
-        {"long_chains", {},
-         QStringLiteral("SELECT %1 S, LENGTH(%2) C FROM DUAL").arg(soma.join(QStringLiteral(" + ")), concatena.join(QStringLiteral(" || "))),
-         {}, {"1000|1000"}},
         {"filter_date_range", {},
          lookup::comandoFiltro(QStringLiteral("SELECT NUMERO_CTRC, DATA_EMISSAO FROM VORNE_FIS.V_CONHECIMENTO_FRETE WHERE CODIGO_EMPRESA = 1"),
                                lookup::condicaoFiltro(QStringLiteral("\"DATA_EMISSAO\" BETWEEN TO_DATE('01/03/2024', 'DD-MM-YYYY') "

@@ -79,7 +79,8 @@ ConditionFault conditionFault(const QString& condition)
         if (needsLeft(t[i]) && (!before || before->isSymbol("(") || needsRight(*before)))
             return ConditionFault::Incomplete;
         // "( )" holds nothing, unless it is the argument list of a call
-        if (t[i].isSymbol(")") && before && before->isSymbol("(") && !(i >= 2 && isName(t[i - 2])))
+        if (t[i].isSymbol(")") && before && before->isSymbol("(")
+            && !(i >= 2 && isName(t[i - 2]) && !needsRight(t[i - 2]) && !t[i - 2].isWord("IN")))
             return ConditionFault::Incomplete;
     }
     return depth == 0 ? ConditionFault::None : ConditionFault::Incomplete;

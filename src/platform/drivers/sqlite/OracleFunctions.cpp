@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "drivers/DatabaseError.h"
@@ -452,24 +453,22 @@ Operand operandOf(sqlite3_value* v)
     return o;
 }
 
-Operand numberOperand(double value)
-{
-    Operand o;
-    if (value == std::trunc(value) && std::fabs(value) < 9.0e15) {
-        o.type = SQLITE_INTEGER;
-        o.integer = qint64(value);
-    } else {
-        o.type = SQLITE_FLOAT;
-        o.real = value;
-    }
-    return o;
-}
-
 Operand integerOperand(qint64 value)
 {
     Operand o;
     o.type = SQLITE_INTEGER;
     o.integer = value;
+    return o;
+}
+
+// A whole number as an integer, as resultNumber writes it.
+Operand numberOperand(double value)
+{
+    if (value == std::trunc(value) && std::fabs(value) < 9.0e15)
+        return integerOperand(qint64(value));
+    Operand o;
+    o.type = SQLITE_FLOAT;
+    o.real = value;
     return o;
 }
 
@@ -592,8 +591,16 @@ Operand minus(const Operand& a, const Operand& b)
     return numberOperand(requiredNumber(a) - requiredNumber(b));
 }
 
-// Oracle's ||: a NULL operand counts as empty text; the result is NULL only when empty.
-Operand concatenated(const Operand& a, const Operand& b) { return textOperand(concatText(a) + concatText(b), true); }
+// Oracle's ||: a NULL operand counts as empty text; the result is NULL only when empty. Text a ||
+// wrote grows in place, so a long chain stays linear.
+Operand concatenated(Operand a, const Operand& b)
+{
+    if (a.written) {
+        a.text += concatText(b);
+        return a;
+    }
+    return textOperand(concatText(a) + concatText(b), true);
+}
 
 void result(sqlite3_context* ctx, const Operand& o)
 {
@@ -709,7 +716,7 @@ void chain(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     guarded(ctx, [&] {
         Operand value = operandOf(argv[0]);
         forEachStep(1, argc, argv, [&](char op, const Operand& o) {
-            value = op == '+' ? plus(value, o) : op == '-' ? minus(value, o) : concatenated(value, o);
+            value = op == '+' ? plus(value, o) : op == '-' ? minus(value, o) : concatenated(std::move(value), o);
         });
         result(ctx, value);
     });
