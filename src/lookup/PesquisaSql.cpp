@@ -140,12 +140,7 @@ QString padraoEstreito(const QString& texto, int modo)
     return comCuringas(data::escapeLike(texto.trimmed()), modo);
 }
 
-QString itemOrdemTitulo(const QString& campo, bool colunaTexto)
-{
-    return data::titleSortItem(data::quoteIdentifier(campo), colunaTexto);
-}
-
-QString ordenaPorTitulo(const QString& texto, const QString& campo, bool colunaTexto)
+QString ordenaPorTitulo(const QString& texto, const QString& campo)
 {
     const QString minusculo = texto.toLower();
     const qsizetype w = minusculo.indexOf(QLatin1String("where"));
@@ -168,7 +163,7 @@ QString ordenaPorTitulo(const QString& texto, const QString& campo, bool colunaT
     QString novo = cabeca;
     if (!parteWhere.trimmed().isEmpty())
         novo += QStringLiteral(" where ") + parteWhere.trimmed();
-    const QString q = itemOrdemTitulo(campo, colunaTexto);
+    const QString q = data::quoteIdentifier(campo);
     const QString direcao = texto.contains(QStringLiteral(" order by ") + q + kOrdemAsc) ? kOrdemDesc : kOrdemAsc;
     if (parteOrdem != q)
         novo += QStringLiteral(" order by ") + q + direcao;

@@ -63,9 +63,8 @@ QString padraoEstreito(const QString& texto, int modo);
 // The first generation's title sort of the whole statement text `texto` (lines ended by CR LF)
 // by `campo`: the caller's WHERE kept, its ORDER BY replaced by the quoted column, ascending, or
 // descending when that column was already ascending; an ORDER BY of exactly that quoted column is
-// dropped instead. A text column (`colunaTexto`) sorts in Portuguese order.
-QString ordenaPorTitulo(const QString& texto, const QString& campo, bool colunaTexto);
-// The ORDER BY item ordenaPorTitulo writes for `campo`.
-QString itemOrdemTitulo(const QString& campo, bool colunaTexto);
+// dropped instead. (Byte order: the caller's statement is not wrapped, so the column may be a
+// result alias, which PostgreSQL accepts in an ORDER BY only alone, without a collation.)
+QString ordenaPorTitulo(const QString& texto, const QString& campo);
 
 } // namespace vorne::lookup

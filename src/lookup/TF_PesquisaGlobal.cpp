@@ -25,12 +25,11 @@ vorne::GlobalRef<TF_PesquisaGlobal> F_PesquisaGlobal;
 
 namespace {
 
-// The title sort of `query`: its statement `base` sorted by `coluna` (lookup::ordenaPorTitulo) and
+// The title sort of `query`: its statement `base` sorted by `campo` (lookup::ordenaPorTitulo) and
 // run through `monta` (what the dialog wraps around it), the parameters' values kept, the arrow
-// put on the grid (the column's name and type are read first: re-opening rebuilds the columns).
-// A statement the database refuses shows "Erro no filtro!", puts the previous one back and stops
-// silently. Returns the sorted `base`.
-QString ordenaComando(DBGrid& Grid, data::Query& query, const QString& base, const Column& coluna,
+// put on the grid (`campo` is a copy: re-opening rebuilds the columns it may come from). A statement the database refuses shows "Erro no filtro!", puts the previous
+// one back and stops silently. Returns the sorted `base`.
+QString ordenaComando(DBGrid& Grid, data::Query& query, const QString& base, const QString campo,
                       const std::function<QString(const QString&)>& monta);
 
 } // namespace
@@ -213,17 +212,14 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(Column* Column)
     const auto estreita = [this](const QString& base) {
         return lookup::sqlEstreitado(base, m_campoEstreito, m_campoEstreitoTexto);
     };
-    m_sqlChamador = ordenaComando(*DBGrid1, *Query, m_sqlChamador, *Column, estreita);
+    m_sqlChamador = ordenaComando(*DBGrid1, *Query, m_sqlChamador, Column->fieldName(), estreita);
 }
 
 namespace {
 
-QString ordenaComando(DBGrid& Grid, data::Query& query, const QString& base, const Column& coluna,
+QString ordenaComando(DBGrid& Grid, data::Query& query, const QString& base, const QString campo,
                       const std::function<QString(const QString&)>& monta)
 {
-    const QString campo = coluna.fieldName();
-    const data::Field* field = coluna.field();
-    const bool texto = field && field->isString();
     const HourglassCursor hourglass;
     struct Parametro {
         QString nome;
@@ -246,7 +242,7 @@ QString ordenaComando(DBGrid& Grid, data::Query& query, const QString& base, con
         }
     };
     const QString anterior = query.sql().text();
-    const QString ordenado = lookup::ordenaPorTitulo(base, campo, texto);
+    const QString ordenado = lookup::ordenaPorTitulo(base, campo);
     try {
         query.sql().setText(monta(ordenado));
         devolveParametros();
@@ -264,10 +260,10 @@ QString ordenaComando(DBGrid& Grid, data::Query& query, const QString& base, con
         abortSilently();
     }
     // The arrow follows the order written; an ordering of exactly that column was dropped instead.
-    const QString item = QStringLiteral(" order by ") + lookup::itemOrdemTitulo(campo, texto);
-    if (ordenado.contains(item + lookup::kOrdemDesc))
+    const QString coluna = QStringLiteral(" order by ") + data::quoteIdentifier(campo);
+    if (ordenado.contains(coluna + lookup::kOrdemDesc))
         Grid.setSortMark(campo, Qt::DescendingOrder);
-    else if (ordenado.contains(item + lookup::kOrdemAsc))
+    else if (ordenado.contains(coluna + lookup::kOrdemAsc))
         Grid.setSortMark(campo, Qt::AscendingOrder);
     else
         Grid.clearSortMark();
@@ -281,5 +277,5 @@ void OrdenaPorTitulo(DBGrid* Grid, Column* Column)
     auto* query = qobject_cast<data::Query*>(Grid->dataSet());
     if (!query || !Column)
         return;
-    ordenaComando(*Grid, *query, query->sql().text(), *Column, [](const QString& texto) { return texto; });
+    ordenaComando(*Grid, *query, query->sql().text(), Column->fieldName(), [](const QString& texto) { return texto; });
 }

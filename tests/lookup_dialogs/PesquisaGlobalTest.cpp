@@ -196,7 +196,7 @@ TEST_F(PesquisaGlobal, TitleClicksToggleTheOrderKeepingTheCallersConditionAndPar
         clicaTitulo(0);
         EXPECT_EQ(d->Query->sql().text(),
                   QStringLiteral("SELECT Nome AS \"Descrição\", Codigo_Grupo AS \"Código\" FROM VORNE_Mat.Grupo  "
-                                 "where codigo_familia = :familia order by \"Descrição\" COLLATE PORTUGUES ASC /* ORDER ASC */\r\n"));
+                                 "where codigo_familia = :familia order by \"Descrição\" ASC /* ORDER ASC */\r\n"));
         EXPECT_EQ(coluna(*d->Query, QStringLiteral("Descrição")),
                   QStringList({"Cortes Dianteiros", "Cortes Traseiros", "Miúdos Bovinos"}));
         clicaTitulo(0);

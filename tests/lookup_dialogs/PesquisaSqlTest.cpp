@@ -105,12 +105,7 @@ TEST(PesquisaSql, TitleSortKeepsTheConditionAndTogglesTheDirection)
          "SELECT * FROM (SELECT A FROM T ORDER BY A)  where A > 1 order by \"A\"" + asc},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ordenaPorTitulo(c.texto, QStringLiteral("A"), false), c.esperado) << c.texto.toStdString();
-    // A text column in Portuguese order, toggled as any other.
-    const QString porTexto = ordenaPorTitulo(QStringLiteral("SELECT A FROM T\r\n"), QStringLiteral("A"), true);
-    EXPECT_EQ(porTexto, "SELECT A FROM T\r\n order by \"A\" COLLATE PORTUGUES" + asc);
-    EXPECT_EQ(ordenaPorTitulo(porTexto + "\r\n", QStringLiteral("A"), true),
-              "SELECT A FROM T\r\n  order by \"A\" COLLATE PORTUGUES" + desc);
+        EXPECT_EQ(ordenaPorTitulo(c.texto, QStringLiteral("A")), c.esperado) << c.texto.toStdString();
 }
 
 } // namespace

@@ -184,7 +184,7 @@ inline std::vector<StatementCase> statementCases()
          {"7|3060|30/60 dias|T|2|Cobrança Sicredi|0|0|V|1|Completa"}},
         {"title_sort", {}, tituloClicado.text(), {}, {firstCondition}, {}, {}, false, 22},
         // Lookups
-        {"lookup1_sorted", {}, lookup::ordenaPorTitulo(sentText({pagamento::kSQLPesquisaTipoEntidade}), QStringLiteral("Descrição"), true),
+        {"lookup1_sorted", {}, lookup::ordenaPorTitulo(sentText({pagamento::kSQLPesquisaTipoEntidade}), QStringLiteral("Descrição")),
          {}, {"Cliente|CLI", "Cooperado|COO", "Fornecedor|FOR", "Funcionário|FUN", "Produtor Rural|PRO",
               "Representante Comercial|REP", "Transportador|TRA", "Varejo|VAR"}},
         {"lookup1_families", {}, pagamento::kSQLPesquisaFamilia, {}, {}, {}, {}, true, 5},
