@@ -45,9 +45,8 @@ void bareFetch(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-// A sum and a concatenation of n terms each, translated and run once: the time grows with n (it
-// grew with its square: 10,000 terms took 2.6 s, 20,000 took 11 s). The reported complexity
-// should read N, not N^2.
+// A sum and a concatenation of n terms each, translated and run: milliseconds, where nested calls
+// took 2.6 s for 10,000 terms and 11 s for 20,000 (and 40 overflowed the engine's parser).
 void longChain(benchmark::State& state)
 {
     const auto n = int(state.range(0));
@@ -64,12 +63,11 @@ void longChain(benchmark::State& state)
         if (!st->step() || st->value(0).toInt() != n)
             state.SkipWithError("wrong sum");
     }
-    state.SetComplexityN(n);
 }
 
 } // namespace
 
 BENCHMARK(bareFetch)->Unit(benchmark::kMillisecond);
 BENCHMARK(driverFetch)->Unit(benchmark::kMillisecond);
-BENCHMARK(longChain)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(longChain)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -199,7 +199,11 @@ QString TF_FiltroGlobal::Filtro(data::Query& MainTable, bool Oculto)
         ParametersValues.push_back({params[i].value(), params[i].name(), params[i].dataType()});
     ParametersCount = int(ParametersValues.size());
 
-    const QStringList campos = MTable->fieldNames();
+    // With the list's titles, the columns the list shows; its hidden keys and codes are no
+    // criterion a clerk could read (a criterion typed on them still runs).
+    QStringList campos = MTable->fieldNames();
+    if (!TitulosColunas.isEmpty())
+        campos.removeIf([this](const QString& campo) { return !TitulosColunas.contains(campo); });
     preencheLista(*ListFieldWhere, campos, true);
     // The remembered ordering, now that its columns' titles are known.
     const QStringList escolhidos = camposDaLista(*ListFieldOrderSelect);

@@ -67,8 +67,8 @@ public:
     int ParametersCount = 0;
     QString SQL_MAINTABLE;
     QString CONDICAO_EXTRA;
-    // The titles the list shows for its columns, by field name (set by the caller): the criterion
-    // page offers the columns by these titles, and by their display labels otherwise.
+    // The titles the list shows for its columns, by field name (set by the caller): both pages
+    // then offer those columns by these titles; without them, every column by its display label.
     QHash<QString, QString> TitulosColunas;
 
     vorne::ui::SpeedButton* B_OK;

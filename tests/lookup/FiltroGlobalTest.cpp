@@ -382,24 +382,31 @@ TEST_F(FiltroGlobal, IncompleteOrSequenceCriteriaAreRefusedBeforeTheDatabase)
     }
 }
 
-// The columns are offered by the titles the list shows (or their display labels), sorted by
-// title, not by names such as SEQUENCIAL_CONDICAO_PAGAMENTO; what is written names the column.
+// The columns are offered by the titles the list shows, sorted by title, not by raw names such as
+// SEQUENCIAL_CONDICAO_PAGAMENTO (clipped in the box); the columns the list hides are not offered.
+// Without titles every column is offered by its display label. What is written names the column.
 TEST_F(FiltroGlobal, ColumnsAreOfferedByTheirTitles)
 {
     query.fieldOptions(QStringLiteral("CODE")).displayLabel = QStringLiteral("Código");
+    {
+        TF_FiltroGlobal semTitulos(app);
+        semTitulos.SQL_MAINTABLE = query.sql().text();
+        semTitulos.Filtro(query, true);
+        EXPECT_EQ(semTitulos.ListFieldWhere->items(), QStringList({"BORN", "Código", "NAME"}));
+    }
     dialog->TitulosColunas.insert(QStringLiteral("NAME"), QStringLiteral("Nome da pessoa"));
-    dialog->TitulosColunas.insert(QStringLiteral("BORN"), QStringLiteral("Aniversário"));
+    dialog->TitulosColunas.insert(QStringLiteral("CODE"), QStringLiteral("Cód."));
     user.onModal([this](ui::Form&) {
-        EXPECT_EQ(dialog->ListFieldWhere->items(), QStringList({"Aniversário", "Código", "Nome da pessoa"}));
-        dialog->ListFieldWhere->setItemIndex(2);
+        EXPECT_EQ(dialog->ListFieldWhere->items(), QStringList({"Cód.", "Nome da pessoa"}));
+        dialog->ListFieldWhere->setItemIndex(1);
         dialogs().answerInput(QStringLiteral("Ana"));
         click("SpeedButton3");
         dialog->PageControl1->setActivePage(dialog->TabClassificacao);
-        EXPECT_EQ(dialog->ListFieldOrder->items(), QStringList({"Aniversário", "Código", "Nome da pessoa"}));
-        dialog->ListFieldOrder->setItemIndex(1);
+        EXPECT_EQ(dialog->ListFieldOrder->items(), QStringList({"Cód.", "Nome da pessoa"}));
+        dialog->ListFieldOrder->setItemIndex(0);
         user.check(dialog->ckDesc, true);
         user.click(dialog->B_adiciona);
-        EXPECT_EQ(dialog->ListFieldOrderSelect->items(), QStringList({"Código desc"}));
+        EXPECT_EQ(dialog->ListFieldOrderSelect->items(), QStringList({"Cód. desc"}));
         user.click(dialog->B_OK);
     });
     const QString result = dialog->Filtro(query, false);
