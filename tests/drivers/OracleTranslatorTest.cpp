@@ -108,7 +108,8 @@ const Case kCases[] = {
     {"SELECT TO_DATE('01/01/2024', 'DD/MM/YYYY') + 1 - 0.5 + 0.5 - TO_DATE('01/01/2024', 'DD/MM/YYYY') D, "
      "1 + 2 || 'x' || (3 - 1) C FROM DUAL",
      {}, nullptr, "1|3x2"},
-    {"SELECT 1 + LENGTH('ab' || 'c') + 1 N FROM DUAL", {}, nullptr, "5"},
+    // past the largest integer a sum goes on in floating point instead of overflowing
+    {"SELECT 1 + LENGTH('ab' || 'c') + 1 N, 9223372036854775807 + 1 - 1 B FROM DUAL", {}, nullptr, "5|9223372036854776000"},
     // Quotes, comments and parameters are never rewritten inside
     {"SELECT 'vorne.pkg_vorne.get_empresa -- sysdate :x /* */' T FROM DUAL", {}, nullptr,
      "vorne.pkg_vorne.get_empresa -- sysdate :x /* */"},

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QString>
+#include <QtNumeric>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -569,8 +570,8 @@ Operand plus(const Operand& a, const Operand& b)
         fail("ORA-00975: date + date not allowed");
     if (da || db)
         return dateOperand(da ? *da : *db, requiredNumber(da ? b : a));
-    if (a.type == SQLITE_INTEGER && b.type == SQLITE_INTEGER)
-        return integerOperand(a.integer + b.integer);
+    if (qint64 sum = 0; a.type == SQLITE_INTEGER && b.type == SQLITE_INTEGER && !qAddOverflow(a.integer, b.integer, &sum))
+        return integerOperand(sum);
     return numberOperand(requiredNumber(a) + requiredNumber(b));
 }
 
@@ -586,8 +587,9 @@ Operand minus(const Operand& a, const Operand& b)
         fail("ORA-00932: inconsistent datatypes: expected NUMBER got DATE");
     if (da)
         return dateOperand(*da, -requiredNumber(b));
-    if (a.type == SQLITE_INTEGER && b.type == SQLITE_INTEGER)
-        return integerOperand(a.integer - b.integer);
+    if (qint64 difference = 0;
+        a.type == SQLITE_INTEGER && b.type == SQLITE_INTEGER && !qSubOverflow(a.integer, b.integer, &difference))
+        return integerOperand(difference);
     return numberOperand(requiredNumber(a) - requiredNumber(b));
 }
 
