@@ -202,8 +202,10 @@ QString TF_FiltroGlobal::Filtro(data::Query& MainTable, bool Oculto)
     // With the list's titles, the columns the list shows; its hidden keys and codes are no
     // criterion a clerk could read (a criterion typed on them still runs).
     QStringList campos = MTable->fieldNames();
-    if (!TitulosColunas.isEmpty())
-        campos.removeIf([this](const QString& campo) { return !TitulosColunas.contains(campo); });
+    QStringList mostrados = campos;
+    mostrados.removeIf([this](const QString& campo) { return tituloDaLista(campo).isNull(); });
+    if (!mostrados.isEmpty())
+        campos = mostrados;
     preencheLista(*ListFieldWhere, campos, true);
     // The remembered ordering, now that its columns' titles are known.
     const QStringList escolhidos = camposDaLista(*ListFieldOrderSelect);
@@ -230,8 +232,18 @@ QString TF_FiltroGlobal::tituloColuna(const QString& campo) const
     const bool desc = campo.endsWith(kDesc, Qt::CaseInsensitive);
     const QString nome = desc ? campo.left(campo.size() - kDesc.size()) : campo;
     const data::Field* field = MTable ? MTable->findField(nome) : nullptr;
-    const QString titulo = TitulosColunas.value(nome, field ? field->displayLabel() : nome);
+    QString titulo = tituloDaLista(nome);
+    if (titulo.isNull())
+        titulo = field ? field->displayLabel() : nome;
     return desc ? titulo + kDesc : titulo;
+}
+
+QString TF_FiltroGlobal::tituloDaLista(const QString& campo) const
+{
+    for (auto it = TitulosColunas.cbegin(); it != TitulosColunas.cend(); ++it)
+        if (it.key().compare(campo, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
 }
 
 void TF_FiltroGlobal::adicionaItem(ListBox& lista, const QString& campo) const

@@ -68,7 +68,8 @@ public:
     QString SQL_MAINTABLE;
     QString CONDICAO_EXTRA;
     // The titles the list shows for its columns, by field name (set by the caller): both pages
-    // then offer those columns by these titles; without them, every column by its display label.
+    // then offer those columns by these titles; without them (or when none is a column of the
+    // query), every column by its display label.
     QHash<QString, QString> TitulosColunas;
 
     vorne::ui::SpeedButton* B_OK;
@@ -102,6 +103,8 @@ private:
     // The three lists show each column by its title (TitulosColunas, else its display label, with
     // " desc" for a descending ordering) and keep its name (with " desc") as the item's data.
     QString tituloColuna(const QString& campo) const;
+    // The list's title of `campo` (names compared without letter case); null when not shown.
+    QString tituloDaLista(const QString& campo) const;
     void adicionaItem(vorne::ui::ListBox& lista, const QString& campo) const;
     // Fills `lista` with `campos`, sorted by title when `ordena`.
     void preencheLista(vorne::ui::ListBox& lista, const QStringList& campos, bool ordena) const;

@@ -384,18 +384,20 @@ TEST_F(FiltroGlobal, IncompleteOrSequenceCriteriaAreRefusedBeforeTheDatabase)
 
 // The columns are offered by the titles the list shows, sorted by title, not by raw names such as
 // SEQUENCIAL_CONDICAO_PAGAMENTO (clipped in the box); the columns the list hides are not offered.
-// Without titles every column is offered by its display label. What is written names the column.
+// Without titles every column is offered by its display label. What is written names the column
+// as the query does.
 TEST_F(FiltroGlobal, ColumnsAreOfferedByTheirTitles)
 {
     query.fieldOptions(QStringLiteral("CODE")).displayLabel = QStringLiteral("Código");
     {
-        TF_FiltroGlobal semTitulos(app);
+        TF_FiltroGlobal semTitulos(app); // titles of none of the query's columns count as none
         semTitulos.SQL_MAINTABLE = query.sql().text();
+        semTitulos.TitulosColunas.insert(QStringLiteral("OUTRA"), QStringLiteral("Outra"));
         semTitulos.Filtro(query, true);
         EXPECT_EQ(semTitulos.ListFieldWhere->items(), QStringList({"BORN", "Código", "NAME"}));
     }
     dialog->TitulosColunas.insert(QStringLiteral("NAME"), QStringLiteral("Nome da pessoa"));
-    dialog->TitulosColunas.insert(QStringLiteral("CODE"), QStringLiteral("Cód."));
+    dialog->TitulosColunas.insert(QStringLiteral("code"), QStringLiteral("Cód."));
     user.onModal([this](ui::Form&) {
         EXPECT_EQ(dialog->ListFieldWhere->items(), QStringList({"Cód.", "Nome da pessoa"}));
         dialog->ListFieldWhere->setItemIndex(1);
