@@ -3,6 +3,7 @@
 #include "FiltroSql.h"
 #include "FuzzCheck.h"
 #include "PesquisaSql.h"
+#include "data/SqlText.h"
 #include "drivers/DatabaseError.h"
 #include "drivers/oracle/SqlTokenizer.h"
 
@@ -29,16 +30,22 @@ void checkWhere(const QString& campo, const QString& valor, uint8_t choice)
     const QString operador = QString::fromLatin1(operadores[choice % 7]);
     const auto caso = static_cast<lookup::CasoPesquisa>((choice / 7) % 3);
     const QString linha = lookup::linhaWhere(campo, caso, operador, valor);
-    QString esperado = caso == lookup::CasoPesquisa::Maiusculas   ? lookup::maiusculasAscii(valor)
-                       : caso == lookup::CasoPesquisa::Minusculas ? lookup::minusculasAscii(valor)
-                                                                  : valor;
-    esperado = esperado.trimmed();
-    if (operador == QLatin1String("Contendo"))
-        esperado = u'%' + esperado + u'%';
-    else if (operador == QLatin1String("Iniciado"))
-        esperado += u'%';
-    else if (operador == QLatin1String("Finalizado"))
-        esperado.prepend(u'%');
+    const bool like = (choice % 7) < 3;
+    QString esperado;
+    if (like) {
+        // The typed value's own wildcards stay literal: escaped, under one ESCAPE clause.
+        esperado = data::escapeLike(valor.trimmed());
+        if (operador == QLatin1String("Contendo"))
+            esperado = u'%' + esperado + u'%';
+        else if (operador == QLatin1String("Iniciado"))
+            esperado += u'%';
+        else
+            esperado.prepend(u'%');
+    } else {
+        esperado = caso == lookup::CasoPesquisa::Maiusculas   ? valor.toUpper().trimmed()
+                   : caso == lookup::CasoPesquisa::Minusculas ? valor.toLower().trimmed()
+                                                              : valor.trimmed();
+    }
     int names = 0, literals = 0;
     for (const SqlToken& t : tokens(linha)) {
         if (t.kind == SqlToken::QuotedName) {
@@ -46,12 +53,12 @@ void checkWhere(const QString& campo, const QString& valor, uint8_t choice)
             fuzz::check(t.name() == campo, "o nome é um só nome entre aspas", linha);
         } else if (t.kind == SqlToken::String) {
             ++literals;
-            fuzz::check(literalValue(t) == esperado, "o valor é um só literal", linha);
+            fuzz::check(literalValue(t) == (literals == 1 ? esperado : QStringLiteral("\\")), "o valor é um só literal", linha);
         } else {
             fuzz::check(t.kind != SqlToken::Parameter, "nenhum parâmetro aparece do nada", linha);
         }
     }
-    fuzz::check(names == 1 && literals == 1, "um nome e um literal", linha);
+    fuzz::check(names == 1 && literals == (like ? 2 : 1), "um nome e um literal (e o do ESCAPE)", linha);
 }
 
 void checkOrder(const QStringList& itens)

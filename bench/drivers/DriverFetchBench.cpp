@@ -1,5 +1,6 @@
 // Fetching 100,000 rows of ten columns through the SQLite driver (translation, value conversion to
-// QVariant, dates to QDateTime) against a bare sqlite3_step loop over the same statement.
+// QVariant, dates to QDateTime) against a bare sqlite3_step loop over the same statement; long
+// chains of + and || translated and run.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -44,8 +45,29 @@ void bareFetch(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// A sum and a concatenation of n terms each, translated and run: milliseconds, where nested calls
+// took 2.6 s for 10,000 terms and 11 s for 20,000 (and 40 overflowed the engine's parser).
+void longChain(benchmark::State& state)
+{
+    const auto n = int(state.range(0));
+    QStringList ones, letters;
+    for (int i = 0; i < n; ++i) {
+        ones.append(QStringLiteral("1"));
+        letters.append(QStringLiteral("'a'"));
+    }
+    const QString sql = QStringLiteral("SELECT %1, LENGTH(%2) FROM DUAL")
+                            .arg(ones.join(QStringLiteral(" + ")), letters.join(QStringLiteral(" || ")));
+    auto db = vorne::db::sqlite::SqliteConnection::open(QStringLiteral(":memory:"), nullptr, true);
+    for (auto _ : state) {
+        auto st = db->prepare(sql);
+        if (!st->step() || st->value(0).toInt() != n)
+            state.SkipWithError("wrong sum");
+    }
+}
+
 } // namespace
 
 BENCHMARK(bareFetch)->Unit(benchmark::kMillisecond);
 BENCHMARK(driverFetch)->Unit(benchmark::kMillisecond);
+BENCHMARK(longChain)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "OrdenaColuna.h"
 
+#include "data/Field.h"
 #include "data/Query.h"
 #include "data/SqlStrings.h"
 #include "data/SqlText.h"
@@ -8,9 +9,9 @@
 
 using namespace vorne;
 
-Qt::SortOrder OrdenaSQL(data::SqlStrings& sql, const QString& campo, TModoOrdem modo)
+Qt::SortOrder OrdenaSQL(data::SqlStrings& sql, const QString& campo, TModoOrdem modo, bool colunaTexto)
 {
-    const QString coluna = data::quoteIdentifier(campo);
+    const QString coluna = data::titleSortItem(data::quoteIdentifier(campo), colunaTexto);
     const QString texto = sql.text();
     QString direcao;
     if (modo == TModoOrdem::Alterna)
@@ -30,9 +31,10 @@ data::Query* OrdenaQueryDaColuna(const ui::Column* Column, TModoOrdem modo)
         return nullptr;
     // Closing the query may rebuild the grid's columns: the name and grid are taken first.
     const QString campo = Column->fieldName();
+    const bool texto = field->isString();
     ui::DBGrid& grade = Column->grid();
     const ui::HourglassCursor hourglass;
-    const Qt::SortOrder ordem = OrdenaSQL(query->sql(), campo, modo);
+    const Qt::SortOrder ordem = OrdenaSQL(query->sql(), campo, modo, texto);
     query->open();
     grade.setSortMark(campo, ordem);
     return query;

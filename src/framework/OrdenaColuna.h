@@ -24,9 +24,10 @@ enum class TModoOrdem {
     Alterna,    // ascending, or descending when the same column is already ascending
 };
 
-// Rewrites `sql` to order by the column `campo` (written as a quoted identifier); returns the
-// direction written (no direction text sorts ascending).
-Qt::SortOrder OrdenaSQL(vorne::data::SqlStrings& sql, const QString& campo, TModoOrdem modo);
+// Rewrites `sql` to order by the column `campo` (written as a quoted identifier; a text column,
+// `colunaTexto`, in Portuguese order); returns the direction written (no direction text sorts
+// ascending).
+Qt::SortOrder OrdenaSQL(vorne::data::SqlStrings& sql, const QString& campo, TModoOrdem modo, bool colunaTexto);
 
 // Rewrites and re-opens the query of `Column`'s field under the hourglass, and puts the arrow of
 // the new order on the column's title. Returns that query (null when the column has no field of

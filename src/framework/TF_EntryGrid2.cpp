@@ -271,6 +271,10 @@ void TF_EntryGrid2::Filtra(const QString& condicaoExtra, bool oculto)
         dialogo.MemoWhere->setText(ULTIMO_CRITERIO_Filtro);
         dialogo.CONDICAO_EXTRA = condicaoExtra;
         dialogo.setOrdemCommaText(ULTIMO_ORDER_BY_Filtro);
+        for (const auto& c : components())
+            if (auto* grade = qobject_cast<ui::DBGrid*>(c.object); grade && grade->dataSet() == MainTableFiltro)
+                for (const ui::Column* coluna : grade->columns())
+                    dialogo.TitulosColunas.insert(coluna->fieldName(), coluna->titleCaption());
         resultado = dialogo.Filtro(*MainTableFiltro, oculto);
         parametros = dialogo.ParametersValues;
         criterio = dialogo.MemoWhere->text();

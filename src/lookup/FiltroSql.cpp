@@ -9,6 +9,11 @@
 namespace vorne::lookup {
 
 const char* const kDataInvalida = QT_TRANSLATE_NOOP("VORNE", "Data Inválida!\n\rEstilo válido : DD/MM/AAAA");
+const char* const kCriterioIncompleto = QT_TRANSLATE_NOOP(
+    "VORNE", "O critério de seleção está incompleto: cada E, OU e comparação precisa dos dois lados, e cada "
+             "parêntese aberto precisa ser fechado.");
+const char* const kCriterioComSequencia = QT_TRANSLATE_NOOP(
+    "VORNE", "O critério de seleção não pode usar sequências (NEXTVAL, CURRVAL).");
 
 namespace {
 
@@ -87,6 +92,28 @@ QString comandoTesteFiltro(const QString& sqlBase, const QString& condicao, cons
     else
         sql += QStringLiteral(" where 1 = 0");
     return withOrder(sql, ordem);
+}
+
+QString expressaoLikeFiltro(const QString& campo, int opcao, const QString& valor)
+{
+    const QString v = data::escapeLike(valor.trimmed());
+    const QString padrao = opcao == 1 ? v + QStringLiteral("%")
+                         : opcao == 2 ? QStringLiteral("%") + v + QStringLiteral("%")
+                                      : QStringLiteral("%") + v;
+    return QStringLiteral(" ") + data::searchCondition(data::quoteIdentifier(campo), data::quoteString(padrao));
+}
+
+QString criterioRecusado(const QString& criterio)
+{
+    switch (data::conditionFault(criterio)) {
+    case data::ConditionFault::None:
+        return {};
+    case data::ConditionFault::Incomplete:
+        return Catalogue::tr(kCriterioIncompleto);
+    case data::ConditionFault::Sequence:
+        return Catalogue::tr(kCriterioComSequencia);
+    }
+    return {};
 }
 
 QString literalFiltro(const data::Field* field, const QString& valor)

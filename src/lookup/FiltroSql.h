@@ -24,6 +24,14 @@ QString ordemFiltro(const QStringList& itens);
 QString comandoFiltro(const QString& sqlBase, const QString& condicao, const QString& ordem);
 QString comandoTesteFiltro(const QString& sqlBase, const QString& condicao, const QString& ordem);
 
+// The fragment of "Iniciado por" (opcao 1), "Contendo" (2) or "Finalizado por" (3) for the quoted
+// column `campo` and the trimmed value: letter case and accents ignored ("dia" finds "Dia 10 do
+// mês"), the value's own % and _ matched literally.
+QString expressaoLikeFiltro(const QString& campo, int opcao, const QString& valor);
+
+// The message refusing a criterion before the database sees it; empty when it may run.
+QString criterioRecusado(const QString& criterio);
+
 // The message for a date the builder cannot read.
 extern const char* const kDataInvalida;
 

@@ -9,15 +9,6 @@ namespace vorne::lookup {
 
 namespace {
 
-QString converteAscii(const QString& texto, char16_t de, char16_t ate, int deslocamento)
-{
-    QString resultado = texto;
-    for (QChar& c : resultado)
-        if (c.unicode() >= de && c.unicode() <= ate)
-            c = QChar(char16_t(c.unicode() + deslocamento));
-    return resultado;
-}
-
 // The last line containing `marca`; -1 when none does.
 int ultimaLinhaCom(const data::SqlStrings& sql, const QString& marca)
 {
@@ -33,17 +24,32 @@ QString trecho(const QString& texto, qsizetype inicio, qsizetype fim)
     return fim > inicio ? texto.mid(inicio, fim - inicio) : QString();
 }
 
+bool comparaTexto(const QString& operador)
+{
+    return operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado")
+           || operador == QLatin1String("Finalizado");
+}
+
+// The LIKE pattern of a text operator for the trimmed value, its own % and _ escaped.
+QString padraoLike(const QString& operador, const QString& valor)
+{
+    const QString v = data::escapeLike(valor.trimmed());
+    const QString p = QStringLiteral("%");
+    if (operador == QLatin1String("Contendo"))
+        return p + v + p;
+    if (operador == QLatin1String("Iniciado"))
+        return v + p;
+    return p + v;
+}
+
+// "%" before and after `t` (modo 1, "Conteúdo"), after (2, "Iniciado por") or before (3).
+QString comCuringas(const QString& t, int modo)
+{
+    const QString p = QStringLiteral("%");
+    return modo == 1 ? p + t + p : modo == 2 ? t + p : p + t;
+}
+
 } // namespace
-
-QString maiusculasAscii(const QString& texto)
-{
-    return converteAscii(texto, u'a', u'z', 'A' - 'a');
-}
-
-QString minusculasAscii(const QString& texto)
-{
-    return converteAscii(texto, u'A', u'Z', 'a' - 'A');
-}
 
 QStringList sqlPesquisa(const QString& sql, const QString& campoOrdem)
 {
@@ -60,34 +66,28 @@ QStringList sqlPesquisaReport(const QString& sql)
 
 QString Predicado(const QString& operador, const QString& valor)
 {
-    const QString v = valor.trimmed();
     const QString fim = QStringLiteral(" ");
-    if (operador == QLatin1String("Contendo"))
-        return QStringLiteral("LIKE ") + data::quoteString(QStringLiteral("%") + v + QStringLiteral("%")) + fim;
-    if (operador == QLatin1String("Iniciado"))
-        return QStringLiteral("LIKE ") + data::quoteString(v + QStringLiteral("%")) + fim;
-    if (operador == QLatin1String("Finalizado"))
-        return QStringLiteral("LIKE ") + data::quoteString(QStringLiteral("%") + v) + fim;
-    return operador + QStringLiteral(" ") + data::quoteString(v) + fim;
+    if (comparaTexto(operador))
+        return QStringLiteral("LIKE ") + data::quoteString(padraoLike(operador, valor)) + data::likeEscapeClause() + fim;
+    return operador + QStringLiteral(" ") + data::quoteString(valor.trimmed()) + fim;
 }
 
 QString linhaWhere(const QString& campo, CasoPesquisa caso, const QString& operador, const QString& valor)
 {
-    QString coluna = data::quoteIdentifier(campo);
-    QString valorCaso = valor;
+    const QString coluna = data::quoteIdentifier(campo);
+    const QString where = QStringLiteral("WHERE ");
     switch (caso) {
     case CasoPesquisa::Maiusculas:
-        valorCaso = maiusculasAscii(valor);
-        coluna = QStringLiteral("Upper(") + coluna + QStringLiteral(")");
-        break;
     case CasoPesquisa::Minusculas:
-        valorCaso = minusculasAscii(valor);
-        coluna = QStringLiteral("Lower(") + coluna + QStringLiteral(")");
-        break;
+        if (comparaTexto(operador))
+            return where + data::searchCondition(coluna, data::quoteString(padraoLike(operador, valor))) + u' ';
+        if (caso == CasoPesquisa::Maiusculas)
+            return where + QStringLiteral("Upper(") + coluna + QStringLiteral(") ") + Predicado(operador, valor.toUpper());
+        return where + QStringLiteral("Lower(") + coluna + QStringLiteral(") ") + Predicado(operador, valor.toLower());
     case CasoPesquisa::Identico:
         break;
     }
-    return QStringLiteral("WHERE ") + coluna + QStringLiteral(" ") + Predicado(operador, valorCaso);
+    return where + coluna + u' ' + Predicado(operador, valor);
 }
 
 void aplicaWhere(data::SqlStrings& sql, const QString& linha)
@@ -100,14 +100,14 @@ void aplicaWhere(data::SqlStrings& sql, const QString& linha)
     sql.insert(w + 1, linha);
 }
 
-void ordenaPorCampo(data::SqlStrings& sql, const QString& campo)
+void ordenaPorCampo(data::SqlStrings& sql, const QString& campo, bool texto)
 {
     const int o = ultimaLinhaCom(sql, kMarcaOrdem);
     if (o >= 0)
         while (sql.count() > o)
             sql.removeAt(o);
     sql.add(kMarcaOrdem);
-    sql.add(QStringLiteral("ORDER BY ") + data::quoteIdentifier(campo));
+    sql.add(QStringLiteral("ORDER BY ") + data::titleSortItem(data::quoteIdentifier(campo), texto));
 }
 
 QString linhaAtivo(const QString& campoAtivo, bool ativos, bool inativos)
@@ -120,9 +120,7 @@ QString linhaAtivo(const QString& campoAtivo, bool ativos, bool inativos)
 
 QString padraoWordSearch(const QString& texto, int modo)
 {
-    const QString t = maiusculasAscii(texto).trimmed();
-    const QString p = QStringLiteral("%");
-    return modo == 1 ? p + t + p : modo == 2 ? t + p : p + t;
+    return comCuringas(texto.trimmed().toUpper(), modo);
 }
 
 QString sqlEstreitado(const QString& sql, const QString& campo, bool campoTexto)
@@ -133,15 +131,13 @@ QString sqlEstreitado(const QString& sql, const QString& campo, bool campoTexto)
     while (interno.endsWith(QLatin1Char('\n')) || interno.endsWith(QLatin1Char('\r')))
         interno.chop(1);
     // The caller's statement may end in a line comment: the closing parenthesis gets a line of its own.
-    return QStringLiteral("SELECT * FROM (\r\n") + interno + QStringLiteral("\r\n) X WHERE Upper(") + comoTexto
-           + QStringLiteral(") LIKE :") + kParametroEstreito + QStringLiteral("\r\n");
+    return QStringLiteral("SELECT * FROM (\r\n") + interno + QStringLiteral("\r\n) X WHERE ")
+           + data::searchCondition(comoTexto, QStringLiteral(":") + kParametroEstreito) + QStringLiteral("\r\n");
 }
 
 QString padraoEstreito(const QString& texto, int modo)
 {
-    const QString t = texto.trimmed().toUpper();
-    const QString p = QStringLiteral("%");
-    return modo == 1 ? p + t + p : modo == 2 ? t + p : p + t;
+    return comCuringas(data::escapeLike(texto.trimmed()), modo);
 }
 
 QString ordenaPorTitulo(const QString& texto, const QString& campo)

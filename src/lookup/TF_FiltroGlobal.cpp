@@ -5,6 +5,7 @@
 
 #include "core/Catalogue.h"
 #include "core/Exception.h"
+#include "data/Field.h"
 #include "data/Query.h"
 #include "data/SqlText.h"
 #include "ui/AlignLayout.h"
@@ -58,12 +59,6 @@ const std::array<Operador, 14> kOperadores{{
     {"SpeedButton4", "(", "Abre Parênteses", Acao::Texto, " ( ", "", 0, {190, 78, 40, 24}},
     {"SpeedButton5", ")", "Fecha Parênteses", Acao::Texto, " ) ", "", 0, {232, 78, 40, 24}},
 }};
-
-void sortCaseInsensitive(QStringList& items)
-{
-    std::sort(items.begin(), items.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-}
 
 bool containsCaseInsensitive(const QStringList& items, const QString& item)
 {
@@ -186,12 +181,12 @@ SpeedButton* TF_FiltroGlobal::operatorButton(const QString& name) const
 
 QString TF_FiltroGlobal::ordemCommaText() const
 {
-    return lookup::commaText(ListFieldOrderSelect->items());
+    return lookup::commaText(camposDaLista(*ListFieldOrderSelect));
 }
 
 void TF_FiltroGlobal::setOrdemCommaText(const QString& text)
 {
-    ListFieldOrderSelect->setItems(lookup::splitCommaText(text));
+    preencheLista(*ListFieldOrderSelect, lookup::splitCommaText(text), false);
 }
 
 QString TF_FiltroGlobal::Filtro(data::Query& MainTable, bool Oculto)
@@ -204,17 +199,22 @@ QString TF_FiltroGlobal::Filtro(data::Query& MainTable, bool Oculto)
         ParametersValues.push_back({params[i].value(), params[i].name(), params[i].dataType()});
     ParametersCount = int(ParametersValues.size());
 
+    // With the list's titles, the columns the list shows; its hidden keys and codes are no
+    // criterion a clerk could read (a criterion typed on them still runs).
     QStringList campos = MTable->fieldNames();
-    sortCaseInsensitive(campos);
-    ListFieldWhere->setItems(campos);
-    ListFieldWhere->setItemIndex(-1);
-    const QStringList escolhidos = ListFieldOrderSelect->items();
+    QStringList mostrados = campos;
+    mostrados.removeIf([this](const QString& campo) { return tituloDaLista(campo).isNull(); });
+    if (!mostrados.isEmpty())
+        campos = mostrados;
+    preencheLista(*ListFieldWhere, campos, true);
+    // The remembered ordering, now that its columns' titles are known.
+    const QStringList escolhidos = camposDaLista(*ListFieldOrderSelect);
+    preencheLista(*ListFieldOrderSelect, escolhidos, false);
     QStringList disponiveis;
     for (const QString& campo : campos)
         if (!containsCaseInsensitive(escolhidos, campo) && !containsCaseInsensitive(escolhidos, campo + kDesc))
             disponiveis.append(campo);
-    ListFieldOrder->setItems(disponiveis);
-    ListFieldOrder->setItemIndex(-1);
+    preencheLista(*ListFieldOrder, disponiveis, true);
 
     StrWhere = MemoWhere->text();
 
@@ -227,10 +227,63 @@ QString TF_FiltroGlobal::Filtro(data::Query& MainTable, bool Oculto)
     return MTable->sql().text();
 }
 
+QString TF_FiltroGlobal::tituloColuna(const QString& campo) const
+{
+    const bool desc = campo.endsWith(kDesc, Qt::CaseInsensitive);
+    const QString nome = desc ? campo.left(campo.size() - kDesc.size()) : campo;
+    const data::Field* field = MTable ? MTable->findField(nome) : nullptr;
+    QString titulo = tituloDaLista(nome);
+    if (titulo.isNull())
+        titulo = field ? field->displayLabel() : nome;
+    return desc ? titulo + kDesc : titulo;
+}
+
+QString TF_FiltroGlobal::tituloDaLista(const QString& campo) const
+{
+    for (auto it = TitulosColunas.cbegin(); it != TitulosColunas.cend(); ++it)
+        if (it.key().compare(campo, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
+}
+
+void TF_FiltroGlobal::adicionaItem(ListBox& lista, const QString& campo) const
+{
+    auto* item = new QListWidgetItem(tituloColuna(campo), &lista);
+    item->setData(Qt::UserRole, campo);
+    item->setToolTip(item->text());
+}
+
+void TF_FiltroGlobal::preencheLista(ListBox& lista, const QStringList& campos, bool ordena) const
+{
+    QStringList ordem = campos;
+    if (ordena)
+        std::stable_sort(ordem.begin(), ordem.end(), [this](const QString& a, const QString& b) {
+            return tituloColuna(a).compare(tituloColuna(b), Qt::CaseInsensitive) < 0;
+        });
+    lista.clear();
+    for (const QString& campo : ordem)
+        adicionaItem(lista, campo);
+    lista.setItemIndex(-1);
+}
+
+QStringList TF_FiltroGlobal::camposDaLista(const ListBox& lista)
+{
+    QStringList campos;
+    for (int i = 0; i < lista.count(); ++i)
+        campos.append(campoDoItem(*lista.item(i)));
+    return campos;
+}
+
+QString TF_FiltroGlobal::campoDoItem(const QListWidgetItem& item)
+{
+    const QVariant campo = item.data(Qt::UserRole);
+    return campo.isValid() ? campo.toString() : item.text();
+}
+
 QString TF_FiltroGlobal::campoSelecionado() const
 {
     QListWidgetItem* item = ListFieldWhere->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    return item && item->isSelected() ? campoDoItem(*item) : QString();
 }
 
 QString TF_FiltroGlobal::literal(const QString& campo, const QString& valor)
@@ -247,13 +300,14 @@ QString TF_FiltroGlobal::literal(const QString& campo, const QString& valor)
 
 QString TF_FiltroGlobal::Expressao(const char* titulo, const QString& operador)
 {
-    const QString valor = application().dialogs().inputBox(Catalogue::tr(titulo), QString(), QString());
+    // Told before typing a value that would be thrown away.
     const QString campo = campoSelecionado();
     if (campo.isEmpty()) {
         application().dialogs().messageBox(Catalogue::tr("Selecione um campo disponível!"), MessageIcon::Error,
                                            MessageButtons::Ok);
         return {};
     }
+    const QString valor = application().dialogs().inputBox(Catalogue::tr(titulo), QString(), QString());
     if (valor.isEmpty())
         return {};
     return QStringLiteral(" ") + data::quoteIdentifier(campo) + QStringLiteral(" ") + operador.trimmed()
@@ -273,11 +327,7 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao)
     if (valor.isEmpty())
         return {};
     const data::Field* field = MTable ? MTable->findField(campo) : nullptr;
-    const QString v = field ? field->storedValueOf(valor.trimmed()) : valor.trimmed();
-    const QString padrao = opcao == 1 ? v + QStringLiteral("%")
-                         : opcao == 2 ? QStringLiteral("%") + v + QStringLiteral("%")
-                                      : QStringLiteral("%") + v;
-    return QStringLiteral(" ") + data::quoteIdentifier(campo) + QStringLiteral(" like ") + data::quoteString(padrao);
+    return lookup::expressaoLikeFiltro(campo, opcao, field ? field->storedValueOf(valor.trimmed()) : valor);
 }
 
 QString TF_FiltroGlobal::periodo()
@@ -307,9 +357,9 @@ void TF_FiltroGlobal::B_adicionaClick(QObject*)
     const int index = ListFieldOrder->itemIndex();
     if (index < 0)
         return;
-    const QString campo = ListFieldOrder->item(index)->text();
+    const QString campo = campoDoItem(*ListFieldOrder->item(index));
     delete ListFieldOrder->takeItem(index);
-    ListFieldOrderSelect->addItem(ckDesc->isChecked() ? campo + kDesc : campo);
+    adicionaItem(*ListFieldOrderSelect, ckDesc->isChecked() ? campo + kDesc : campo);
 }
 
 void TF_FiltroGlobal::B_RemoveClick(QObject*)
@@ -317,21 +367,23 @@ void TF_FiltroGlobal::B_RemoveClick(QObject*)
     const int index = ListFieldOrderSelect->itemIndex();
     if (index < 0)
         return;
-    QString campo = ListFieldOrderSelect->item(index)->text();
+    QString campo = campoDoItem(*ListFieldOrderSelect->item(index));
     delete ListFieldOrderSelect->takeItem(index);
     if (campo.endsWith(kDesc, Qt::CaseInsensitive))
         campo.chop(kDesc.size());
-    QStringList disponiveis = ListFieldOrder->items();
-    disponiveis.append(campo);
-    sortCaseInsensitive(disponiveis);
-    ListFieldOrder->setItems(disponiveis);
-    ListFieldOrder->setItemIndex(-1);
+    preencheLista(*ListFieldOrder, camposDaLista(*ListFieldOrder) << campo, true);
 }
 
 void TF_FiltroGlobal::B_OKClick(QObject*)
 {
+    // Refused here in Portuguese rather than by the engine in its own words (or, for a
+    // sequence, after it has been advanced by the test).
+    if (const QString recusa = lookup::criterioRecusado(MemoWhere->text()); !recusa.isEmpty()) {
+        application().dialogs().messageBox(recusa, MessageIcon::Error, MessageButtons::Ok);
+        abortSilently();
+    }
     const QString condicao = lookup::condicaoFiltro(MemoWhere->text(), CONDICAO_EXTRA);
-    const QString ordem = lookup::ordemFiltro(ListFieldOrderSelect->items());
+    const QString ordem = lookup::ordemFiltro(camposDaLista(*ListFieldOrderSelect));
     const QString teste = lookup::comandoTesteFiltro(SQL_MAINTABLE, condicao, ordem);
     ResultCommand = lookup::comandoFiltro(SQL_MAINTABLE, condicao, ordem);
 

@@ -13,6 +13,8 @@
 
 #include "data/Param.h"
 
+#include <QHash>
+#include <QListWidgetItem>
 #include <QPointer>
 #include <QVariant>
 #include <vector>
@@ -65,6 +67,10 @@ public:
     int ParametersCount = 0;
     QString SQL_MAINTABLE;
     QString CONDICAO_EXTRA;
+    // The titles the list shows for its columns, by field name (set by the caller): both pages
+    // then offer those columns by these titles; without them (or when none is a column of the
+    // query), every column by its display label.
+    QHash<QString, QString> TitulosColunas;
 
     vorne::ui::SpeedButton* B_OK;
     vorne::ui::SpeedButton* B_Cancela;
@@ -94,7 +100,17 @@ public:
 private:
     void buildCriterioPage();
     void buildClassificacaoPage();
-    // The name selected in ListFieldWhere; empty when none.
+    // The three lists show each column by its title (TitulosColunas, else its display label, with
+    // " desc" for a descending ordering) and keep its name (with " desc") as the item's data.
+    QString tituloColuna(const QString& campo) const;
+    // The list's title of `campo` (names compared without letter case); null when not shown.
+    QString tituloDaLista(const QString& campo) const;
+    void adicionaItem(vorne::ui::ListBox& lista, const QString& campo) const;
+    // Fills `lista` with `campos`, sorted by title when `ordena`.
+    void preencheLista(vorne::ui::ListBox& lista, const QStringList& campos, bool ordena) const;
+    static QStringList camposDaLista(const vorne::ui::ListBox& lista);
+    static QString campoDoItem(const QListWidgetItem& item);
+    // The name of the column selected in ListFieldWhere; empty when none.
     QString campoSelecionado() const;
     // The literal of a typed value for the selected column; an invalid date shows the message and
     // stops the button's action silently.

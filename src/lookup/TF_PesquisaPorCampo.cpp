@@ -1,5 +1,6 @@
 #include "TF_PesquisaPorCampo.h"
 
+#include "data/Field.h"
 #include "data/Query.h"
 #include "ui/AlignLayout.h"
 #include "ui/DBGrid.h"
@@ -83,6 +84,7 @@ void TF_PesquisaPorCampo::DBGrid1TitleClick(Column* Column)
     const HourglassCursor hourglass;
     // Re-opening rebuilds the grid's columns: the name is taken first.
     const QString campo = Column->fieldName();
-    lookup::ordenaPorCampo(Query->sql(), campo);
+    const data::Field* field = Column->field();
+    lookup::ordenaPorCampo(Query->sql(), campo, field && field->isString());
     Query->open();
 }

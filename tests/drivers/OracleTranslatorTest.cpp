@@ -85,6 +85,31 @@ const Case kCases[] = {
     {"SELECT TO_NUMBER(' 12 ') A, TO_NUMBER('2.5') B, NVL(NULL, 'x') C FROM DUAL", {}, nullptr, "12|2.5|x"},
     {"SELECT COUNT(*) FROM DUAL WHERE '' IS NULL", {}, nullptr, "1"},
     {"SELECT COUNT(*) FROM VORNE_FIS.EMPRESA WHERE RAZAO_SOCIAL LIKE 'frig%'", {}, nullptr, "0"},
+    // ROWNUM counts the rows before an aggregate or DISTINCT sees them, as in Oracle
+    {"SELECT COUNT(*) FROM VORNE_FIS.EMPRESA WHERE ROWNUM <= 1", {}, nullptr, "1"},
+    {"SELECT COUNT(EMPRESA.CODIGO_EMPRESA) C, MAX(1) M FROM VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA > 0 AND ROWNUM < 2", {},
+     nullptr, "1|1"},
+    {"SELECT SUM(E.CODIGO_EMPRESA * 0 + 1) FROM VORNE_FIS.EMPRESA E WHERE ROWNUM <= :n", {1}, nullptr, "1"},
+    {"SELECT COUNT(*) FROM (SELECT * FROM VORNE_FIS.EMPRESA) WHERE ROWNUM = 1", {}, nullptr, "1"},
+    {"SELECT CODIGO_EMPRESA FROM VORNE_FIS.EMPRESA WHERE ROWNUM <= 1 AND (SELECT COUNT(*) FROM DUAL) = 1", {}, nullptr, "1"},
+    // Searches: case and accents ignored on both sides, wildcards escaped; Portuguese title order
+    {"SELECT TEXTO_BUSCA('Cobrança ÀÉÎÕÜ ñ') T, TEXTO_BUSCA(NULL) N, TEXTO_BUSCA(12.5) D FROM DUAL", {}, nullptr,
+     "cobranca aeiou n|NULL|12.5"},
+    {"SELECT RAZAO_SOCIAL FROM VORNE_FIS.EMPRESA WHERE TEXTO_BUSCA(RAZAO_SOCIAL) LIKE TEXTO_BUSCA('%ACAO%') ESCAPE '\\'", {},
+     nullptr, "Frigorífico Ação"},
+    {"SELECT COUNT(*) FROM DUAL WHERE 'a_c%' LIKE 'a\\_c\\%' ESCAPE '\\' AND 'abcd' NOT LIKE 'a\\_c\\%' ESCAPE '\\'", {},
+     nullptr, "1"},
+    {"SELECT X FROM (SELECT 'Zebra' X FROM DUAL UNION ALL SELECT 'À Vista' FROM DUAL UNION ALL SELECT 'avulso' FROM DUAL"
+     " UNION ALL SELECT 'Ágata' FROM DUAL) ORDER BY X COLLATE PORTUGUES",
+     {}, nullptr, "À Vista;Ágata;avulso;Zebra"},
+    // Chains of +, - and ||, whatever their operands
+    {"SELECT 'a' || NULL || 1.5 || '-' || TO_DATE('02/01/2024', 'DD/MM/YYYY') S, 1 + NULL - 2 N, 10 - 2 - 3 M FROM DUAL", {},
+     nullptr, "a1.5-02/01/2024|NULL|5"},
+    {"SELECT TO_DATE('01/01/2024', 'DD/MM/YYYY') + 1 - 0.5 + 0.5 - TO_DATE('01/01/2024', 'DD/MM/YYYY') D, "
+     "1 + 2 || 'x' || (3 - 1) C FROM DUAL",
+     {}, nullptr, "1|3x2"},
+    // past the largest integer a sum goes on in floating point instead of overflowing
+    {"SELECT 1 + LENGTH('ab' || 'c') + 1 N, 9223372036854775807 + 1 - 1 B FROM DUAL", {}, nullptr, "5|9223372036854776000"},
     // Quotes, comments and parameters are never rewritten inside
     {"SELECT 'vorne.pkg_vorne.get_empresa -- sysdate :x /* */' T FROM DUAL", {}, nullptr,
      "vorne.pkg_vorne.get_empresa -- sysdate :x /* */"},
@@ -173,6 +198,26 @@ TEST(ParameterReading, DatasetAndTranslatorFindTheSameParameters)
                 dataset.append(name.toUpper());
         const QStringList driver = translator.translate(QString::fromUtf8(sql)).parameterNames;
         EXPECT_EQ(dataset, driver) << sql;
+    }
+}
+
+// A chain of 40 terms overflowed the engine's parser (each operator a call nested in the next) and
+// took time growing with the square of its length. Flat now, whatever the length.
+TEST_F(DriverFixture, LongChainsOfTermsRunFlat)
+{
+    for (int n : {40, 63, 64, 1000, 8000}) {
+        QStringList ones, letters, mixed;
+        for (int i = 0; i < n; ++i) {
+            ones.append(QStringLiteral("1"));
+            letters.append(QStringLiteral("'a'"));
+            mixed.append(i % 2 ? QStringLiteral("2") : QStringLiteral("1"));
+        }
+        const QString sql = QStringLiteral("SELECT %1 S, LENGTH(%2) C, %3 M FROM DUAL")
+                                .arg(ones.join(QStringLiteral(" + ")), letters.join(QStringLiteral(" || ")),
+                                     mixed.join(QStringLiteral(" - ")));
+        // 1 - 2 - 1 - 2 ...: left to right, as Oracle reads it
+        const int m = 1 - (n / 2) * 2 - ((n - 1) / 2);
+        EXPECT_EQ(query(sql), QStringLiteral("%1|%1|%2").arg(n).arg(m)) << n;
     }
 }
 

@@ -370,9 +370,9 @@ TEST_F(DetailGrid, SecondaryGridsSortAscendingWithOrdenaColuna)
     for (int click = 0; click < 2; ++click) {
         detalhe->Grade->onTitleClick(detalhe->Grade->column(1));
         EXPECT_EQ(lista->Q->sql().text(), "SELECT * FROM (" + kSQLEspecies
-                                              + "\r\n) X\r\n/* Clausula ORDER BY */\r\nORDER BY \"DESCRICAO\"\r\n");
+                                              + "\r\n) X\r\n/* Clausula ORDER BY */\r\nORDER BY \"DESCRICAO\" COLLATE PORTUGUES\r\n");
         lista->Q->first();
-        EXPECT_EQ(lista->Q->fieldByName(QStringLiteral("DESCRICAO"))->asString(), QStringLiteral("Carteira"));
+        EXPECT_EQ(lista->Q->fieldByName(QStringLiteral("DESCRICAO"))->asString(), QStringLiteral("Cartão de Crédito"));
     }
     EXPECT_TRUE(lista->ULTIMO_ORDER_BY_Filtro.isEmpty()) << "only the list's own title click remembers it";
 }

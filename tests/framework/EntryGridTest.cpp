@@ -80,10 +80,11 @@ TEST_F(EntryGrid, TitleClicksSortAndToggleTheDirection)
         QString firstRow;
     };
     const Case clicks[] = {
-        {1, wrapped + "ORDER BY \"DESCRICAO\" ASC /* ORDER ASC */\r\n", "Carteira"},
-        {1, wrapped + "ORDER BY \"DESCRICAO\" DESC /* ORDER DESC */\r\n", "Vale Alimentação"},
-        {2, wrapped + "ORDER BY \"TIPO\" ASC /* ORDER ASC */\r\n", "Dinheiro"}, // empty last, as Oracle sorts
-        {1, wrapped + "ORDER BY \"DESCRICAO\" ASC /* ORDER ASC */\r\n", "Carteira"},
+        // Texts in Portuguese order: "Cartão" before "Carteira" (byte order put it after)
+        {1, wrapped + "ORDER BY \"DESCRICAO\" COLLATE PORTUGUES ASC /* ORDER ASC */\r\n", "Cartão de Crédito"},
+        {1, wrapped + "ORDER BY \"DESCRICAO\" COLLATE PORTUGUES DESC /* ORDER DESC */\r\n", "Vale Alimentação"},
+        {2, wrapped + "ORDER BY \"TIPO\" COLLATE PORTUGUES ASC /* ORDER ASC */\r\n", "Dinheiro"}, // empty last, as Oracle sorts
+        {1, wrapped + "ORDER BY \"DESCRICAO\" COLLATE PORTUGUES ASC /* ORDER ASC */\r\n", "Cartão de Crédito"},
     };
     for (const Case& c : clicks) {
         ui::Column* column = lista->DBGrid1->column(c.column);

@@ -129,9 +129,9 @@ TEST_F(FiltroGlobal, OperatorButtonsAppendLiteralsByColumnClass)
         {"CODE", "SpeedButton13", {"5"}, " \"CODE\" <= 5"},
         {"CODE", "SpeedButton15", {"5"}, " \"CODE\" >= 5"},
         {"BORN", "SpeedButton3", {"31/12/2024"}, " \"BORN\" = TO_DATE('31/12/2024', 'DD-MM-YYYY')"},
-        {"NAME", "SpeedButton7", {" An "}, " \"NAME\" like 'An%'"},
-        {"NAME", "SpeedButton11", {"n"}, " \"NAME\" like '%n%'"},
-        {"CODE", "SpeedButton10", {"2"}, " \"CODE\" like '%2'"},
+        {"NAME", "SpeedButton7", {" An "}, " TEXTO_BUSCA(\"NAME\") LIKE TEXTO_BUSCA('An%') ESCAPE '\\'"},
+        {"NAME", "SpeedButton11", {"n_%"}, " TEXTO_BUSCA(\"NAME\") LIKE TEXTO_BUSCA('%n\\_\\%%') ESCAPE '\\'"},
+        {"CODE", "SpeedButton10", {"2"}, " TEXTO_BUSCA(\"CODE\") LIKE TEXTO_BUSCA('%2') ESCAPE '\\'"},
         {"BORN", "SpeedButton12", {"1/1/2024", "31/12/2024"},
          " \"BORN\" BETWEEN TO_DATE('01/01/2024', 'DD-MM-YYYY') AND TO_DATE('31/12/2024', 'DD-MM-YYYY')"},
         {"CODE", "SpeedButton12", {"1", "9"}, " \"CODE\" BETWEEN 1 AND 9"},
@@ -173,7 +173,7 @@ TEST_F(FiltroGlobal, AShownWordIsFilteredAsItsStoredWord)
         {"SpeedButton3", " anne ", " \"NAME\" = 'Ana'", 1},
         {"SpeedButton3", "Ana", " \"NAME\" = 'Ana'", 1},
         {"SpeedButton6", "Anne", " \"NAME\" <> 'Ana'", 2},
-        {"SpeedButton11", "Anne", " \"NAME\" like '%Ana%'", 1},
+        {"SpeedButton11", "Anne", " TEXTO_BUSCA(\"NAME\") LIKE TEXTO_BUSCA('%Ana%') ESCAPE '\\'", 1},
         {"SpeedButton3", "O'Brien", " \"NAME\" = 'O''Brien'", 1},
         {"SpeedButton3", "Ann", " \"NAME\" = 'Ann'", 0},
     };
@@ -267,13 +267,13 @@ TEST_F(FiltroGlobal, NoFieldSelected)
 {
     prepare();
     dialog->MemoWhere->setText(QStringLiteral("X"));
-    dialogs().answerInput(QStringLiteral("5"));
-    click("SpeedButton3");  // asks the value, then complains
-    click("SpeedButton12"); // complains before asking
+    click("SpeedButton3");  // complains before asking for a value it would throw away
+    click("SpeedButton12"); // likewise
     click("SpeedButton7");  // an error for the application's error window
     EXPECT_EQ(dialogs().messages(),
               QStringList({kSelectField, kSelectField, QStringLiteral("Nenhum campo foi selecionado !")}));
-    EXPECT_EQ(dialogs().shown().front().kind, ui::ScriptedDialogs::Shown::Kind::Input);
+    for (const auto& shown : dialogs().shown())
+        EXPECT_NE(shown.kind, ui::ScriptedDialogs::Shown::Kind::Input) << shown.caption.toStdString();
     EXPECT_EQ(memo(), QStringLiteral("X"));
 }
 
@@ -306,7 +306,7 @@ TEST_F(FiltroGlobal, SyntaxErrorKeepsTheDialogOpen)
 {
     bool stillOpen = false;
     user.onModal([this](ui::Form&) {
-        dialog->MemoWhere->setText(QStringLiteral("NAME = = 'Ana'"));
+        dialog->MemoWhere->setText(QStringLiteral("NAME = 'Ana' 'Bob'"));
         user.click(dialog->B_OK);
     });
     user.onModal([&](ui::Form& form) {
@@ -330,6 +330,92 @@ TEST_F(FiltroGlobal, HiddenRunWithARefusedCriterionStopsSilently)
     dialog->MemoWhere->setText(QStringLiteral("NO_SUCH_COLUMN = 1"));
     EXPECT_THROW(dialog->Filtro(query, true), Abort);
     EXPECT_EQ(dialogs().messages().size(), 1);
+}
+
+// "Contendo" ignores letter case and accents ("dia" finds "Dia 10 do mês") and takes % and _ as
+// typed: "%" finds only a name holding "%", where it found every row.
+TEST_F(FiltroGlobal, ContendoIgnoresCaseAndAccentsAndTakesWildcardsAsTyped)
+{
+    connection->exec("INSERT INTO PEOPLE VALUES (7, 'Dia 10 do mês', NULL)");
+    connection->exec("INSERT INTO PEOPLE VALUES (8, '100% Ávila', NULL)");
+    const struct {
+        const char* typed;
+        int rows;
+    } cases[] = {{"dia", 1}, {"DO MES", 1}, {"avila", 1}, {"%", 1}, {"_", 0}, {"o'b", 1}};
+    for (const auto& c : cases) {
+        prepare(QStringLiteral("NAME"));
+        dialog->MemoWhere->setText(QString());
+        dialogs().answerInput(QString::fromUtf8(c.typed));
+        click("SpeedButton11");
+        dialog->Filtro(query, true);
+        data::Query filtered;
+        filtered.setDatabaseName(QStringLiteral("Data_Base"));
+        filtered.sql().setText(dialog->ResultCommand);
+        filtered.open();
+        EXPECT_EQ(filtered.recordCount(), c.rows) << c.typed;
+    }
+    EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
+}
+
+// A criterion cut short (the "E" button clicked last) reached the engine, which answered in
+// English ('near ")": syntax error'); one calling a sequence advanced it during the test. Both
+// are refused in Portuguese before the database sees them.
+TEST_F(FiltroGlobal, IncompleteOrSequenceCriteriaAreRefusedBeforeTheDatabase)
+{
+    const struct {
+        const char* criterion;
+        const char* message;
+    } cases[] = {
+        {"\"NAME\" = 'Ana' AND ", "O critério de seleção está incompleto"},
+        {" ( \"CODE\" = 1", "O critério de seleção está incompleto"},
+        {"PEOPLE_SQ.NEXTVAL > 0", "O critério de seleção não pode usar sequências"},
+    };
+    for (const auto& c : cases) {
+        TF_FiltroGlobal filter(app);
+        filter.SQL_MAINTABLE = query.sql().text();
+        filter.MemoWhere->setText(QString::fromUtf8(c.criterion));
+        const qsizetype before = dialogs().messages().size();
+        EXPECT_THROW(filter.Filtro(query, true), Abort) << c.criterion;
+        ASSERT_EQ(dialogs().messages().size(), before + 1) << c.criterion;
+        EXPECT_TRUE(dialogs().messages().back().startsWith(QString::fromUtf8(c.message))) << c.criterion;
+        EXPECT_TRUE(filter.Query1->sql().text().isEmpty()) << c.criterion; // never sent
+    }
+}
+
+// The columns are offered by the titles the list shows, sorted by title, not by raw names such as
+// SEQUENCIAL_CONDICAO_PAGAMENTO (clipped in the box); the columns the list hides are not offered.
+// Without titles every column is offered by its display label. What is written names the column
+// as the query does.
+TEST_F(FiltroGlobal, ColumnsAreOfferedByTheirTitles)
+{
+    query.fieldOptions(QStringLiteral("CODE")).displayLabel = QStringLiteral("Código");
+    {
+        TF_FiltroGlobal semTitulos(app); // titles of none of the query's columns count as none
+        semTitulos.SQL_MAINTABLE = query.sql().text();
+        semTitulos.TitulosColunas.insert(QStringLiteral("OUTRA"), QStringLiteral("Outra"));
+        semTitulos.Filtro(query, true);
+        EXPECT_EQ(semTitulos.ListFieldWhere->items(), QStringList({"BORN", "Código", "NAME"}));
+    }
+    dialog->TitulosColunas.insert(QStringLiteral("NAME"), QStringLiteral("Nome da pessoa"));
+    dialog->TitulosColunas.insert(QStringLiteral("code"), QStringLiteral("Cód."));
+    user.onModal([this](ui::Form&) {
+        EXPECT_EQ(dialog->ListFieldWhere->items(), QStringList({"Cód.", "Nome da pessoa"}));
+        dialog->ListFieldWhere->setItemIndex(1);
+        dialogs().answerInput(QStringLiteral("Ana"));
+        click("SpeedButton3");
+        dialog->PageControl1->setActivePage(dialog->TabClassificacao);
+        EXPECT_EQ(dialog->ListFieldOrder->items(), QStringList({"Cód.", "Nome da pessoa"}));
+        dialog->ListFieldOrder->setItemIndex(0);
+        user.check(dialog->ckDesc, true);
+        user.click(dialog->B_adiciona);
+        EXPECT_EQ(dialog->ListFieldOrderSelect->items(), QStringList({"Cód. desc"}));
+        user.click(dialog->B_OK);
+    });
+    const QString result = dialog->Filtro(query, false);
+    EXPECT_TRUE(result.endsWith(" where ( \"NAME\" = 'Ana')/* Clausula ORDER BY */ order by \"CODE\" desc"))
+        << result.toStdString();
+    EXPECT_EQ(dialog->ordemCommaText(), QStringLiteral("\"CODE desc\""));
+    EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
 }
 
 TEST_F(FiltroGlobal, ParametersAreHandedBackAndBoundForTheTest)

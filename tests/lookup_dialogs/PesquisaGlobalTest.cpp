@@ -138,7 +138,7 @@ TEST_F(PesquisaGlobal, TypingNarrowsTheRowsByTheCurrentColumn)
         EXPECT_EQ(d->Word_Search->text(), QStringLiteral("car"));
         EXPECT_EQ(f.focusWidget(), d->Word_Search);
         EXPECT_TRUE(d->Query->sql().text().contains(QStringLiteral(":PESQUISA_DIGITADA")));
-        EXPECT_EQ(d->Query->paramByName(QStringLiteral("PESQUISA_DIGITADA")).value().toString(), QStringLiteral("%CAR%"));
+        EXPECT_EQ(d->Query->paramByName(QStringLiteral("PESQUISA_DIGITADA")).value().toString(), QStringLiteral("%car%"));
         const QStringList comCar = descricoes();
         EXPECT_FALSE(comCar.isEmpty());
         EXPECT_LT(comCar.size(), 11);

@@ -42,7 +42,7 @@ TEST_F(PesquisaGlobal2, SearchesWriteOneWhereLineWithTheValueQuoted)
         user.click(d->B_Pesquisa);
         user.type(d->Word_Search, QStringLiteral("d'a"));
         user.press(f, Qt::Key_F3);
-        EXPECT_EQ(d->Query->sql().lines(), linhas(kFamilias, "WHERE Upper(\"NOME\") LIKE '%D''A%' "));
+        EXPECT_EQ(d->Query->sql().lines(), linhas(kFamilias, "WHERE TEXTO_BUSCA(\"NOME\") LIKE TEXTO_BUSCA('%d''a%') ESCAPE '\\' "));
         EXPECT_EQ(coluna(*d->Query, "NOME"), QStringList{"Gado d'Angola"});
         user.click(d->B_OK);
     });
@@ -134,7 +134,7 @@ TEST_F(PesquisaGlobal5, SeveralHitsStayOnTheFirstRowAndKeepTheFocus)
     user.onModal([&](Form& f) {
         EXPECT_EQ(f.focusWidget(), d->DBGrid1);
         emit d->DBGrid1->horizontalHeader()->sectionClicked(1);
-        EXPECT_EQ(d->Query->sql().lines(), linhas(kFamilias, {}, {"ORDER BY \"NOME\""}));
+        EXPECT_EQ(d->Query->sql().lines(), linhas(kFamilias, {}, {"ORDER BY \"NOME\" COLLATE PORTUGUES"}));
         EXPECT_EQ(coluna(*d->Query, "NOME").first(), QStringLiteral("Aves"));
         user.press(f, Qt::Key_Return);
     });

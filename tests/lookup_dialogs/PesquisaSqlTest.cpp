@@ -16,10 +16,14 @@ TEST(PesquisaSql, PredicadoQuotesTheTrimmedValue)
         const char* valor;
         const char* esperado;
     } cases[] = {
-        {"Contendo", " ab ", "LIKE '%ab%' "},
-        {"Iniciado", "ab", "LIKE 'ab%' "},
-        {"Finalizado", "ab", "LIKE '%ab' "},
-        {"Contendo", "", "LIKE '%%' "},
+        {"Contendo", " ab ", "LIKE '%ab%' ESCAPE '\\' "},
+        {"Iniciado", "ab", "LIKE 'ab%' ESCAPE '\\' "},
+        {"Finalizado", "ab", "LIKE '%ab' ESCAPE '\\' "},
+        {"Contendo", "", "LIKE '%%' ESCAPE '\\' "},
+        // The value's own wildcards are matched literally.
+        {"Contendo", "%", "LIKE '%\\%%' ESCAPE '\\' "},
+        {"Iniciado", "P_x", "LIKE 'P\\_x%' ESCAPE '\\' "},
+        {"Finalizado", "a\\b", "LIKE '%a\\\\b' ESCAPE '\\' "},
         {"=", "O'Brien", "= 'O''Brien' "},
         {"<>", "x' OR '1'='1", "<> 'x'' OR ''1''=''1' "},
         {">=", "10", ">= '10' "},
@@ -29,19 +33,23 @@ TEST(PesquisaSql, PredicadoQuotesTheTrimmedValue)
             << c.operador << " " << c.valor;
 }
 
-TEST(PesquisaSql, CaseOptionsConvertOnlyPlainLetters)
+TEST(PesquisaSql, CaseOptionsIgnoreCaseAndAccentsIdenticoDoesNot)
 {
     const struct {
         CasoPesquisa caso;
+        const char* operador;
         const char* esperado;
     } cases[] = {
-        {CasoPesquisa::Maiusculas, "WHERE Upper(\"NO\"\"ME\") LIKE '%AÇãO D''ÁGUA%' "},
-        {CasoPesquisa::Minusculas, "WHERE Lower(\"NO\"\"ME\") LIKE '%aÇão d''Água%' "},
-        {CasoPesquisa::Identico, "WHERE \"NO\"\"ME\" LIKE '%AÇão d''Água%' "},
+        {CasoPesquisa::Maiusculas, "Contendo",
+         "WHERE TEXTO_BUSCA(\"NO\"\"ME\") LIKE TEXTO_BUSCA('%AÇão d''Água%') ESCAPE '\\' "},
+        {CasoPesquisa::Minusculas, "Iniciado", "WHERE TEXTO_BUSCA(\"NO\"\"ME\") LIKE TEXTO_BUSCA('AÇão d''Água%') ESCAPE '\\' "},
+        {CasoPesquisa::Identico, "Contendo", "WHERE \"NO\"\"ME\" LIKE '%AÇão d''Água%' ESCAPE '\\' "},
+        // Comparisons: the column in the option's case, and the value fully so (Ç and Á too).
+        {CasoPesquisa::Maiusculas, "=", "WHERE Upper(\"NO\"\"ME\") = 'AÇÃO D''ÁGUA' "},
+        {CasoPesquisa::Minusculas, "<>", "WHERE Lower(\"NO\"\"ME\") <> 'ação d''água' "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(linhaWhere(QStringLiteral("NO\"ME"), c.caso, QStringLiteral("Contendo"),
-                             QStringLiteral("AÇão d'Água")),
+        EXPECT_EQ(linhaWhere(QStringLiteral("NO\"ME"), c.caso, QString::fromUtf8(c.operador), QStringLiteral("AÇão d'Água")),
                   QString::fromUtf8(c.esperado));
 }
 
@@ -53,19 +61,25 @@ TEST(PesquisaSql, SearchesReplaceTheirWhereLineAndSortsTheirOrdering)
                                         "/* Clausula ORDER BY */", "ORDER BY \"A\""}));
     aplicaWhere(sql, QStringLiteral("WHERE 1"));
     aplicaWhere(sql, QStringLiteral("WHERE 2"));
-    ordenaPorCampo(sql, QStringLiteral("B"));
+    ordenaPorCampo(sql, QStringLiteral("B"), true);
     aplicaWhere(sql, QStringLiteral("WHERE 3"));
     EXPECT_EQ(sql.lines(), QStringList({"SELECT * FROM (", "SELECT A FROM T", ")", "/* Clausula WHERE */", "WHERE 3",
-                                        "/* Clausula ORDER BY */", "ORDER BY \"B\""}));
+                                        "/* Clausula ORDER BY */", "ORDER BY \"B\" COLLATE PORTUGUES"}));
+    ordenaPorCampo(sql, QStringLiteral("C"), false);
+    EXPECT_EQ(sql.lines().last(), QStringLiteral("ORDER BY \"C\""));
     EXPECT_EQ(sqlPesquisaReport(QStringLiteral("S")),
               QStringList({"SELECT T.*  FROM (", "S", ") T ", "/* Clausula WHERE */", "/* Clausula ORDER BY */"}));
 }
 
 TEST(PesquisaSql, WordSearchPatternAndActiveLine)
 {
-    EXPECT_EQ(padraoWordSearch(QStringLiteral(" ação "), 1), QStringLiteral("%AçãO%"));
+    EXPECT_EQ(padraoWordSearch(QStringLiteral(" ação "), 1), QStringLiteral("%AÇÃO%"));
     EXPECT_EQ(padraoWordSearch(QStringLiteral("ab"), 2), QStringLiteral("AB%"));
     EXPECT_EQ(padraoWordSearch(QStringLiteral("ab"), 3), QStringLiteral("%AB"));
+    // The narrowing's own statement escapes the typed wildcards and compares without case or accents.
+    EXPECT_EQ(padraoEstreito(QStringLiteral(" P_x% "), 2), QStringLiteral("P\\_x\\%%"));
+    EXPECT_TRUE(sqlEstreitado(QStringLiteral("SELECT A FROM T"), QStringLiteral("A"), true)
+                    .contains(QStringLiteral("TEXTO_BUSCA(X.\"A\") LIKE TEXTO_BUSCA(:PESQUISA_DIGITADA) ESCAPE '\\'")));
     EXPECT_EQ(linhaAtivo(QStringLiteral("ATIVO"), true, false), QStringLiteral(" AND \"ATIVO\" = 1 "));
     EXPECT_EQ(linhaAtivo(QStringLiteral("ATIVO"), false, true), QStringLiteral(" AND \"ATIVO\" = 0 "));
     EXPECT_EQ(linhaAtivo(QStringLiteral("ATIVO"), true, true), QString());

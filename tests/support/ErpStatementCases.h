@@ -47,7 +47,7 @@ inline QString sqlCondicoes()
 }
 
 // A lookup of the second generation over `sql`, narrowed by what the user chose in its panel and
-// ordered by `campoOrdem` when given.
+// ordered by `campoOrdem` (a number column) when given.
 inline QString pesquisa(const QString& sql, lookup::CasoPesquisa caso, const char* operador, const char* valor,
                         const char* campoOrdem = nullptr)
 {
@@ -56,7 +56,7 @@ inline QString pesquisa(const QString& sql, lookup::CasoPesquisa caso, const cha
     lookup::aplicaWhere(texto, lookup::linhaWhere(QStringLiteral("Descrição"), caso, QString::fromUtf8(operador),
                                                   QString::fromUtf8(valor)));
     if (campoOrdem)
-        lookup::ordenaPorCampo(texto, QString::fromUtf8(campoOrdem));
+        lookup::ordenaPorCampo(texto, QString::fromUtf8(campoOrdem), false);
     return texto.text();
 }
 
@@ -105,14 +105,25 @@ inline std::vector<StatementCase> statementCases()
     const QString grava = kSQLGravaInconsistencia.toString();
     data::SqlStrings tituloClicado;
     tituloClicado.setText(condicoes);
-    OrdenaSQL(tituloClicado, QStringLiteral("DESCRICAO"), TModoOrdem::Alterna);
+    OrdenaSQL(tituloClicado, QStringLiteral("DESCRICAO"), TModoOrdem::Alterna, true);
+    data::SqlStrings tituloPortugues;
+    tituloPortugues.setText(QStringLiteral("SELECT DESCRICAO FROM VORNE_VEN.CONDICAO_PAGAMENTO "
+                                           "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO IN (1, 13, 21, 22)"));
+    OrdenaSQL(tituloPortugues, QStringLiteral("DESCRICAO"), TModoOrdem::Alterna, true);
+    const auto contendo = [&](const char* valor) {
+        return lookup::comandoFiltro(condicoes, lookup::condicaoFiltro(lookup::expressaoLikeFiltro(
+                                                                           QStringLiteral("DESCRICAO"), 2, QString::fromUtf8(valor)),
+                                                                       {}),
+                                     {});
+    };
+
     const QString filtroDias = lookup::condicaoFiltro(QStringLiteral("\"DESCRICAO\" like '%dias%'"), {});
     const QString ordemFiltro = lookup::ordemFiltro({QStringLiteral("DESCRICAO desc"), QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")});
     data::SqlStrings relatorio;
     relatorio.setLines(lookup::sqlPesquisaReport(QStringLiteral("select 0 SEL, CODIGO_FAMILIA, NOME from VORNE_MAT.FAMILIA")));
     lookup::aplicaWhere(relatorio, lookup::linhaWhere(QStringLiteral("NOME"), CasoPesquisa::Maiusculas, QStringLiteral("Contendo"),
                                                       QStringLiteral("os")));
-    lookup::ordenaPorCampo(relatorio, QStringLiteral("CODIGO_FAMILIA"));
+    lookup::ordenaPorCampo(relatorio, QStringLiteral("CODIGO_FAMILIA"), false);
     return {
         // Session hand-over, role, NLS, company
         {"session_read", kSessionRows, kSQLLeSessao.toString(), {},
@@ -186,12 +197,27 @@ inline std::vector<StatementCase> statementCases()
          {"6|Cartão de Crédito", "7|Cartão de Débito"}},
         {"lookup5_already_allowed", {},
          pesquisa(pagamento::SQLEspeciesNaoPermitidas(1), CasoPesquisa::Minusculas, "Contendo", "cartão"), {}, {}},
+        // Word searches ignore case and accents and take % and _ as typed
+        {"lookup5_without_accent", {},
+         pesquisa(pagamento::SQLEspeciesNaoPermitidas(3), CasoPesquisa::Maiusculas, "Iniciado", "cobranca"), {},
+         {"1|Cobrança Banco do Brasil", "2|Cobrança Sicredi"}, {}, {}, true},
+        {"lookup5_accent_lower_case", {},
+         pesquisa(pagamento::SQLEspeciesNaoPermitidas(3), CasoPesquisa::Minusculas, "Contendo", "COBRANÇA BANCO"), {},
+         {"1|Cobrança Banco do Brasil"}},
+        {"lookup5_underscore_literal", {},
+         pesquisa(pagamento::SQLEspeciesNaoPermitidas(3), CasoPesquisa::Maiusculas, "Iniciado", "P_x"), {}, {}},
+        {"lookup5_percent_literal", {},
+         pesquisa(pagamento::SQLEspeciesNaoPermitidas(3), CasoPesquisa::Identico, "Contendo", "%"), {}, {}},
         {"report_lookup", {}, relatorio.text(), {}, {"0|1|Bovinos", "0|2|Suínos", "0|4|Industrializados", "0|5|Subprodutos"}},
         // Filter builder
         {"filter_test_empty", {}, lookup::comandoTesteFiltro(condicoes, {}, {}), {}, {}},
         {"filter_test_ordered", {}, lookup::comandoTesteFiltro(condicoes, filtroDias, ordemFiltro), {}, {}},
         {"filter_result_ordered", {}, lookup::comandoFiltro(condicoes, filtroDias, ordemFiltro), {},
          {"11|ENT30|Entrada + 30 dias|T|1|Cobrança Banco do Brasil|0|0|V|1|Completa"}, {}, {}, false, 10},
+        {"filter_contains_folded", {}, contendo("DO MES"), {}, {}, {}, {}, false, 3},
+        {"filter_contains_percent", {}, contendo("%"), {}, {}, {}, {}, false, 0},
+        {"title_sort_portuguese", {}, tituloPortugues.text(), {},
+         {"À Vista", "Conta corrente carreteiro", "Conta corrente cooperado", "Desconto em folha de pagamento"}},
         {"filter_date_range", {},
          lookup::comandoFiltro(QStringLiteral("SELECT NUMERO_CTRC, DATA_EMISSAO FROM VORNE_FIS.V_CONHECIMENTO_FRETE WHERE CODIGO_EMPRESA = 1"),
                                lookup::condicaoFiltro(QStringLiteral("\"DATA_EMISSAO\" BETWEEN TO_DATE('01/03/2024', 'DD-MM-YYYY') "

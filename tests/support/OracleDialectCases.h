@@ -18,6 +18,15 @@ inline QString dual(const char* expressions)
     return QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(expressions));
 }
 
+// `term` a thousand times, joined by `op`.
+inline QString thousand(const char* op, const char* term)
+{
+    QStringList terms;
+    for (int i = 0; i < 1000; ++i)
+        terms.append(QString::fromLatin1(term));
+    return terms.join(QString::fromLatin1(op));
+}
+
 inline std::vector<StatementCase> oracleDialectCases()
 {
     const QString installments = QStringLiteral(
@@ -124,8 +133,17 @@ inline std::vector<StatementCase> oracleDialectCases()
          QStringLiteral("SELECT NOME FROM VORNE_MAT.FAMILIA WHERE CODIGO_FAMILIA > 1 AND ROWNUM < 2"), {}, {}, {}, {}, false, 1},
         {"rownum_one_parameter", {},
          QStringLiteral("SELECT COUNT(*) N FROM (SELECT 1 FROM VORNE_MAT.FAMILIA WHERE ROWNUM <= :n)"), {qlonglong(3)}, {"3"}},
+        // ROWNUM numbers the rows before an aggregate sees them: 3, not the 22 conditions
+        {"rownum_count", {}, QStringLiteral("SELECT COUNT(*) FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE ROWNUM <= 3"), {}, {"3"}},
+        {"rownum_sum_alias", {},
+         QStringLiteral("SELECT SUM(C.LIMITE_DIAS * 0 + 1) FROM VORNE_VEN.CONDICAO_PAGAMENTO C WHERE C.DESTINO = 'T' AND ROWNUM < 5"),
+         {}, {"4"}},
         {"rownum_other_form_refused", {}, QStringLiteral("SELECT NOME FROM VORNE_MAT.FAMILIA WHERE ROWNUM > 1"), {}, {}, {}, {},
          false, -1, QStringLiteral("ROWNUM")},
+        // A thousand terms of + and || (40 overflowed the embedded engine's parser)
+        {"long_chains", {},
+         QStringLiteral("SELECT %1 S, LENGTH(%2) C FROM DUAL").arg(thousand(" + ", "1"), thousand(" || ", "'a'")), {},
+         {"1000|1000"}},
         // USER and SYS_CONTEXT
         {"session_user", {}, dual("USER U, SYS_CONTEXT('USERENV', 'SESSION_USER') S"), {}, {"VORNE|VORNE"}},
         // Text compared with a number compares as numbers

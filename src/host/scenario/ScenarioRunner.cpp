@@ -1,6 +1,7 @@
 #include "ScenarioRunner.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -386,7 +387,8 @@ ScenarioRunner::Result ScenarioRunner::keyStep(const QString& keys)
 ScenarioRunner::Result ScenarioRunner::rowStep(const QString& argument, bool count)
 {
     const NameAndText nt = splitNameAndText(argument);
-    auto* grid = qobject_cast<ui::DBGrid*>(control(nt.name));
+    // A grid, or a list box (its rows are its items).
+    auto* grid = qobject_cast<QAbstractItemView*>(control(nt.name));
     if (!grid)
         return waitOr(QStringLiteral("nenhuma grade %1 em %2").arg(nt.name, describeWindow(top())), 2000);
     const int rows = grid->model() ? grid->model()->rowCount() : 0;
@@ -410,7 +412,7 @@ ScenarioRunner::Result ScenarioRunner::rowStep(const QString& argument, bool cou
         return rows == n ? Result::Held : waitOr(QStringLiteral("%1 linha(s)").arg(rows), 2000);
     if (n < 1 || n > rows)
         return waitOr(QStringLiteral("a grade tem %1 linha(s)").arg(rows), 2000);
-    QPointer<ui::DBGrid> guard(grid);
+    QPointer<QAbstractItemView> guard(grid);
     post(this, [guard, n] {
         if (!guard)
             return;

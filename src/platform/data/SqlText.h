@@ -16,4 +16,27 @@ QString quoteString(const QString& text);
 // "NAME": a quoted identifier (embedded double quotes doubled).
 QString quoteIdentifier(const QString& name);
 
+// A typed text inside a LIKE pattern: its own %, _ and escape character taken literally (each
+// preceded by kLikeEscape; the condition then ends with likeEscapeClause()).
+inline constexpr char16_t kLikeEscape = u'\\';
+QString escapeLike(const QString& text);
+QString likeEscapeClause(); // " ESCAPE '\'"
+// `column LIKE pattern` ignoring letter case and accents ("cobranca" finds "Cobrança"): both
+// sides go through the engines' TEXTO_BUSCA. `pattern` is an SQL expression (a literal or a
+// parameter) holding an escapeLike pattern.
+QString searchCondition(const QString& column, const QString& pattern);
+
+// What keeps a condition a person typed from running as it stands, read from its words alone.
+enum class ConditionFault {
+    None,
+    Incomplete, // an AND, OR, NOT or comparison without its operand, "( )", parentheses not paired,
+                // a literal or comment left open
+    Sequence,   // a sequence's NEXTVAL or CURRVAL: a condition must not advance or read one
+};
+ConditionFault conditionFault(const QString& condition);
+
+// The ORDER BY item of a title sort: a text column in Portuguese order ("À Vista" among the A's,
+// not after Z) through the engines' PORTUGUES collation; other columns as they are.
+QString titleSortItem(const QString& column, bool text);
+
 } // namespace vorne::data

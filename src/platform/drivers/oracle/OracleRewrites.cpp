@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <optional>
 
 #include "drivers/DatabaseError.h"
 
@@ -249,6 +250,81 @@ bool isLevelClause(const SqlToken& t)
     return false;
 }
 
+bool isAggregate(const SqlToken& t)
+{
+    static const char* const words[] = {"COUNT", "SUM", "AVG", "MIN", "MAX"};
+    for (const char* w : words)
+        if (t.isWord(w))
+            return true;
+    return false;
+}
+
+// A query level whose select list aggregates or is DISTINCT, over one table: its FROM and the
+// name the table goes by.
+struct CountedSource {
+    size_t from = 0;
+    std::optional<SqlToken> alias; // none for a sub-query without alias
+};
+
+// Oracle numbers the rows before aggregating them (`SELECT COUNT(*) ... WHERE ROWNUM <= 3` is 3 at
+// most) where LIMIT cuts after: such a level reads its table through a sub-query that LIMIT cuts.
+// `rownumAt` is the ROWNUM of the level. Null for a level without aggregate or DISTINCT; a
+// join is refused (its columns could not be reached through one sub-query).
+std::optional<CountedSource> countedSource(const Tokens& t, size_t rownumAt, const QString& sql)
+{
+    size_t select = kNone;
+    int depth = 0;
+    for (size_t j = rownumAt; j-- > 0;) {
+        if (t[j].isSymbol(")"))
+            ++depth;
+        else if (t[j].isSymbol("(") && depth-- == 0)
+            break;
+        else if (depth == 0 && t[j].isWord("SELECT"))
+            select = j;
+    }
+    if (select == kNone)
+        return std::nullopt;
+    size_t from = kNone;
+    bool counted = select + 1 < t.size() && t[select + 1].isWord("DISTINCT");
+    depth = 0;
+    for (size_t j = select + 1; j < rownumAt && from == kNone; ++j) {
+        if (t[j].isSymbol("("))
+            ++depth;
+        else if (t[j].isSymbol(")"))
+            --depth;
+        else if (depth == 0 && t[j].isWord("FROM"))
+            from = j;
+        else if (isAggregate(t[j]) && j + 1 < t.size() && t[j + 1].isSymbol("("))
+            counted = true;
+    }
+    if (!counted || from == kNone)
+        return std::nullopt;
+    // The one table (or sub-query) and its alias, up to the WHERE.
+    size_t j = from + 1;
+    std::optional<SqlToken> alias;
+    if (j < t.size() && t[j].isSymbol("(")) {
+        j = closingParen(t, j);
+    } else if (j < t.size() && isName(t[j])) {
+        const size_t first = j;
+        j = chainEnd(t, j);
+        // schema.table goes by its table's name, as Oracle lets `TABLE.COLUMN` name it
+        if (j > first)
+            alias = t[j];
+    } else {
+        refuseRownum(sql);
+    }
+    if (j == kNone)
+        refuseRownum(sql);
+    ++j;
+    if (j < t.size() && t[j].isWord("AS"))
+        ++j;
+    if (j < t.size() && isName(t[j]) && !t[j].isWord("WHERE"))
+        alias = t[j++];
+    if (j >= t.size() || !t[j].isWord("WHERE"))
+        refuseRownum(sql); // a join, or a clause before the WHERE
+    return CountedSource{from, alias};
+}
+
 // One `ROWNUM <= n` at a time: the first left in the statement.
 bool rownum(Tokens& t, const QString& sql)
 {
@@ -294,6 +370,7 @@ bool rownum(Tokens& t, const QString& sql)
         } else if (depth == 0 && (t[j].isWord("OR") || isLevelClause(t[j])))
             refuseRownum(sql);
     }
+    const std::optional<CountedSource> counted = countedSource(t, i, sql);
     std::vector<SqlToken> count;
     if (op.isSymbol("<=")) {
         count = {bound};
@@ -314,6 +391,17 @@ bool rownum(Tokens& t, const QString& sql)
     edits.replace(i + 2, {number(QStringLiteral("1"))});
     std::vector<SqlToken> limit{word("LIMIT")};
     limit.insert(limit.end(), count.begin(), count.end());
+    if (counted) {
+        // The rows are numbered, and cut, before the aggregate or DISTINCT sees them.
+        edits.append(counted->from, {symbol("(", true), word("SELECT"), symbol("*", true), word("FROM")});
+        limit.push_back(symbol(")", true));
+        if (counted->alias) {
+            SqlToken alias = *counted->alias;
+            alias.spaceBefore = true;
+            alias.position = -1;
+            limit.push_back(alias);
+        }
+    }
     if (levelEnd == t.size())
         edits.append(t.size() - 1, limit);
     else
@@ -426,47 +514,104 @@ void toText(Edits& edits, Tokens& t, size_t from, size_t to)
     edits.append(to, {symbol(")")});
 }
 
-void arithmetic(Tokens& t, OracleDialectTarget target)
+// One level's chain a op b op c ...: Oracle's +, - and || share a precedence and bind left to right.
+struct Chain {
+    size_t left = 0;          // first token of the first operand
+    std::vector<size_t> ops;  // the operators
+    std::vector<size_t> ends; // last token of each operator's right operand
+};
+
+// The chains of `t`, each found in one pass: an operator right after the end of a chain's last
+// operand continues that chain, whatever lies between its operands.
+std::vector<Chain> chains(const Tokens& t)
 {
-    struct Operation {
-        size_t at, left, right;
-        bool leftIsConcat; // the left operand is the text of a || before
-    };
-    std::vector<Operation> operations;
+    std::vector<Chain> found;
+    std::vector<size_t> chainEndingAt(t.size(), kNone);
     for (size_t i = 0; i < t.size(); ++i) {
         if (!(isSign(t[i]) || t[i].isSymbol("||")) || !isBinary(t, i))
             continue;
-        size_t left = termStart(t, i - 1);
-        bool leftIsConcat = false;
-        if (!operations.empty() && operations.back().right == i - 1) {
-            left = operations.back().left; // left-associative: a - b - c is (a - b) - c
-            leftIsConcat = t[operations.back().at].isSymbol("||");
+        size_t c = chainEndingAt[i - 1];
+        if (c == kNone) {
+            c = found.size();
+            found.push_back({termStart(t, i - 1), {}, {}});
         }
-        operations.push_back({i, left, termEnd(t, i + 1), leftIsConcat});
+        const size_t right = termEnd(t, i + 1);
+        found[c].ops.push_back(i);
+        found[c].ends.push_back(right);
+        chainEndingAt[right] = c;
     }
-    if (operations.empty())
+    return found;
+}
+
+// SQLite: VORNE_CHAIN(a, '+', b, '||', c ...), flat whatever the length. A call takes at most 127
+// arguments, so past kStepsPerCall steps they are grouped in VORNE_STEPS(...) calls, themselves
+// grouped kGroupsPerCall at a time: a tree a few levels deep, written in one pass.
+constexpr size_t kStepsPerCall = 62;
+constexpr size_t kGroupsPerCall = 126;
+
+void writeChainCall(Edits& edits, Tokens& t, const Chain& chain)
+{
+    const size_t n = chain.ops.size();
+    // The group sizes, in steps, of each level of VORNE_STEPS (none when the steps fit one call).
+    std::vector<size_t> levels;
+    for (size_t size = kStepsPerCall, groups = n; groups > (levels.empty() ? kStepsPerCall : kGroupsPerCall);
+         size *= kGroupsPerCall) {
+        levels.push_back(size);
+        groups = (n + size - 1) / size;
+    }
+    edits.prepend(chain.left, {word("VORNE_CHAIN", t[chain.left].spaceBefore), symbol("(")});
+    t[chain.left].spaceBefore = false;
+    for (size_t k = 0; k < n; ++k) {
+        std::vector<SqlToken> step{symbol(",")};
+        for (size_t level = levels.size(); level-- > 0;)
+            if (k % levels[level] == 0)
+                step.insert(step.end(), {word("VORNE_STEPS"), symbol("(")});
+        const SqlToken& op = t[chain.ops[k]];
+        step.push_back({SqlToken::String, QLatin1Char('\'') + op.text + QLatin1Char('\''), true, -1});
+        step.push_back(symbol(","));
+        edits.replace(chain.ops[k], std::move(step));
+        std::vector<SqlToken> closing;
+        for (size_t size : levels)
+            if ((k + 1) % size == 0 || k + 1 == n)
+                closing.push_back(symbol(")"));
+        if (k + 1 == n)
+            closing.push_back(symbol(")"));
+        if (!closing.empty())
+            edits.append(chain.ends[k], std::move(closing));
+    }
+}
+
+// PostgreSQL: OPERATOR(SYS.+) and the like, the operands of || made text as Oracle writes them
+// (the server cannot choose between text and number for a literal without type: 'Peso: ' || 0.5).
+void writeChainOperators(Edits& edits, Tokens& t, const Chain& chain)
+{
+    bool leftIsText = false;
+    for (size_t k = 0; k < chain.ops.size(); ++k) {
+        const size_t at = chain.ops[k];
+        SqlToken sign = t[at];
+        sign.spaceBefore = false;
+        const bool concat = sign.isSymbol("||");
+        edits.replace(at, {word("OPERATOR", true), symbol("("), word("SYS", false), symbol("."), sign, symbol(")")});
+        if (concat) {
+            if (!leftIsText) // all the chain so far
+                toText(edits, t, chain.left, at - 1);
+            toText(edits, t, at + 1, chain.ends[k]);
+        }
+        leftIsText = concat;
+    }
+}
+
+void arithmetic(Tokens& t, OracleDialectTarget target)
+{
+    const std::vector<Chain> found = chains(t);
+    if (found.empty())
         return;
     Edits edits(t.size());
-    for (const Operation& o : operations) {
-        const SqlToken& op = t[o.at];
-        if (target == OracleDialectTarget::Postgres) {
-            SqlToken sign = op;
-            sign.spaceBefore = false;
-            edits.replace(o.at, {word("OPERATOR", true), symbol("("), word("SYS", false), symbol("."), sign, symbol(")")});
-            if (op.isSymbol("||")) {
-                // Operands become text as Oracle writes them: the server cannot choose between
-                // text and number for a literal without type ('Peso: ' || 0.5).
-                if (!o.leftIsConcat)
-                    toText(edits, t, o.left, o.at - 1);
-                toText(edits, t, o.at + 1, o.right);
-            }
-            continue;
-        }
-        const char* function = op.isSymbol("||") ? "VORNE_CONCAT" : op.isSymbol("+") ? "VORNE_ADD" : "VORNE_SUB";
-        edits.prepend(o.left, {word(function), symbol("(")});
-        t[o.left].spaceBefore = false;
-        edits.replace(o.at, {symbol(",")});
-        edits.append(o.right, {symbol(")")});
+    for (const Chain& chain : found) {
+        if (target == OracleDialectTarget::Postgres)
+            writeChainOperators(edits, t, chain);
+        else
+            writeChainCall(edits, t, chain);
     }
     t = edits.apply(t);
 }

@@ -3,11 +3,13 @@
 // translator writes the statement (the tokens of one statement or block, trailing ';' left out):
 //  - `USER` -> SYS.SYS_CONTEXT('USERENV', 'SESSION_USER'); `SYS_CONTEXT(` -> SYS.SYS_CONTEXT(;
 //  - `WHERE ... ROWNUM <= n` (also `< n`, `= 1`), joined by AND at its query's level -> `1 = 1` and
-//    `LIMIT n` at the end of that level; another use of ROWNUM is refused with a clear message;
+//    `LIMIT n` at the end of that level; a level that aggregates or is DISTINCT reads its one
+//    table through `(SELECT * FROM table WHERE ... LIMIT n) alias`, as Oracle numbers the rows
+//    before aggregating; another use of ROWNUM is refused with a clear message;
 //  - binary `+`, `-` and `||` -> the dialect's date-aware arithmetic and NULL-ignoring
-//    concatenation: calls of VORNE_ADD / VORNE_SUB / VORNE_CONCAT around the operands on SQLite,
-//    OPERATOR(SYS.+) and the like on PostgreSQL (same precedence as Oracle's: *, / bind tighter),
-//    where the operands of || become text through TO_CHAR first;
+//    concatenation: on SQLite one flat VORNE_CHAIN(a, '+', b, '||', c ...) call a chain, however
+//    long (see OracleFunctions), on PostgreSQL OPERATOR(SYS.+) and the like (same precedence as
+//    Oracle's: *, / bind tighter), where the operands of || become text through TO_CHAR first;
 //  - `a / b` divides exactly (10 / 4 is 2.5): VORNE_DIV(a, b) on SQLite, `b::NUMERIC` on PostgreSQL;
 //  - a comparison of an operand with a number literal -> TO_NUMBER(operand): text compared with a
 //    number compares as numbers, as in Oracle;

@@ -281,6 +281,38 @@ $$;
 CREATE OR REPLACE FUNCTION sys.rtrim(value text, chars text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT nullif(pg_catalog.rtrim(value, chars), '')
 $$;
+-- What searches compare: the text without accents, in lower case ("Cobrança" -> "cobranca").
+-- translate() rather than unaccent, an extension the server may not have; the accents go before
+-- lower(), which changes only A to Z under a C locale.
+CREATE OR REPLACE FUNCTION sys.texto_busca(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT nullif(lower(translate(value,
+        'ÁÀÂÃÄÅÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇÑÝáàâãäåéèêëíìîïóòôõöúùûüçñýÿ',
+        'AAAAAAEEEEIIIIOOOOOUUUUCNYaaaaaaeeeeiiiiooooouuuucnyy')), '')
+$$;
+CREATE OR REPLACE FUNCTION sys.texto_busca(value numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT sys.to_char(value)
+$$;
+CREATE OR REPLACE FUNCTION sys.texto_busca(value timestamp) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT sys.to_char(value)
+$$;
+
+-- Title sorts of texts: Portuguese order ("À Vista" among the A's) from ICU when the server has
+-- it, else from the system's pt_BR locale; without either, byte order rather than no sort at all.
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_collation WHERE collname = 'portugues' AND collnamespace = 'sys'::regnamespace) THEN
+        BEGIN
+            CREATE COLLATION sys.portugues (provider = icu, locale = 'pt-BR');
+        EXCEPTION WHEN OTHERS THEN
+            BEGIN
+                CREATE COLLATION sys.portugues (provider = libc, locale = 'pt_BR.utf8');
+            EXCEPTION WHEN OTHERS THEN
+                CREATE COLLATION sys.portugues FROM "C";
+            END;
+        END;
+    END IF;
+END $$;
+
 CREATE OR REPLACE FUNCTION sys.replace(value text, sought text, put text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT nullif(CASE WHEN sought IS NULL THEN value ELSE pg_catalog.replace(value, sought, coalesce(put, '')) END, '')
 $$;

@@ -7,7 +7,8 @@
 // rules ('' is NULL, SUBSTR position 0 is 1, negative positions count from the end, ORA- errors),
 // add_months, last_day, months_between, instr, lpad, rpad, round, number format models, the
 // operators sys.+, sys.- and sys.|| (date arithmetic, NULL-ignoring concatenation), nextval/currval
-// by the Oracle sequence name (ORA-02289 / ORA-08002 naming it), and
+// by the Oracle sequence name (ORA-02289 / ORA-08002 naming it), texto_busca and the collation
+// portugues for searches and title sorts (as on the embedded engine), and
 // session_get/session_set: the routines' per-session state (JSON in the setting "vorne.state").
 // That state is Oracle package state, not data: QtSqlConnection keeps it across a rollback.
 #include <QString>

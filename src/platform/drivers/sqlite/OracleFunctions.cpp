@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 
 #include <QString>
+#include <QtNumeric>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "drivers/DatabaseError.h"
@@ -427,53 +430,297 @@ void resultDate(sqlite3_context* ctx, const QDateTime& value) { resultText(ctx, 
 
 QDateTime plusDays(const QDateTime& date, double days) { return date.addSecs(qint64(std::llround(days * 86400.0))); }
 
-// date + days, days + date, number + number (Oracle has no date + date).
-void add(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+// ---- +, - and || ------------------------------------------------------------------------------
+// An operand, or the value so far of a chain of them, as the engine holds values.
+struct Operand {
+    int type = SQLITE_NULL;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArray text;       // SQLITE_TEXT and SQLITE_BLOB
+    bool written = false;  // text made by || itself: never read back as a date
+};
+
+Operand operandOf(sqlite3_value* v)
 {
-    guarded(ctx, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(ctx);
-            return;
-        }
-        const auto a = dateValue(argv[0]), b = dateValue(argv[1]);
-        if (a && b)
-            fail("ORA-00975: date + date not allowed");
-        if (a || b) {
-            resultDate(ctx, plusDays(a ? *a : *b, requiredNumber(a ? argv[1] : argv[0])));
-            return;
-        }
-        if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
-            sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]) + sqlite3_value_int64(argv[1]));
-            return;
-        }
-        resultNumber(ctx, requiredNumber(argv[0]) + requiredNumber(argv[1]));
-    });
+    Operand o;
+    o.type = sqlite3_value_type(v);
+    if (o.type == SQLITE_INTEGER)
+        o.integer = sqlite3_value_int64(v);
+    else if (o.type == SQLITE_FLOAT)
+        o.real = sqlite3_value_double(v);
+    else if (o.type != SQLITE_NULL)
+        o.text = o.type == SQLITE_BLOB ? QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v))
+                                       : bytes(v);
+    return o;
+}
+
+Operand integerOperand(qint64 value)
+{
+    Operand o;
+    o.type = SQLITE_INTEGER;
+    o.integer = value;
+    return o;
+}
+
+// A whole number as an integer, as resultNumber writes it.
+Operand numberOperand(double value)
+{
+    if (value == std::trunc(value) && std::fabs(value) < 9.0e15)
+        return integerOperand(qint64(value));
+    Operand o;
+    o.type = SQLITE_FLOAT;
+    o.real = value;
+    return o;
+}
+
+Operand textOperand(QByteArray text, bool written)
+{
+    Operand o;
+    if (!text.isEmpty()) { // Oracle has no empty string
+        o.type = SQLITE_TEXT;
+        o.text = std::move(text);
+        o.written = written;
+    }
+    return o;
+}
+
+std::optional<QDateTime> dateOf(const Operand& o)
+{
+    QDateTime out;
+    if (o.type != SQLITE_TEXT || o.written || !SqliteDateText::parse(o.text.constData(), int(o.text.size()), out, true))
+        return std::nullopt;
+    return out;
+}
+
+double requiredNumber(const Operand& o)
+{
+    if (o.type == SQLITE_INTEGER)
+        return double(o.integer);
+    if (o.type == SQLITE_FLOAT)
+        return o.real;
+    bool ok = false;
+    const double d = QString::fromUtf8(o.text).trimmed().toDouble(&ok);
+    if (o.type != SQLITE_TEXT || !ok)
+        fail("ORA-01722: invalid number");
+    return d;
+}
+
+QByteArray concatText(const Operand& o)
+{
+    switch (o.type) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return numberText(double(o.integer));
+    case SQLITE_FLOAT:
+        return numberText(o.real);
+    default:
+        // a date as TO_CHAR writes it without a format
+        if (const auto date = dateOf(o))
+            return formatDate(*date, QStringLiteral("DD/MM/YYYY")).toUtf8();
+        return o.text;
+    }
+}
+
+QByteArray concatText(sqlite3_value* v) { return concatText(operandOf(v)); }
+
+// ---- searches and title sorts ------------------------------------------------------------------
+
+// What searches compare: the text in lower case without accents ("Cobrança" -> "cobranca").
+QString semCasoNemAcento(const QString& text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c;
+    return out.toLower();
+}
+
+// TEXTO_BUSCA(x): x (a number or date as || writes it) for a search; NULL stays NULL.
+void textoBusca(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    resultText(ctx, semCasoNemAcento(QString::fromUtf8(concatText(argv[0]))).toUtf8());
+}
+
+// COLLATE PORTUGUES: letters first without case or accents ("À Vista" among the A's), then as
+// written, so that equal-looking texts still have a fixed order.
+int portugues(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    const QString ta = QString::fromUtf8(static_cast<const char*>(a), lengthA);
+    const QString tb = QString::fromUtf8(static_cast<const char*>(b), lengthB);
+    const int primary = semCasoNemAcento(ta).compare(semCasoNemAcento(tb));
+    const int order = primary != 0 ? primary : ta.compare(tb);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+Operand dateOperand(const QDateTime& date, double days)
+{
+    return textOperand(SqliteDateText::format(plusDays(date, days)), false);
+}
+
+// date + days, days + date, number + number (Oracle has no date + date).
+Operand plus(const Operand& a, const Operand& b)
+{
+    if (a.type == SQLITE_NULL || b.type == SQLITE_NULL)
+        return {};
+    const auto da = dateOf(a), db = dateOf(b);
+    if (da && db)
+        fail("ORA-00975: date + date not allowed");
+    if (da || db)
+        return dateOperand(da ? *da : *db, requiredNumber(da ? b : a));
+    if (qint64 sum = 0; a.type == SQLITE_INTEGER && b.type == SQLITE_INTEGER && !qAddOverflow(a.integer, b.integer, &sum))
+        return integerOperand(sum);
+    return numberOperand(requiredNumber(a) + requiredNumber(b));
 }
 
 // date - days, date - date (days between them, with the fraction of the time of day), number - number.
-void subtract(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+Operand minus(const Operand& a, const Operand& b)
+{
+    if (a.type == SQLITE_NULL || b.type == SQLITE_NULL)
+        return {};
+    const auto da = dateOf(a), db = dateOf(b);
+    if (da && db)
+        return numberOperand(double(db->secsTo(*da)) / 86400.0);
+    if (db)
+        fail("ORA-00932: inconsistent datatypes: expected NUMBER got DATE");
+    if (da)
+        return dateOperand(*da, -requiredNumber(b));
+    if (qint64 difference = 0;
+        a.type == SQLITE_INTEGER && b.type == SQLITE_INTEGER && !qSubOverflow(a.integer, b.integer, &difference))
+        return integerOperand(difference);
+    return numberOperand(requiredNumber(a) - requiredNumber(b));
+}
+
+// Oracle's ||: a NULL operand counts as empty text; the result is NULL only when empty. Text a ||
+// wrote grows in place, so a long chain stays linear.
+Operand concatenated(Operand a, const Operand& b)
+{
+    if (a.written) {
+        a.text += concatText(b);
+        return a;
+    }
+    return textOperand(concatText(a) + concatText(b), true);
+}
+
+void result(sqlite3_context* ctx, const Operand& o)
+{
+    switch (o.type) {
+    case SQLITE_NULL:
+        sqlite3_result_null(ctx);
+        break;
+    case SQLITE_INTEGER:
+        sqlite3_result_int64(ctx, o.integer);
+        break;
+    case SQLITE_FLOAT:
+        sqlite3_result_double(ctx, o.real);
+        break;
+    case SQLITE_BLOB:
+        sqlite3_result_blob(ctx, o.text.constData(), int(o.text.size()), SQLITE_TRANSIENT);
+        break;
+    default:
+        resultText(ctx, o.text);
+    }
+}
+
+// A chain a op b op c ... of one level is written flat, whatever its length, as
+// VORNE_CHAIN(a, step, step, ...): a step is the operator's text ('+', '-', '||') followed by its
+// operand, or a VORNE_STEPS(step, ...) holding many (the engine takes at most 127 arguments a call,
+// so long chains are trees of VORNE_STEPS a few levels deep). VORNE_STEPS packs its steps into
+// a blob read back by VORNE_CHAIN, which applies them left to right.
+constexpr char kStepsMark[] = "VORNE_STEPS1";
+constexpr int kStepsMarkLength = sizeof(kStepsMark) - 1;
+
+bool isSteps(sqlite3_value* v)
+{
+    return sqlite3_value_type(v) == SQLITE_BLOB && sqlite3_value_bytes(v) >= kStepsMarkLength
+           && std::memcmp(sqlite3_value_blob(v), kStepsMark, kStepsMarkLength) == 0;
+}
+
+void packStep(QByteArray& out, char op, const Operand& o)
+{
+    out.append(op).append(char(o.type));
+    if (o.type == SQLITE_INTEGER)
+        out.append(reinterpret_cast<const char*>(&o.integer), sizeof o.integer);
+    else if (o.type == SQLITE_FLOAT)
+        out.append(reinterpret_cast<const char*>(&o.real), sizeof o.real);
+    else if (o.type != SQLITE_NULL) {
+        const qint32 size = qint32(o.text.size());
+        out.append(reinterpret_cast<const char*>(&size), sizeof size).append(o.text);
+    }
+}
+
+char operatorOf(sqlite3_value* v)
+{
+    const QByteArray op = sqlite3_value_type(v) == SQLITE_TEXT ? bytes(v) : QByteArray();
+    if (op == "+" || op == "-")
+        return op[0];
+    if (op == "||")
+        return '|';
+    fail("ORA-00907: invalid arithmetic chain");
+}
+
+// Calls `step(op, operand)` for each step of argv[from, argc), unpacking VORNE_STEPS blobs.
+template <typename Step>
+void forEachStep(int from, int argc, sqlite3_value** argv, Step step)
+{
+    for (int i = from; i < argc;) {
+        if (!isSteps(argv[i])) {
+            if (i + 1 >= argc)
+                fail("ORA-00907: invalid arithmetic chain");
+            step(operatorOf(argv[i]), operandOf(argv[i + 1]));
+            i += 2;
+            continue;
+        }
+        const auto* p = static_cast<const char*>(sqlite3_value_blob(argv[i])) + kStepsMarkLength;
+        const auto* end = static_cast<const char*>(sqlite3_value_blob(argv[i])) + sqlite3_value_bytes(argv[i]);
+        auto take = [&](void* into, size_t size) {
+            if (size_t(end - p) < size)
+                fail("ORA-00907: invalid arithmetic chain");
+            std::memcpy(into, p, size);
+            p += size;
+        };
+        while (p < end) {
+            char head[2];
+            take(head, 2);
+            Operand o;
+            o.type = head[1];
+            if (o.type == SQLITE_INTEGER)
+                take(&o.integer, sizeof o.integer);
+            else if (o.type == SQLITE_FLOAT)
+                take(&o.real, sizeof o.real);
+            else if (o.type != SQLITE_NULL) {
+                qint32 size = 0;
+                take(&size, sizeof size);
+                if (size < 0 || end - p < size)
+                    fail("ORA-00907: invalid arithmetic chain");
+                o.text = QByteArray(p, size);
+                p += size;
+            }
+            step(head[0], o);
+        }
+        ++i;
+    }
+}
+
+void steps(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     guarded(ctx, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(ctx);
-            return;
-        }
-        const auto a = dateValue(argv[0]), b = dateValue(argv[1]);
-        if (a && b) {
-            resultNumber(ctx, double(b->secsTo(*a)) / 86400.0);
-            return;
-        }
-        if (b)
-            fail("ORA-00932: inconsistent datatypes: expected NUMBER got DATE");
-        if (a) {
-            resultDate(ctx, plusDays(*a, -requiredNumber(argv[1])));
-            return;
-        }
-        if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
-            sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]) - sqlite3_value_int64(argv[1]));
-            return;
-        }
-        resultNumber(ctx, requiredNumber(argv[0]) - requiredNumber(argv[1]));
+        QByteArray packed(kStepsMark, kStepsMarkLength);
+        forEachStep(0, argc, argv, [&](char op, const Operand& o) { packStep(packed, op, o); });
+        sqlite3_result_blob(ctx, packed.constData(), int(packed.size()), SQLITE_TRANSIENT);
+    });
+}
+
+void chain(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        Operand value = operandOf(argv[0]);
+        forEachStep(1, argc, argv, [&](char op, const Operand& o) {
+            value = op == '+' ? plus(value, o) : op == '-' ? minus(value, o) : concatenated(std::move(value), o);
+        });
+        result(ctx, value);
     });
 }
 
@@ -489,28 +736,6 @@ void divide(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             fail("ORA-01476: divisor is equal to zero");
         resultNumber(ctx, requiredNumber(argv[0]) / divisor);
     });
-}
-
-QByteArray concatText(sqlite3_value* v)
-{
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        return numberText(sqlite3_value_double(v));
-    default:
-        // a date as TO_CHAR writes it without a format
-        if (const auto date = dateValue(v))
-            return formatDate(*date, QStringLiteral("DD/MM/YYYY")).toUtf8();
-        return bytes(v);
-    }
-}
-
-// Oracle's ||: a NULL operand counts as empty text; the result is NULL only when empty.
-void concat(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    resultText(ctx, concatText(argv[0]) + concatText(argv[1]));
 }
 
 std::optional<QDateTime> requiredDate(sqlite3_value* v)
@@ -713,8 +938,8 @@ void OracleFunctions::registerOn(sqlite3* db)
         {"vorne_to_char", 2, toChar},   {"vorne_to_number", 1, toNumber}, {"vorne_trunc", 1, trunc},
         {"vorne_trunc", 2, trunc},      {"vorne_decode", -1, decode},     {"upper", 1, changeCase<true>},
         {"lower", 1, changeCase<false>}, {"substr", 2, substr},           {"substr", 3, substr},
-        {"vorne_to_number", 2, toNumber}, {"vorne_add", 2, add},           {"vorne_sub", 2, subtract}, {"vorne_div", 2, divide},
-        {"vorne_concat", 2, concat},      {"vorne_add_months", 2, addMonths}, {"vorne_last_day", 1, lastDay},
+        {"vorne_to_number", 2, toNumber}, {"vorne_chain", -1, chain},      {"vorne_steps", -1, steps}, {"vorne_div", 2, divide},
+        {"texto_busca", 1, textoBusca},   {"vorne_add_months", 2, addMonths}, {"vorne_last_day", 1, lastDay},
         {"vorne_months_between", 2, monthsBetween}, {"vorne_nvl2", 3, nvl2}, {"vorne_instr", 2, instr},
         {"vorne_instr", 3, instr},        {"vorne_instr", 4, instr},      {"vorne_lpad", 2, pad<true>},
         {"vorne_lpad", 3, pad<true>},     {"vorne_rpad", 2, pad<false>},  {"vorne_rpad", 3, pad<false>},
@@ -725,6 +950,7 @@ void OracleFunctions::registerOn(sqlite3* db)
     };
     for (const Entry& e : entries)
         sqlite3_create_function_v2(db, e.name, e.args, pure, nullptr, e.function, nullptr, nullptr, nullptr);
+    sqlite3_create_collation_v2(db, "PORTUGUES", SQLITE_UTF8, nullptr, portugues, nullptr);
 }
 
 } // namespace vorne::db::sqlite

@@ -1210,6 +1210,14 @@
         <translation>Error in the filter!</translation>
     </message>
     <message>
+        <source>O critério de seleção está incompleto: cada E, OU e comparação precisa dos dois lados, e cada parêntese aberto precisa ser fechado.</source>
+        <translation>The selection criterion is incomplete: each AND, OR and comparison needs both sides, and each open parenthesis must be closed.</translation>
+    </message>
+    <message>
+        <source>O critério de seleção não pode usar sequências (NEXTVAL, CURRVAL).</source>
+        <translation>The selection criterion cannot use sequences (NEXTVAL, CURRVAL).</translation>
+    </message>
+    <message>
         <source>A pesquisa não tem o campo de resultado %1.</source>
         <translation>The search has no result field %1.</translation>
     </message>

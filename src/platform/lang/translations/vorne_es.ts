@@ -1210,6 +1210,14 @@
         <translation>¡Error en el filtro!</translation>
     </message>
     <message>
+        <source>O critério de seleção está incompleto: cada E, OU e comparação precisa dos dois lados, e cada parêntese aberto precisa ser fechado.</source>
+        <translation>El criterio de selección está incompleto: cada Y, O y comparación necesita sus dos lados, y cada paréntesis abierto debe cerrarse.</translation>
+    </message>
+    <message>
+        <source>O critério de seleção não pode usar sequências (NEXTVAL, CURRVAL).</source>
+        <translation>El criterio de selección no puede usar secuencias (NEXTVAL, CURRVAL).</translation>
+    </message>
+    <message>
         <source>A pesquisa não tem o campo de resultado %1.</source>
         <translation>La búsqueda no tiene el campo de resultado %1.</translation>
     </message>
