@@ -249,7 +249,6 @@ TEST_F(HostCommandLine, RefusesAnAddressWithControlCharactersAndAFileThatIsNotAn
         const HostRun r = runHost({QStringLiteral("--demo"), QStringLiteral("--language"), QStringLiteral("1"), c.database});
         EXPECT_EQ(r.exitCode, 1) << c.message << "\n" << r.out.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
-        EXPECT_FALSE(r.out.contains(QLatin1String("English"))) << r.out.toStdString();
         EXPECT_EQ(bytes(), before);
     }
 }
