@@ -1,8 +1,8 @@
 #pragma once
 // Properties both translators must keep for any text, checked by their fuzz targets:
 //  - the parameters the dataset finds in a statement are the ones the driver binds, in order;
-//  - a role password never shows in the text kept for reports, whatever precedes or separates
-//    the words of the statement;
+//  - a role password never shows in the text kept for reports or in an error, whatever precedes
+//    or separates the words of the statement or wraps it;
 //  - what a translator writes reads back through the tokenizer, and every literal of the
 //    statement is still one literal of the output.
 #include <QSet>
@@ -85,15 +85,19 @@ void checkTranslator(const QString& sql, Translate&& translate)
             gap += c;
     if (gap.isEmpty())
         gap = QStringLiteral(" ");
+    // Wrapped in parentheses, in a block or after the text, it is masked all the same.
     const QString secret = QStringLiteral("ZqSegredo9");
-    const QString role = gap + QStringLiteral("SET") + gap + QStringLiteral("ROLE") + gap + QStringLiteral("VORNE_USER") + gap
-                         + QStringLiteral("IDENTIFIED BY ") + secret + sql;
-    check(!db::oracle::shownSql(role).contains(secret), "senha mascarada no texto mostrado", role);
-    try {
-        const TranslatedText t = translate(role);
-        check(!t.shownSql.contains(secret), "senha mascarada na tradução", role);
-    } catch (const db::DatabaseError& e) {
-        check(!e.sql().contains(secret) && !e.message().contains(secret), "senha mascarada no erro", role);
+    const QString setRole = gap + QStringLiteral("SET") + gap + QStringLiteral("ROLE") + gap + QStringLiteral("VORNE_USER") + gap
+                            + QStringLiteral("IDENTIFIED BY ") + secret;
+    for (const QString& role : {setRole + sql, QStringLiteral("(") + setRole + QStringLiteral(")") + sql,
+                                sql + QStringLiteral("\nBEGIN ") + setRole + QStringLiteral("; END;")}) {
+        check(!db::oracle::shownSql(role).contains(secret), "senha mascarada no texto mostrado", role);
+        try {
+            const TranslatedText t = translate(role);
+            check(!t.shownSql.contains(secret), "senha mascarada na tradução", role);
+        } catch (const db::DatabaseError& e) {
+            check(!e.sql().contains(secret) && !e.message().contains(secret), "senha mascarada no erro", role);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "ErpCreationSteps.h"
 #include "ErpRoutines.h"
@@ -35,6 +36,20 @@ private:
     bool m_done = false;
 };
 
+// Tables every ERP database file holds: a file without them is not one.
+const QStringList kErpTables = {QStringLiteral("DUAL"), QStringLiteral("SYS.SEQUENCES"), QStringLiteral("SYS.ROLES"),
+                                QStringLiteral("VORNE.CONFIG_VORNE")};
+
+// The address travels to the plug-in as one line of the hand-over: a line break in it would add
+// settings of its own, and no file or server name needs a control character.
+void checkAddress(const QString& location)
+{
+    const bool control = std::any_of(location.begin(), location.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (control)
+        throw Exception(Catalogue::tr("O endereço do banco de dados contém caracteres de controle (quebra de linha, "
+                                      "tabulação...) e não foi usado."));
+}
+
 void createSequences(SqliteConnection& connection)
 {
     for (const SequenceSource& sequence : kSequences)
@@ -50,6 +65,7 @@ bool isErpDatabaseUrl(const QString& location)
 
 void createErpDatabase(const QString& path, const ErpDatabaseOptions& options)
 {
+    checkAddress(path);
     if (db::qtsql::OdbcConnectionInfo::isUrl(path))
         throw Exception(Catalogue::tr("Um banco de dados não é criado por ODBC: crie-o pelo endereço postgresql://... "
                                        "(ou, no Oracle, com os scripts do servidor)."));
@@ -76,6 +92,7 @@ void createErpDatabase(const QString& path, const ErpDatabaseOptions& options)
 
 db::ConnectionPtr openErpConnection(const QString& path, const ErpConnectionOptions& options)
 {
+    checkAddress(path);
     if (db::qtsql::OdbcConnectionInfo::isUrl(path))
         return PgErpDatabase::openOdbc(path, options);
     if (isErpDatabaseUrl(path))
@@ -83,7 +100,7 @@ db::ConnectionPtr openErpConnection(const QString& path, const ErpConnectionOpti
     // The catalogue named in full: lupdate takes the return type db::ConnectionPtr for this function's class.
     if (!QFileInfo::exists(path))
         throw Exception(vorne::Catalogue::tr("Banco de dados não encontrado: \"%1\".").arg(path));
-    auto connection = SqliteConnection::open(path, erpRoutines(), false);
+    auto connection = SqliteConnection::open(path, erpRoutines(), false, kErpTables);
     connection->createSessionTable(kSessionTable, kSessionTableColumns);
     connection->setServerClockOffset(options.serverClockOffsetSeconds);
     connection->session().insert(kSessionUser, options.user.toUpper());

@@ -36,7 +36,9 @@ struct ErpConnectionOptions {
 
 // Opens an existing ERP database (file or PostgreSQL address). Throws vorne::Exception when the
 // file does not exist or the PostgreSQL database holds no ERP objects, db::DatabaseError when the
-// server refuses the connection.
+// server refuses the connection or the file is not an ERP database (an empty file, another
+// program's database: refused as it is, never changed). An address holding a control character
+// (a line break would add lines of its own to the session hand-over) is refused by both functions.
 db::ConnectionPtr openErpConnection(const QString& path, const ErpConnectionOptions& options = {});
 
 } // namespace vorne::erpdb

@@ -1,10 +1,13 @@
 #include "SqlShell.h"
 
 #include <QRegularExpression>
+#include <utility>
 
 #include "ResultTable.h"
 #include "core/Catalogue.h"
+#include "core/StrictUtf8.h"
 #include "drivers/DatabaseError.h"
+#include "drivers/oracle/OracleStatementShape.h"
 
 namespace vorne::tools {
 
@@ -90,10 +93,19 @@ qsizetype SqlShell::errorPosition(const QString& statement, const QString& messa
     return -1;
 }
 
-void SqlShell::printError(const QString& statement, const QString& message)
+bool SqlShell::holdsPassword(const QString& typed)
 {
-    m_err << message << u'\n';
-    const qsizetype at = errorPosition(statement, message);
+    static const QRegularExpression identified(QStringLiteral("\\bIDENTIFIED\\b"), QRegularExpression::CaseInsensitiveOption);
+    return db::oracle::shownSql(typed) != typed || identified.match(typed).hasMatch();
+}
+
+void SqlShell::printError(const QString& typed, const QString& message)
+{
+    // What a role statement holds after the role's name is shown masked, as the drivers show it.
+    const QString statement = db::oracle::shownSql(typed);
+    const QString shownMessage = db::oracle::shownMessage(message, typed);
+    m_err << shownMessage << u'\n';
+    const qsizetype at = errorPosition(statement, shownMessage);
     if (at >= 0) {
         const qsizetype lineStart = statement.lastIndexOf(u'\n', at - 1) + 1;
         qsizetype lineEnd = statement.indexOf(u'\n', at);
@@ -195,41 +207,68 @@ bool SqlShell::run(const QString& statement)
     }
 }
 
-bool SqlShell::runInteractive(QTextStream& in, bool prompt)
+bool SqlShell::runTyped(const QByteArray& bytes)
 {
-    const bool allOk = runLines([&](const QString& text, QString& line) {
+    const qsizetype bad = invalidUtf8Offset(bytes);
+    if (bad >= 0) {
+        m_out.flush();
+        m_err << Catalogue::tr("Comando recusado: o texto não está em UTF-8 válido (byte %1 do comando).\n").arg(bad + 1);
+        m_err.flush();
+        return false;
+    }
+    return run(statementText(QString::fromUtf8(bytes)));
+}
+
+bool SqlShell::readLineFrom(QIODevice& in, QByteArray& line)
+{
+    line = in.readLine();
+    if (line.isEmpty())
+        return false;
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return true;
+}
+
+bool SqlShell::runInteractive(QIODevice& in, bool prompt)
+{
+    const bool allOk = runLines([&](const QString& text, QByteArray& line) {
         if (prompt) {
             m_out << text;
             m_out.flush();
         }
-        return in.readLineInto(&line);
+        return readLineFrom(in, line);
     });
     if (prompt)
         m_out << u'\n';
     return allOk;
 }
 
-bool SqlShell::runLines(const LineReader& readLine)
+bool SqlShell::runLines(const LineReader& readLine, const Remember& remember)
 {
     bool allOk = true;
-    QString typed;
+    QByteArray typed;
     for (;;) {
-        QString line;
+        QByteArray line;
         if (!readLine(typed.isEmpty() ? QStringLiteral("SQL> ") : QStringLiteral("  2> "), line))
             break;
-        if (typed.isEmpty() && line.trimmed().isEmpty())
+        const QString lineText = QString::fromUtf8(line).trimmed();
+        if (typed.isEmpty() && lineText.isEmpty())
             continue;
-        if (typed.isEmpty() && line.trimmed() == QLatin1String("\\q"))
+        if (typed.isEmpty() && lineText == QLatin1String("\\q"))
             break;
-        typed += line + u'\n';
-        if (!isComplete(typed))
+        typed += line + '\n';
+        const QString typedText = QString::fromUtf8(typed);
+        if (!isComplete(typedText))
             continue;
-        const QString statement = statementText(typed);
-        typed.clear();
-        if (!statement.isEmpty() && !run(statement))
+        if (remember && invalidUtf8Offset(typed) < 0 && !holdsPassword(typedText))
+            remember(typedText);
+        const QByteArray bytes = std::exchange(typed, {});
+        if (!statementText(typedText).isEmpty() && !runTyped(bytes))
             allOk = false;
     }
-    if (!statementText(typed).isEmpty()) {
+    if (!statementText(QString::fromUtf8(typed)).isEmpty()) {
         m_err << Catalogue::tr("Comando incompleto ignorado (falta ';' no final).\n");
         m_err.flush();
         allOk = false;

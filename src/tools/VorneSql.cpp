@@ -3,6 +3,7 @@
 // --create makes a new empty database, --demo one with demo data (the file must not exist);
 // --csv prints results as CSV. The database is a file, postgresql://... or odbc://DSN.
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -38,18 +39,21 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QStringList args = app.arguments().mid(1);
+    // As given: a statement is checked byte by byte (UTF-8) before it becomes text.
+    QList<QByteArray> args;
+    for (int i = 1; i < argc; ++i)
+        args << QByteArray(argv[i]);
     bool create = false;
     bool demo = false;
-    const bool csv = args.removeAll(QStringLiteral("--csv")) > 0;
-    if (!args.isEmpty() && (args.first() == QLatin1String("--create") || args.first() == QLatin1String("--demo"))) {
+    const bool csv = args.removeAll("--csv") > 0;
+    if (!args.isEmpty() && (args.first() == "--create" || args.first() == "--demo")) {
         create = true;
-        demo = args.takeFirst() == QLatin1String("--demo");
+        demo = args.takeFirst() == "--demo";
     }
-    if (args.isEmpty() || args.size() > 2 || args.first().startsWith(QLatin1String("--")))
+    if (args.isEmpty() || args.size() > 2 || args.first().startsWith("--"))
         return usage(err);
 
-    const QString path = args.first();
+    const QString path = QFile::decodeName(args.first());
     try {
         if (create) {
             vorne::erpdb::createErpDatabase(path, {demo});
@@ -61,14 +65,16 @@ int main(int argc, char* argv[])
         vorne::tools::SqlShell shell(vorne::erpdb::openErpConnection(path), out, err);
         shell.setCsv(csv);
         if (args.size() == 2)
-            return shell.run(vorne::tools::SqlShell::statementText(args[1])) ? 0 : 1;
+            return shell.runTyped(args[1]) ? 0 : 1;
         if (isatty(fileno(stdin))) {
-            vorne::tools::LineEditor editor;
-            const bool ok = shell.runLines([&](const QString& prompt, QString& line) { return editor.readLine(prompt, line); });
+            vorne::tools::LineEditor editor(&vorne::tools::SqlShell::holdsPassword);
+            const bool ok = shell.runLines([&](const QString& prompt, QByteArray& line) { return editor.readLine(prompt, line); },
+                                           [&](const QString& typed) { editor.remember(typed); });
             out << '\n';
             return ok ? 0 : 1;
         }
-        QTextStream in(stdin);
+        QFile in;
+        in.open(stdin, QIODevice::ReadOnly);
         return shell.runInteractive(in, false) ? 0 : 1;
     } catch (const vorne::Exception& e) {
         err << e.message() << '\n';

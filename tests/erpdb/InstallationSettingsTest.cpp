@@ -1,4 +1,5 @@
 // Where an installation keeps its settings: environment first, then the settings file.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -94,6 +95,75 @@ TEST(InstallationSettings, FileOthersCanReadIsRefused)
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(installationSetting(QStringLiteral("role_password")), QStringLiteral("segredo"));
+}
+
+// A file its group or other users could write was read: they could change where the programs
+// connect and with which password. A directory in its place read as having no settings.
+TEST(InstallationSettings, OnlyARegularFileOnlyItsOwnerWritesIsRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vorne.conf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[vorne]\nrole_password = segredo\n");
+    file.close();
+    ScopedEnv config("VORNE_CONFIG", path.toLocal8Bit());
+    ScopedEnv password("VORNE_ROLE_PASSWORD", QByteArray());
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const struct {
+        QFileDevice::Permissions permissions;
+        const char* refusal; // null: read
+    } cases[] = {
+        {owner | QFileDevice::WriteGroup, "pode ser alterado por outros usuários"},
+        {owner | QFileDevice::WriteOther, "pode ser alterado por outros usuários"},
+        {QFileDevice::ReadOwner, nullptr},
+        {owner, nullptr},
+    };
+    for (const auto& c : cases) {
+        file.setPermissions(c.permissions);
+        try {
+            const QString value = installationSetting(QStringLiteral("role_password"));
+            EXPECT_EQ(c.refusal, nullptr) << "read with permissions " << std::hex << c.permissions.toInt();
+            EXPECT_EQ(value, QStringLiteral("segredo"));
+        } catch (const Exception& e) {
+            ASSERT_NE(c.refusal, nullptr) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.refusal))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("chmod 600 ") + path)) << e.message().toStdString();
+        }
+    }
+
+    const QString folder = dir.filePath(QStringLiteral("pasta.conf"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ScopedEnv folderConfig("VORNE_CONFIG", folder.toLocal8Bit());
+    try {
+        installationSetting(QStringLiteral("role_password"));
+        ADD_FAILURE() << "read a folder as the settings file";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O arquivo de configuração %1 não é um arquivo comum e não será usado.").arg(folder));
+    }
+}
+
+// A value saved in Latin-1 was read with U+FFFD in place of its accent: a password that could
+// never match. Elsewhere in the file another encoding does no harm.
+TEST(InstallationSettings, ValueNotInUtf8IsRefusedByName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vorne.conf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("; configura\xe7\xe3o\n[vorne]\nrole_password = senh\xe3\npg_password = \xc3\xa1gua\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ScopedEnv config("VORNE_CONFIG", path.toLocal8Bit());
+    ScopedEnv role("VORNE_ROLE_PASSWORD", QByteArray());
+    ScopedEnv pg("VORNE_PG_PASSWORD", QByteArray());
+    EXPECT_EQ(installationSetting(QStringLiteral("pg_password")), QStringLiteral("água"));
+    try {
+        const QString value = installationSetting(QStringLiteral("role_password"));
+        ADD_FAILURE() << "read " << value.toStdString();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O valor de role_password no arquivo de configuração %1 não está em UTF-8.").arg(path));
+    }
 }
 
 } // namespace

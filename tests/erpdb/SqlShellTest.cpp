@@ -1,4 +1,5 @@
 // vorne-sql's statement loop and result table.
+#include <QBuffer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <initializer_list>
@@ -32,14 +33,16 @@ TEST(SqlShell, ReadsStatementsEndedBySemicolonAndKeepsGoingAfterErrors)
     QTextStream out(&outText);
     QTextStream err(&errText);
     tools::SqlShell shell(database.open(), out, err);
-    QString script = QStringLiteral(
+    const QByteArray script = QStringLiteral(
         "SELECT CODIGO_FAMILIA, NOME\n  FROM VORNE_MAT.FAMILIA\n WHERE CODIGO_FAMILIA < 3\n ORDER BY 1;\n"
         "\n"
         "SELECT * FROM VORNE_MAT.NADA;\n"
         "BEGIN\n  VORNE.PKG_VORNE.SET_EMPRESA(1);\nEND;\n"
         "UPDATE VORNE_MAT.FAMILIA SET NOME = NOME WHERE CODIGO_FAMILIA <= 2;\n"
-        "SELECT 1 FROM DUAL");
-    QTextStream in(&script);
+        "SELECT 1 FROM DUAL").toUtf8();
+    QBuffer in;
+    in.setData(script);
+    in.open(QIODevice::ReadOnly);
     EXPECT_FALSE(shell.runInteractive(in, false));
     EXPECT_EQ(outText, QStringLiteral("CODIGO_FAMILIA  NOME\n"
                                       "--------------  -------\n"
@@ -61,14 +64,16 @@ TEST(SqlShell, CsvDescribeAndErrorPosition)
     QTextStream err(&errText);
     tools::SqlShell shell(database.open(), out, err);
     shell.setCsv(true);
-    QString script = QStringLiteral(
+    const QByteArray script = QStringLiteral(
         "SELECT CODIGO_FAMILIA, NOME || ', ' || 'x\"y' N FROM VORNE_MAT.FAMILIA WHERE ROWNUM <= 1;\n"
         "\\d VORNE_MAT.GRUPO\n"
         "SELECT NOME\n  FROM VORNE_MAT.FAMILIA\n WHERE VORNE.PKG_X.Y(1) = 1;\n"
         "\\d VORNE_MAT.FAMILIA; DROP TABLE X\n"
         "\\q\n"
-        "SELECT 1 FROM DUAL;\n");
-    QTextStream in(&script);
+        "SELECT 1 FROM DUAL;\n").toUtf8();
+    QBuffer in;
+    in.setData(script);
+    in.open(QIODevice::ReadOnly);
     EXPECT_FALSE(shell.runInteractive(in, false));
     EXPECT_EQ(outText, QStringLiteral("CODIGO_FAMILIA,N\n"
                                       "1,\"Bovinos, x\"\"y\"\n"

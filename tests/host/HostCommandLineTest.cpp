@@ -223,3 +223,32 @@ TEST_F(HostCommandLine, UsageAndRefusalsFollowTheLanguage)
             << arguments.join(u' ').toStdString() << "\n" << (r.out + r.err).toStdString();
     }
 }
+
+// A database address with a line break carried settings of its own into the hand-over (the
+// plug-in came up in English while the host said Portuguese); an empty file was opened and made a
+// database. Both are refused, the file left as it was.
+TEST_F(HostCommandLine, RefusesAnAddressWithControlCharactersAndAFileThatIsNotAnErpDatabase)
+{
+    const QString injected = outFile(QStringLiteral("erp.db\r\nLANGUAGE=3\r\n"));
+    ASSERT_TRUE(QFile::copy(erp.path(), injected));
+    const QString empty = outFile(QStringLiteral("vazio.db"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    const struct {
+        QString database;
+        const char* message;
+    } cases[] = {
+        {injected, "contém caracteres de controle"},
+        {empty, "não é um banco de dados do VORNE"},
+    };
+    for (const auto& c : cases) {
+        const auto bytes = [&c] {
+            QFile f(c.database);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sem arquivo)");
+        };
+        const QByteArray before = bytes();
+        const HostRun r = runHost({QStringLiteral("--demo"), QStringLiteral("--language"), QStringLiteral("1"), c.database});
+        EXPECT_EQ(r.exitCode, 1) << c.message << "\n" << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_EQ(bytes(), before);
+    }
+}

@@ -5,10 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTextStream>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/Catalogue.h"
 #include "core/Exception.h"
+#include "core/StrictUtf8.h"
+#include "core/SystemErrorText.h"
 
 namespace vorne {
 
@@ -16,15 +23,71 @@ namespace {
 
 const QString kGroup = QStringLiteral("vorne");
 
-QString iniValue(const QString& path, const QString& key)
+// Who must own a settings file and which permission bits it must not have. The user's own files
+// (VORNE_CONFIG, beside the executable, ~/.config) follow userFileRule(); a system-wide file can
+// be admitted with a rule of its own (owned by root, readable by a group of its own) without
+// loosening the user's.
+struct SettingsFileRule {
+    uid_t owner;
+    mode_t forbidden;
+};
+
+SettingsFileRule userFileRule()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QTextStream in(&file);
+    return {geteuid(), S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH};
+}
+
+void checkFile(const QString& path, const struct stat& st, const SettingsFileRule& rule)
+{
+    if (!S_ISREG(st.st_mode))
+        throw Exception(Catalogue::tr("O arquivo de configuração %1 não é um arquivo comum e não será usado.").arg(path));
+    if (st.st_uid != rule.owner)
+        throw Exception(Catalogue::tr("O arquivo de configuração %1 pertence a outro usuário e não será usado, "
+                                      "pois guarda senhas.").arg(path));
+    const mode_t bad = st.st_mode & rule.forbidden;
+    if (bad & (S_IWGRP | S_IWOTH)) {
+        throw Exception(Catalogue::tr("O arquivo de configuração %1 pode ser alterado por outros usuários e não será usado. "
+                                      "Deixe-o gravável só pelo dono (chmod 600 %1).").arg(path));
+    }
+    if (bad) {
+        throw Exception(Catalogue::tr("O arquivo de configuração %1 pode ser lido por outros usuários e não será usado, "
+                                      "pois guarda senhas. Deixe-o legível só pelo dono (chmod 600 %1).").arg(path));
+    }
+}
+
+QByteArray readSettingsFile(const QString& path, const SettingsFileRule& rule)
+{
+    // Without O_NONBLOCK a pipe in the file's place would wait for a writer for ever; what was
+    // opened is checked, not the name, so nothing can be swapped in between.
+    const auto unreadable = [&path] {
+        return Exception(Catalogue::tr("O arquivo de configuração %1 não pode ser lido: %2.")
+                             .arg(path, systemErrorText(QString::fromLocal8Bit(std::strerror(errno)))));
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw unreadable();
+    QFile file;
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        throw unreadable();
+    checkFile(path, st, rule);
+    return file.readAll();
+}
+
+} // namespace
+
+QString settingInFileText(const QByteArray& contents, const QString& key, const QString& file)
+{
+    QByteArrayView text(contents);
+    if (text.startsWith("\xef\xbb\xbf"))
+        text = text.sliced(3);
     bool inGroup = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
+    while (!text.isEmpty()) {
+        const qsizetype end = text.indexOf('\n');
+        const QByteArrayView bytes = end < 0 ? text : text.first(end);
+        text = end < 0 ? QByteArrayView() : text.sliced(end + 1);
+        const QString line = QString::fromUtf8(bytes).trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
@@ -34,6 +97,9 @@ QString iniValue(const QString& path, const QString& key)
         const qsizetype eq = line.indexOf(u'=');
         if (!inGroup || eq < 0 || line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) != 0)
             continue;
+        // A password in another encoding would be read as U+FFFD and never match: said instead.
+        if (invalidUtf8Offset(bytes) >= 0)
+            throw Exception(Catalogue::tr("O valor de %1 no arquivo de configuração %2 não está em UTF-8.").arg(key, file));
         QString value = line.mid(eq + 1).trimmed();
         if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
             value = value.mid(1, value.size() - 2);
@@ -41,8 +107,6 @@ QString iniValue(const QString& path, const QString& key)
     }
     return {};
 }
-
-} // namespace
 
 QString installationSettingsFile()
 {
@@ -71,14 +135,7 @@ QString installationSetting(const QString& key)
     const QString file = installationSettingsFile();
     if (file.isEmpty())
         return {};
-    // The file holds passwords: one that others can read is refused, not read.
-    const QFileDevice::Permissions permissions = QFileInfo(file).permissions();
-    if (permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
-        throw Exception(Catalogue::tr("O arquivo de configuração %1 pode ser lido por outros usuários e não será usado, "
-                                            "pois guarda senhas. Deixe-o legível só pelo dono (chmod 600 %1).")
-                            .arg(file));
-    }
-    return iniValue(file, key);
+    return settingInFileText(readSettingsFile(file, userFileRule()), key, file);
 }
 
 } // namespace vorne

@@ -8,8 +8,12 @@
 // INI format: a group line "[vorne]" followed by "key = value" lines; the value is taken as
 // written, trimmed, without one pair of surrounding double quotes; lines starting with ';' or
 // '#' are comments. A setting found nowhere is an empty text.
-// Values are returned to the caller only: nothing here logs or shows them. A settings file that
-// its group or other users can read is refused (vorne::Exception) instead of being read.
+// Values are returned to the caller only: nothing here logs or shows them. The settings file holds
+// passwords and decides where the programs connect: it is read only when it is a regular file
+// (a pipe or a device would hang or feed the reader), owned by the user running the program and
+// neither readable nor writable by its group or other users; any other file is refused with a
+// vorne::Exception instead of being read.
+#include <QByteArray>
 #include <QString>
 
 namespace vorne {
@@ -18,5 +22,9 @@ QString installationSetting(const QString& key);
 
 // The settings file installationSetting() reads (empty when there is none).
 QString installationSettingsFile();
+
+// The value of `key` in `contents`, the text of the settings file `file` (named in messages).
+// Throws vorne::Exception when the line holding the value is not valid UTF-8.
+QString settingInFileText(const QByteArray& contents, const QString& key, const QString& file);
 
 } // namespace vorne

@@ -1,5 +1,6 @@
 #include "drivers/oracle/OracleStatementShape.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "drivers/DatabaseError.h"
@@ -73,12 +74,26 @@ class RoleScanner {
 public:
     explicit RoleScanner(const QString& sql) : m_sql(sql) {}
 
-    // Position after the role name when the text starts as SET ROLE name, else -1.
+    // Position after the role name of the first SET ROLE name anywhere in the text (a statement of
+    // its own, or wrapped in parentheses, a block, a comment...), else -1.
     qsizetype afterRoleName()
     {
-        if (!(skipGap() && word(u"SET") && skipGap() && word(u"ROLE") && skipGap()))
-            return -1;
-        if (m_i < m_sql.size() && m_sql[m_i] == u'"') {
+        for (qsizetype start = 0; start < m_sql.size(); ++start) {
+            if (!isWordChar(m_sql[start]) || (start > 0 && isWordChar(m_sql[start - 1])))
+                continue;
+            m_i = start;
+            if (word(u"SET") && skipGap() && word(u"ROLE") && skipGap())
+                return afterName();
+        }
+        return -1;
+    }
+
+private:
+    static bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
+
+    qsizetype afterName()
+    {
+        if (m_sql[m_i] == u'"') {
             const qsizetype close = m_sql.indexOf(u'"', m_i + 1);
             return close < 0 ? m_i : close + 1;
         }
@@ -87,9 +102,6 @@ public:
             ++m_i;
         return m_i > start ? m_i : start;
     }
-
-private:
-    static bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
 
     // Blanks of any kind, comments and any character that is neither part of a word nor a quote
     // (the tokenizer refuses those, but the refusal must not show what follows). True when the
@@ -143,6 +155,40 @@ QString shownSql(const QString& sql)
     if (cut < 0 || onlyBlanks(QStringView(sql).mid(cut)))
         return sql;
     return sql.left(cut) + QStringLiteral(" ********");
+}
+
+QString shownMessage(const QString& message, const QString& sql)
+{
+    const qsizetype cut = RoleScanner(sql).afterRoleName();
+    if (cut < 0)
+        return message;
+    // Each run of characters between blanks, quotes and brackets, and each quoted text: an engine
+    // quotes either.
+    static const QRegularExpression piece(QStringLiteral("'([^']*)'|\"([^\"]*)\"|([^\\s'\"(),;]+)"));
+    static const QStringList keywords = {QStringLiteral("IDENTIFIED"), QStringLiteral("BY"), QStringLiteral("END")};
+    QStringList pieces;
+    for (auto it = piece.globalMatch(sql, cut); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        for (int group = 1; group <= 3; ++group) {
+            const QString text = m.captured(group);
+            // A single character says nothing of a password, and would garble the message.
+            if (text.size() > 1 && !keywords.contains(text, Qt::CaseInsensitive))
+                pieces << text;
+        }
+        if (!m.captured(1).isEmpty() || !m.captured(2).isEmpty()) {
+            static const QRegularExpression word(QStringLiteral("[^\\s(),;]+"));
+            for (auto w = word.globalMatch(m.captured(1) + u' ' + m.captured(2)); w.hasNext();) {
+                const QString text = w.next().captured();
+                if (text.size() > 1)
+                    pieces << text;
+            }
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QString shown = message;
+    for (const QString& text : std::as_const(pieces))
+        shown.replace(text, QStringLiteral("********"), Qt::CaseInsensitive);
+    return shown;
 }
 
 } // namespace vorne::db::oracle

@@ -35,12 +35,17 @@ struct SetRole {
 std::optional<SetRole> setRoleOf(const Tokens& t, size_t end, const QString& sql);
 
 // The statement as errors may show it: whatever follows a SET ROLE's role name may hold the
-// password, even in a misspelt statement, and is masked.
+// password, even in a misspelt statement or one wrapped in parentheses, a block or another
+// statement, and is masked.
 QString shownSql(const QString& sql);
 
+// A message about `sql` as errors may show it: a word or quoted text of what shownSql() masks that
+// the message repeats (an engine quoting the token it stumbled on) is masked too.
+QString shownMessage(const QString& message, const QString& sql);
+
 // Runs `translate(sql)` (returning a result with a `shownSql` member). For a statement whose shown
-// text differs, the result and any failure carry the shown text. (The translators' own messages
-// about a role statement quote at most one character of it, never the password.)
+// text differs, the result and any failure carry the shown text, and the failure's message is
+// shown as shownMessage() shows it.
 template <class Result, class Translate>
 Result translateShown(const QString& sql, Translate&& translate)
 {
@@ -52,7 +57,7 @@ Result translateShown(const QString& sql, Translate&& translate)
         result.shownSql = shown;
         return result;
     } catch (const DatabaseError& e) {
-        throw DatabaseError(e.message(), e.code(), shown);
+        throw DatabaseError(shownMessage(e.message(), sql), e.code(), shown);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "core/Catalogue.h"
 #include "core/SqlQuoting.h"
@@ -71,7 +72,10 @@ std::shared_ptr<QtSqlConnection> QtSqlConnection::open(const PgConnectionInfo& i
     if (!info.password.isEmpty())
         db.setPassword(info.password);
     db.setDatabaseName(info.databaseName);
-    db.setConnectOptions(info.options.join(u';'));
+    QStringList options = info.options;
+    if (!std::any_of(options.cbegin(), options.cend(), [](const QString& o) { return o.startsWith(QLatin1String("connect_timeout=")); }))
+        options.append(QStringLiteral("connect_timeout=%1").arg(kConnectTimeoutSeconds));
+    db.setConnectOptions(options.join(u';'));
     if (!db.open()) {
         throw DatabaseError(Catalogue::tr("Não foi possível conectar ao banco de dados %1: %2")
                                 .arg(info.displayText(), firstLine(db.lastError())),
@@ -96,6 +100,7 @@ std::shared_ptr<QtSqlConnection> QtSqlConnection::openOdbc(const OdbcConnectionI
         db.setUserName(info.user);
     if (!info.password.isEmpty())
         db.setPassword(info.password);
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kConnectTimeoutSeconds));
     if (!db.open()) {
         throw DatabaseError(Catalogue::tr("Não foi possível conectar à fonte de dados ODBC %1: %2")
                                 .arg(info.displayText(), firstLine(db.lastError())),

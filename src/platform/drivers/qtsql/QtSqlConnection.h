@@ -38,6 +38,10 @@ class QtSqlConnection final : public Connection, public std::enable_shared_from_
 public:
     // How long a PostgreSQL statement waits for a row another session keeps locked.
     static constexpr int kLockTimeoutMs = 5000;
+    // How long opening a connection may take (network, server start-up, log-in) when the address
+    // sets no connect_timeout: a server that never answers is refused instead of hanging a program
+    // that has no one to ask or to stop it.
+    static constexpr int kConnectTimeoutSeconds = 10;
     // Connects; throws DatabaseError with a Portuguese message when it cannot.
     static std::shared_ptr<QtSqlConnection> open(const PgConnectionInfo& info);
     // Connects to an ODBC data source whose server is PostgreSQL or Oracle (any other is refused).

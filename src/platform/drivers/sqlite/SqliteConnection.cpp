@@ -25,7 +25,8 @@ QString engineMessage(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)
 
 void SqliteConnection::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, RoutineRegistryPtr routines, bool create)
+std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, RoutineRegistryPtr routines, bool create,
+                                                        const QStringList& requiredTables)
 {
     sqlite3* db = nullptr;
     // One thread uses a connection (the GUI thread): the engine's own locking would only cost time.
@@ -41,7 +42,7 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, Ro
     connection->configure();
     if (path != QLatin1String(":memory:")) {
         try {
-            connection->configureFile();
+            connection->configureFile(requiredTables);
         } catch (const DatabaseError& e) {
             const QString fault = engineFaultText(e.code());
             throw DatabaseError(fault.isEmpty() ? QStringLiteral("%1: %2").arg(e.message(), path)
@@ -89,17 +90,23 @@ void SqliteConnection::configure()
     }
 }
 
-void SqliteConnection::configureFile()
+void SqliteConnection::configureFile(const QStringList& requiredTables)
 {
+    // Reading the schema refuses, here and clearly, a file that is not a database or whose first
+    // pages are damaged, instead of at some later statement.
+    execute("SELECT COUNT(*) FROM sqlite_master");
+    // Before the journal mode below rewrites the file's header: a file that is not ours stays
+    // as it was.
+    for (const QString& table : requiredTables) {
+        if (!objectExists(table))
+            throw DatabaseError(QStringLiteral("file lacks %1").arg(table), SQLITE_NOTADB);
+    }
     // Write-ahead log: the host, the plug-in and the SQL shell read while one of them writes, and
     // a commit is one append, whole or absent after a crash. Synchronous FULL syncs the log on
     // every commit, so a commit the user saw survives a power failure too (NORMAL could lose the
     // last ones).
     execute("PRAGMA journal_mode = WAL");
     execute("PRAGMA synchronous = FULL");
-    // Reading the schema refuses, here and clearly, a file that is not a database or whose first
-    // pages are damaged, instead of at some later statement.
-    execute("SELECT COUNT(*) FROM sqlite_master");
 }
 
 void SqliteConnection::createSessionTable(const QString& oracleName, const QString& oracleColumns)

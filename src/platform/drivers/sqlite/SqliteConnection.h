@@ -23,6 +23,7 @@
 // at open. Faults of the disk, the memory or the file come as Portuguese messages (SqliteErrors).
 #include <QDateTime>
 #include <QHash>
+#include <QStringList>
 #include <QVariantHash>
 #include <memory>
 #include <unordered_map>
@@ -43,8 +44,11 @@ namespace vorne::db::sqlite {
 class SqliteConnection final : public Connection, public std::enable_shared_from_this<SqliteConnection> {
 public:
     // Opens the file (":memory:" for a private in-memory database). With `create`, a missing file
-    // is created and DUAL and "SYS.SEQUENCES" are added when absent. Throws DatabaseError.
-    static std::shared_ptr<SqliteConnection> open(const QString& path, RoutineRegistryPtr routines, bool create = false);
+    // is created and DUAL and "SYS.SEQUENCES" are added when absent. A file that lacks one of
+    // `requiredTables` (an empty file, another program's database) is refused as not a database,
+    // before anything in it changes. Throws DatabaseError.
+    static std::shared_ptr<SqliteConnection> open(const QString& path, RoutineRegistryPtr routines, bool create = false,
+                                                  const QStringList& requiredTables = {});
     ~SqliteConnection() override;
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -104,7 +108,7 @@ private:
 
     SqliteConnection(sqlite3* db, RoutineRegistryPtr routines);
     void configure();
-    void configureFile();
+    void configureFile(const QStringList& requiredTables);
     void execute(const char* sql);
     bool objectExists(const QString& qualifiedName);
     QVariant nextValue(const QString& sequence);

@@ -1368,6 +1368,36 @@ Delete it with everything it has?</translation>
         <translation>The settings file %1 can be read by other users and will not be used, as it holds passwords. Make it readable by its owner only (chmod 600 %1).</translation>
     </message>
     <message>
+        <source>O arquivo de configuração %1 não é um arquivo comum e não será usado.</source>
+        <translation>The settings file %1 is not a regular file and will not be used.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração %1 pertence a outro usuário e não será usado, pois guarda senhas.</source>
+        <translation>The settings file %1 belongs to another user and will not be used, as it holds passwords.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração %1 pode ser alterado por outros usuários e não será usado. Deixe-o gravável só pelo dono (chmod 600 %1).</source>
+        <translation>The settings file %1 can be changed by other users and will not be used. Make it writable by its owner only (chmod 600 %1).</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração %1 não pode ser lido: %2.</source>
+        <translation>The settings file %1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>O valor de %1 no arquivo de configuração %2 não está em UTF-8.</source>
+        <translation>The value of %1 in the settings file %2 is not in UTF-8.</translation>
+    </message>
+    <message>
+        <source>O endereço do banco de dados contém caracteres de controle (quebra de linha, tabulação...) e não foi usado.</source>
+        <translation>The database address contains control characters (line break, tab...) and was not used.</translation>
+    </message>
+    <message>
+        <source>Comando recusado: o texto não está em UTF-8 válido (byte %1 do comando).
+</source>
+        <translation>Statement refused: the text is not valid UTF-8 (byte %1 of the statement).
+</translation>
+    </message>
+    <message>
         <source>arquivo ou pasta inexistente</source>
         <translation>no such file or folder</translation>
     </message>

@@ -1368,6 +1368,36 @@ Deseja excluí-la com tudo o que possui?</source>
         <translation>Otros usuarios pueden leer el archivo de configuración %1 y no se usará, porque guarda contraseñas. Déjelo legible solo por el dueño (chmod 600 %1).</translation>
     </message>
     <message>
+        <source>O arquivo de configuração %1 não é um arquivo comum e não será usado.</source>
+        <translation>El archivo de configuración %1 no es un archivo común y no se usará.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração %1 pertence a outro usuário e não será usado, pois guarda senhas.</source>
+        <translation>El archivo de configuración %1 pertenece a otro usuario y no se usará, porque guarda contraseñas.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração %1 pode ser alterado por outros usuários e não será usado. Deixe-o gravável só pelo dono (chmod 600 %1).</source>
+        <translation>Otros usuarios pueden modificar el archivo de configuración %1 y no se usará. Déjelo modificable solo por el dueño (chmod 600 %1).</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração %1 não pode ser lido: %2.</source>
+        <translation>No se puede leer el archivo de configuración %1: %2.</translation>
+    </message>
+    <message>
+        <source>O valor de %1 no arquivo de configuração %2 não está em UTF-8.</source>
+        <translation>El valor de %1 en el archivo de configuración %2 no está en UTF-8.</translation>
+    </message>
+    <message>
+        <source>O endereço do banco de dados contém caracteres de controle (quebra de linha, tabulação...) e não foi usado.</source>
+        <translation>La dirección de la base de datos contiene caracteres de control (salto de línea, tabulación...) y no se usó.</translation>
+    </message>
+    <message>
+        <source>Comando recusado: o texto não está em UTF-8 válido (byte %1 do comando).
+</source>
+        <translation>Comando rechazado: el texto no está en UTF-8 válido (byte %1 del comando).
+</translation>
+    </message>
+    <message>
         <source>arquivo ou pasta inexistente</source>
         <translation>archivo o carpeta inexistente</translation>
     </message>
