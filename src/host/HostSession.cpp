@@ -11,6 +11,8 @@
 
 namespace vorne::host {
 
+const QString kSQLEmpresaExiste = QStringLiteral("SELECT COUNT(*) FROM VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = :1");
+
 HostSession::HostSession(SessionSettings settings) : m_settings(std::move(settings))
 {
     const bool url = erpdb::isErpDatabaseUrl(m_settings.database);
@@ -25,7 +27,16 @@ HostSession::HostSession(SessionSettings settings) : m_settings(std::move(settin
     m_connection = erpdb::openErpConnection(m_settings.database, options);
     m_database.setDatabaseName(kHostDatabase);
     m_database.setHandle(m_connection.get());
+    checkCompany();
     applyCompany();
+}
+
+void HostSession::checkCompany()
+{
+    auto st = m_connection->prepare(kSQLEmpresaExiste);
+    st->bind(0, double(m_settings.company));
+    if (!st->step() || st->value(0).toInt() == 0)
+        throw Exception(Catalogue::tr("A empresa %1 não existe neste banco de dados.").arg(m_settings.company));
 }
 
 void HostSession::applyCompany()

@@ -26,6 +26,9 @@ struct SessionSettings {
 // The host's own database component over its connection; its screens' queries name it.
 inline const QString kHostDatabase = QStringLiteral("Host_Base");
 
+// Whether the company :1 exists (a count).
+extern const QString kSQLEmpresaExiste;
+
 class HostSession {
 public:
     // Opens the database; throws with a Portuguese message when it cannot.
@@ -50,6 +53,9 @@ public:
     static QString languageName(int language);
 
 private:
+    // Refuses a company the database does not have (it would run as "all companies").
+    void checkCompany();
+
     SessionSettings m_settings;
     db::ConnectionPtr m_connection;
     data::Database m_database; // adopts m_connection; released before it

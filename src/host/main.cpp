@@ -3,6 +3,8 @@
 // --print work on the freight bills without a window, --scenario replays what a person does.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
@@ -77,10 +79,31 @@ int languageOption(int argc, char** argv)
     return 1;
 }
 
+// Qt's warnings that say nothing to a person at this program: the runtime folder of a session
+// without a login manager, and raising a window where there is no window system.
+QtMessageHandler qtDefaultHandler = nullptr;
+
+void quietQtNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))
+            || message == QLatin1String("This plugin does not support raise()")))
+        return;
+    qtDefaultHandler(type, context, message);
+}
+
+void checkLanguage(int language)
+{
+    if (language < 1 || language > 3)
+        throw vorne::Exception(Catalogue::tr("Idioma %1 inexistente: use 1 (português), 2 (espanhol) ou 3 (inglês).")
+                                   .arg(language));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qtDefaultHandler = qInstallMessageHandler(quietQtNoise);
     const bool canShowWindows = chooseWindowlessPlatform();
     // A host that loads the module before it creates its Qt application (the module then starts
     // at the first hand-over).
@@ -101,7 +124,8 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(Catalogue::tr("Host de referência do ERP VORNE"));
     parser.addHelpOption();
-    parser.addPositionalArgument(Catalogue::tr("banco"), Catalogue::tr("arquivo do banco de dados ERP embutido"));
+    parser.addPositionalArgument(Catalogue::tr("banco"), Catalogue::tr("arquivo do banco de dados ERP embutido, postgresql://usuario@servidor:porta/banco "
+                                                                  "ou odbc://FONTE_DE_DADOS"));
     QCommandLineOption language(QStringLiteral("language"), Catalogue::tr("idioma: 1 português, 2 espanhol, 3 inglês"),
                                 QStringLiteral("n"), QStringLiteral("1"));
     QCommandLineOption company(QStringLiteral("company"), Catalogue::tr("empresa atual"), QStringLiteral("n"),
@@ -130,6 +154,7 @@ int main(int argc, char** argv)
     const std::optional<int> chosenCompany =
         parser.isSet(company) ? std::optional<int>(settings.company) : std::nullopt;
     try {
+        checkLanguage(settings.language);
         if (parser.isSet(print) && (!parser.isSet(bills) || !parser.isSet(out)))
             throw vorne::Exception(Catalogue::tr("--print pede --bills e --out."));
         const bool windowless = parser.isSet(listBillsOption) || parser.isSet(print) || parser.isSet(demo)
@@ -154,6 +179,10 @@ int main(int argc, char** argv)
         if (parser.isSet(print)) {
             PrintRequest request{parseLayout(parser.value(print)), parseBillNumbers(parser.value(bills)),
                                  parser.value(out), chosenCompany};
+            // The output's folder, as `--out out/ctrc.pdf` in a fresh checkout expects.
+            const QString folder = QFileInfo(request.outFile).absolutePath();
+            if (!QDir().mkpath(folder))
+                throw vorne::Exception(Catalogue::tr("Não foi possível criar a pasta %1.").arg(folder));
             session.writeSessionParameters();
             plugin.dbSync(session.connection());
             const int pages = printBills(session, plugin, hostApplication, request);

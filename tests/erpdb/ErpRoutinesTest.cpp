@@ -231,7 +231,15 @@ TEST(ErpDatabaseCreation, WithoutConfiguredPasswordFailsAndLeavesNoFile)
     const QByteArray previousConfig = qgetenv("VORNE_CONFIG");
     QTemporaryDir dir;
     qunsetenv("VORNE_ROLE_PASSWORD");
-    qputenv("VORNE_CONFIG", dir.filePath(QStringLiteral("ausente.conf")).toLocal8Bit());
+    // A settings file without the password, and no system file.
+    const QString settings = dir.filePath(QStringLiteral("vazio.conf"));
+    QFile empty(settings);
+    empty.open(QIODevice::WriteOnly);
+    empty.close();
+    empty.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qputenv("VORNE_CONFIG", settings.toLocal8Bit());
+    const QByteArray previousSystem = qgetenv("VORNE_SYSTEM_CONFIG");
+    qputenv("VORNE_SYSTEM_CONFIG", dir.filePath(QStringLiteral("ausente.conf")).toLocal8Bit());
     const QString path = dir.filePath(QStringLiteral("erp.db"));
     try {
         createErpDatabase(path, {true});
@@ -243,6 +251,7 @@ TEST(ErpDatabaseCreation, WithoutConfiguredPasswordFailsAndLeavesNoFile)
     EXPECT_FALSE(QFile::exists(path));
     qputenv("VORNE_ROLE_PASSWORD", previous);
     qputenv("VORNE_CONFIG", previousConfig);
+    qputenv("VORNE_SYSTEM_CONFIG", previousSystem);
 }
 
 TEST(ErpDatabaseCreation, ExistingFileIsNeverOverwritten)

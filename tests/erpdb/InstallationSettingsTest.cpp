@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/Exception.h"
 #include "core/InstallationSettings.h"
@@ -62,13 +63,64 @@ TEST(InstallationSettings, EnvironmentThenIniFile)
     }
 }
 
-TEST(InstallationSettings, ConfiguredFileMissingMeansNoFile)
+// A mistyped VORNE_CONFIG read as "no settings at all", in silence.
+TEST(InstallationSettings, ConfiguredFileMissingIsSaid)
 {
     QTemporaryDir dir;
-    ScopedEnv config("VORNE_CONFIG", dir.filePath(QStringLiteral("nada.conf")).toLocal8Bit());
+    const QString path = dir.filePath(QStringLiteral("nada.conf"));
+    ScopedEnv config("VORNE_CONFIG", path.toLocal8Bit());
     ScopedEnv password("VORNE_ROLE_PASSWORD", QByteArray());
-    EXPECT_EQ(installationSettingsFile(), QString());
-    EXPECT_EQ(installationSetting(QStringLiteral("role_password")), QString());
+    try {
+        installationSetting(QStringLiteral("role_password"));
+        ADD_FAILURE() << "a missing settings file was taken for none";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O arquivo de configuração %1, indicado em VORNE_CONFIG, não existe.").arg(path));
+    }
+}
+
+// The workstation's system file is read after the user's: owned and written by root, read by its
+// group (the clerks), not by others.
+TEST(InstallationSettings, SystemFileAfterTheUsersOwnedByRootReadByItsGroup)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a file owned by root is made only by root";
+    QTemporaryDir dir;
+    const QString userPath = dir.filePath(QStringLiteral("usuario.conf"));
+    const QString systemPath = dir.filePath(QStringLiteral("sistema.conf"));
+    QFile user(userPath);
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+    user.write("[vorne]\npg_password = do-usuario\n");
+    user.close();
+    user.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile system(systemPath);
+    ASSERT_TRUE(system.open(QIODevice::WriteOnly));
+    system.write("[vorne]\npg_password = do-sistema\nplugin_path = /opt/vorne/plugin.so\n");
+    system.close();
+    ScopedEnv config("VORNE_CONFIG", userPath.toLocal8Bit());
+    ScopedEnv systemConfig("VORNE_SYSTEM_CONFIG", systemPath.toLocal8Bit());
+    ScopedEnv pg("VORNE_PG_PASSWORD", QByteArray());
+    ScopedEnv plugin("VORNE_PLUGIN_PATH", QByteArray());
+    const auto rootAndGroupRead = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    const struct {
+        QFileDevice::Permissions permissions;
+        const char* refusal; // null: read
+    } cases[] = {
+        {rootAndGroupRead, nullptr},                                              // 0640: as installed
+        {QFileDevice::ReadOwner | QFileDevice::WriteOwner, nullptr},               // 0600
+        {rootAndGroupRead | QFileDevice::ReadOther, "pode ser lido por outros usuários"},       // 0644
+        {rootAndGroupRead | QFileDevice::WriteGroup, "pode ser alterado por outros usuários"}, // 0660
+    };
+    for (const auto& c : cases) {
+        system.setPermissions(c.permissions);
+        try {
+            EXPECT_EQ(installationSetting(QStringLiteral("pg_password")), QStringLiteral("do-usuario"));
+            EXPECT_EQ(installationSetting(QStringLiteral("plugin_path")), QStringLiteral("/opt/vorne/plugin.so"));
+            EXPECT_EQ(c.refusal, nullptr) << "read with permissions " << std::hex << c.permissions.toInt();
+        } catch (const Exception& e) {
+            ASSERT_NE(c.refusal, nullptr) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.refusal))) << e.message().toStdString();
+        }
+    }
 }
 
 // A settings file readable by others was read all the same: it holds passwords.

@@ -137,9 +137,10 @@ TEST_F(HostCommandLine, BothFormsPrintAmountsWithTheDecimalCommaOnACLocale)
     }
 }
 
+// Also into a folder not made yet (it failed with Qt's "QPainter::begin(): Returned false").
 TEST_F(HostCommandLine, PrintToPdfGivesOneFormSizedPagePerBill)
 {
-    const QString file = outFile(QStringLiteral("ctrc.pdf"));
+    const QString file = outFile(QStringLiteral("saida/ctrc.pdf"));
     const HostRun r = runHost({QStringLiteral("--print"), QStringLiteral("ostrevin"), QStringLiteral("--bills"),
                                QStringLiteral("1001, 1007"), QStringLiteral("--out"), file, erp.path()});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -168,6 +169,9 @@ TEST_F(HostCommandLine, PrintRefusesWhatItCannotDoWithAMessageAndNoFile)
         {{"--print", "ostrevin", "--bills", "1001"}, "a.doc", "Tipo de arquivo de saída não reconhecido"},
         {{"--print", "ostrevin", "--bills", "1001"}, nullptr, "--print pede --bills e --out."},
         {{"--print", "ostrevin", "--bills", "1002", "--company", "1"}, "a.txt", "Conhecimento(s) não encontrado(s): 1002"},
+        // Were taken in silence: Portuguese and "all companies".
+        {{"--print", "ostrevin", "--bills", "1001", "--language", "4"}, "a.txt", "Idioma 4 inexistente: use 1 (português)"},
+        {{"--print", "ostrevin", "--bills", "1001", "--company", "99"}, "a.txt", "A empresa 99 não existe neste banco de dados."},
     };
     for (const auto& c : cases) {
         QStringList arguments = c.arguments;

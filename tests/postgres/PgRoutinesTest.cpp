@@ -1,6 +1,8 @@
 // The ERP's routines and database creation on PostgreSQL.
 #include "ErpTestDatabase.h"
 #include "PgTestServer.h"
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace vorne::erpdb::test {
 namespace {
@@ -146,10 +148,19 @@ TEST(PgErpDatabaseCreation, WithoutConfiguredPasswordCreatesNothing)
     const QByteArray previousConfig = qgetenv("VORNE_CONFIG");
     QTemporaryDir dir;
     qunsetenv("VORNE_ROLE_PASSWORD");
-    qputenv("VORNE_CONFIG", dir.filePath(QStringLiteral("ausente.conf")).toLocal8Bit());
+    // A settings file without the password, and no system file.
+    const QString settings = dir.filePath(QStringLiteral("vazio.conf"));
+    QFile empty(settings);
+    empty.open(QIODevice::WriteOnly);
+    empty.close();
+    empty.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qputenv("VORNE_CONFIG", settings.toLocal8Bit());
+    const QByteArray previousSystem = qgetenv("VORNE_SYSTEM_CONFIG");
+    qputenv("VORNE_SYSTEM_CONFIG", dir.filePath(QStringLiteral("ausente.conf")).toLocal8Bit());
     EXPECT_THROW(createErpDatabase(server->url(QStringLiteral("sem_senha")), {true}), Exception);
     qputenv("VORNE_ROLE_PASSWORD", previous);
     qputenv("VORNE_CONFIG", previousConfig);
+    qputenv("VORNE_SYSTEM_CONFIG", previousSystem);
     try {
         openErpConnection(server->url(QStringLiteral("sem_senha")));
         ADD_FAILURE() << "database created";

@@ -6,6 +6,7 @@
 
 #include "ErpTestDatabase.h"
 #include "FiltroSql.h"
+#include "HostSession.h"
 #include "MensagemErroBanco.h"
 #include "OrdenaColuna.h"
 #include "OstrevinLayout.h"
@@ -250,6 +251,8 @@ inline std::vector<StatementCase> statementCases()
          {1.0, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), day(2024, 1, 1), day(2024, 12, 31)}, {}},
         {"rural_property_cnpj", {}, kRuralProperty, {2.0}, {"Granja Weber|Teutônia|RS|11.222.333/0001-44|0962345678"}},
         {"rural_property_owner_cpf", {}, kRuralProperty, {1.0}, {"Sítio Boa Esperança|Estrela|RS|123.456.789-09|0961234567"}},
+        {"host_company_exists", {}, host::kSQLEmpresaExiste, {2.0}, {"1"}},
+        {"host_company_missing", {}, host::kSQLEmpresaExiste, {99.0}, {"0"}},
     };
 }
 

@@ -30,11 +30,25 @@ const QString kGroup = QStringLiteral("vorne");
 struct SettingsFileRule {
     uid_t owner;
     mode_t forbidden;
+    bool unreadableMeansNone = false; // a user the file's permissions leave out has none of it
 };
 
 SettingsFileRule userFileRule()
 {
     return {geteuid(), S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH};
+}
+
+// The workstation's settings, shared by the members of its group (the clerks): root writes it,
+// the group reads it, nobody else does.
+SettingsFileRule systemFileRule()
+{
+    return {0, S_IWGRP | S_IROTH | S_IWOTH, true};
+}
+
+QString systemSettingsFile()
+{
+    const QString configured = qEnvironmentVariable("VORNE_SYSTEM_CONFIG");
+    return configured.isEmpty() ? QStringLiteral("/etc/vorne/vorne.conf") : configured;
 }
 
 void checkFile(const QString& path, const struct stat& st, const SettingsFileRule& rule)
@@ -64,8 +78,11 @@ QByteArray readSettingsFile(const QString& path, const SettingsFileRule& rule)
                              .arg(path, systemErrorText(QString::fromLocal8Bit(std::strerror(errno)))));
     };
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        if (errno == EACCES && rule.unreadableMeansNone)
+            return {};
         throw unreadable();
+    }
     QFile file;
     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     struct stat st {};
@@ -111,8 +128,12 @@ QString settingInFileText(const QByteArray& contents, const QString& key, const 
 QString installationSettingsFile()
 {
     const QString configured = qEnvironmentVariable("VORNE_CONFIG");
-    if (!configured.isEmpty())
-        return QFileInfo::exists(configured) ? configured : QString();
+    if (!configured.isEmpty()) {
+        // Named on purpose: a mistyped name must not silently mean "no settings".
+        if (!QFileInfo::exists(configured))
+            throw Exception(Catalogue::tr("O arquivo de configuração %1, indicado em VORNE_CONFIG, não existe.").arg(configured));
+        return configured;
+    }
 
     QStringList candidates;
     if (QCoreApplication::instance())
@@ -133,9 +154,15 @@ QString installationSetting(const QString& key)
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const QString file = installationSettingsFile();
-    if (file.isEmpty())
+    if (!file.isEmpty()) {
+        const QString value = settingInFileText(readSettingsFile(file, userFileRule()), key, file);
+        if (!value.isEmpty())
+            return value;
+    }
+    const QString system = systemSettingsFile();
+    if (!QFileInfo::exists(system))
         return {};
-    return settingInFileText(readSettingsFile(file, userFileRule()), key, file);
+    return settingInFileText(readSettingsFile(system, systemFileRule()), key, system);
 }
 
 } // namespace vorne

@@ -3,8 +3,12 @@
 //
 // installationSetting("role_password") looks, in this order, at:
 //   1. the environment variable VORNE_ROLE_PASSWORD (VORNE_ followed by the upper-cased key);
-//   2. the INI file named by the environment variable VORNE_CONFIG when it is set; otherwise the
-//      first that exists of vorne.conf beside the executable and ~/.config/vorne/vorne.conf.
+//   2. the INI file named by the environment variable VORNE_CONFIG when it is set (a name that
+//      does not exist is refused); otherwise the first that exists of vorne.conf beside the
+//      executable and $XDG_CONFIG_HOME/vorne/vorne.conf (~/.config/vorne/vorne.conf);
+//   3. the workstation's system file /etc/vorne/vorne.conf (VORNE_SYSTEM_CONFIG names another),
+//      owned and written by root only and readable by its group, not by others; a user outside
+//      that group has no system settings.
 // INI format: a group line "[vorne]" followed by "key = value" lines; the value is taken as
 // written, trimmed, without one pair of surrounding double quotes; lines starting with ';' or
 // '#' are comments. A setting found nowhere is an empty text.

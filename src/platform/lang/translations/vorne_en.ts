@@ -1080,6 +1080,26 @@
         <translation>The module %1 does not export DBSync and LibExit</translation>
     </message>
     <message>
+        <source>Idioma %1 inexistente: use 1 (português), 2 (espanhol) ou 3 (inglês).</source>
+        <translation>There is no language %1: use 1 (Portuguese), 2 (Spanish) or 3 (English).</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não existe neste banco de dados.</source>
+        <translation>Company %1 does not exist in this database.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>arquivo do banco de dados ERP embutido, postgresql://usuario@servidor:porta/banco ou odbc://FONTE_DE_DADOS</source>
+        <translation>embedded ERP database file, postgresql://user@server:port/database or odbc://DATA_SOURCE</translation>
+    </message>
+    <message>
+        <source>Não foi possível localizar as bibliotecas do programa.</source>
+        <translation>The program's libraries could not be located.</translation>
+    </message>
+    <message>
         <source>Informe o nome do arquivo.</source>
         <translation>Enter the file name.</translation>
     </message>
@@ -1370,6 +1390,10 @@ Delete it with everything it has?</translation>
     <message>
         <source>O arquivo de configuração %1 não é um arquivo comum e não será usado.</source>
         <translation>The settings file %1 is not a regular file and will not be used.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração %1, indicado em VORNE_CONFIG, não existe.</source>
+        <translation>The settings file %1, named in VORNE_CONFIG, does not exist.</translation>
     </message>
     <message>
         <source>O arquivo de configuração %1 pertence a outro usuário e não será usado, pois guarda senhas.</source>
@@ -1774,10 +1798,6 @@ Commands: \d TABLE describes the columns of a table; \q quits.
     <message>
         <source>banco</source>
         <translation>database</translation>
-    </message>
-    <message>
-        <source>arquivo do banco de dados ERP embutido</source>
-        <translation>file of the embedded ERP database</translation>
     </message>
     <message>
         <source>idioma: 1 português, 2 espanhol, 3 inglês</source>

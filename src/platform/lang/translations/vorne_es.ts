@@ -1080,6 +1080,26 @@
         <translation>El módulo %1 no exporta DBSync y LibExit</translation>
     </message>
     <message>
+        <source>Idioma %1 inexistente: use 1 (português), 2 (espanhol) ou 3 (inglês).</source>
+        <translation>Idioma %1 inexistente: use 1 (portugués), 2 (español) o 3 (inglés).</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não existe neste banco de dados.</source>
+        <translation>La empresa %1 no existe en esta base de datos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1.</source>
+        <translation>No fue posible crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>arquivo do banco de dados ERP embutido, postgresql://usuario@servidor:porta/banco ou odbc://FONTE_DE_DADOS</source>
+        <translation>archivo de la base de datos ERP embebida, postgresql://usuario@servidor:puerto/base u odbc://FUENTE_DE_DATOS</translation>
+    </message>
+    <message>
+        <source>Não foi possível localizar as bibliotecas do programa.</source>
+        <translation>No fue posible localizar las bibliotecas del programa.</translation>
+    </message>
+    <message>
         <source>Informe o nome do arquivo.</source>
         <translation>Indique el nombre del archivo.</translation>
     </message>
@@ -1370,6 +1390,10 @@ Deseja excluí-la com tudo o que possui?</source>
     <message>
         <source>O arquivo de configuração %1 não é um arquivo comum e não será usado.</source>
         <translation>El archivo de configuración %1 no es un archivo común y no se usará.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração %1, indicado em VORNE_CONFIG, não existe.</source>
+        <translation>El archivo de configuración %1, indicado en VORNE_CONFIG, no existe.</translation>
     </message>
     <message>
         <source>O arquivo de configuração %1 pertence a outro usuário e não será usado, pois guarda senhas.</source>
@@ -1774,10 +1798,6 @@ Comandos: \d TABLA describe las columnas de una tabla; \q sale.
     <message>
         <source>banco</source>
         <translation>base</translation>
-    </message>
-    <message>
-        <source>arquivo do banco de dados ERP embutido</source>
-        <translation>archivo de la base de datos ERP embebida</translation>
     </message>
     <message>
         <source>idioma: 1 português, 2 espanhol, 3 inglês</source>
