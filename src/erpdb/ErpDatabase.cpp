@@ -80,6 +80,8 @@ void createErpDatabase(const QString& path, const ErpDatabaseOptions& options)
     PartialFileGuard guard(path);
     {
         auto connection = SqliteConnection::open(path, erpRoutines(), true);
+        // The ERP's data and the role password's hash: the owner's only, whatever the umask.
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         auto& sqlite = *connection;
         connection->begin();
         fillEmbeddedDatabase(sqlite, options.demoData);

@@ -1,5 +1,6 @@
 // Behaviour of the stored routines and of database creation.
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include "ErpTestDatabase.h"
@@ -252,6 +253,17 @@ TEST(ErpDatabaseCreation, WithoutConfiguredPasswordFailsAndLeavesNoFile)
     qputenv("VORNE_ROLE_PASSWORD", previous);
     qputenv("VORNE_CONFIG", previousConfig);
     qputenv("VORNE_SYSTEM_CONFIG", previousSystem);
+}
+
+// New database files were made 0644 under the usual umask: other users could read the ERP.
+TEST(ErpDatabaseCreation, NewFileIsTheOwnersOnly)
+{
+    RolePasswordEnvironment password;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("erp.db"));
+    createErpDatabase(path, {false});
+    EXPECT_EQ(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST(ErpDatabaseCreation, ExistingFileIsNeverOverwritten)

@@ -162,6 +162,8 @@ CREATE OR REPLACE FUNCTION sys.oracle_concat(a text, b text) RETURNS text LANGUA
     SELECT nullif(coalesce(a, '') || coalesce(b, ''), '')
 $$;
 
+-- Operators of an earlier script: dropping one that is not there is no news to the person running it.
+SET client_min_messages = warning;
 DROP OPERATOR IF EXISTS sys.+ (timestamp, numeric);
 DROP OPERATOR IF EXISTS sys.+ (numeric, timestamp);
 DROP OPERATOR IF EXISTS sys.+ (numeric, numeric);
@@ -169,6 +171,7 @@ DROP OPERATOR IF EXISTS sys.- (timestamp, numeric);
 DROP OPERATOR IF EXISTS sys.- (timestamp, timestamp);
 DROP OPERATOR IF EXISTS sys.- (numeric, numeric);
 DROP OPERATOR IF EXISTS sys.|| (text, text);
+RESET client_min_messages;
 CREATE OPERATOR sys.+ (LEFTARG = timestamp, RIGHTARG = numeric, FUNCTION = sys.date_plus);
 CREATE OPERATOR sys.+ (LEFTARG = numeric, RIGHTARG = timestamp, FUNCTION = sys.plus_date);
 CREATE OPERATOR sys.+ (LEFTARG = numeric, RIGHTARG = numeric, FUNCTION = sys.number_plus);
