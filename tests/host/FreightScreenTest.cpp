@@ -119,11 +119,14 @@ TEST_F(FreightScreen, PrintButtonPrintsTheSelectedBillsThroughTheExport)
         QFile::remove(file);
         EXPECT_TRUE(screen->selecionaConhecimentos({1010, 1004}).isEmpty());
         const qsizetype shown = user.dialogs().messages().size();
+        user.dialogs().answer(ui::ModalResult::Yes); // 1010 is cancelled: printed all the same
         user.click(screen.get()->*c.button);
         EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join(u'\n').toStdString();
-        // The run ends with what it did.
-        EXPECT_EQ(user.dialogs().messages().mid(shown), QStringList{QStringLiteral("2 conhecimentos impressos em ") + file})
-            << c.name;
+        // The cancelled bill is named first; the run ends with what it did.
+        const QStringList messages = user.dialogs().messages().mid(shown);
+        ASSERT_EQ(messages.size(), 2) << c.name;
+        EXPECT_TRUE(messages.first().startsWith(QString::fromUtf8("O conhecimento 1010 está cancelado."))) << c.name;
+        EXPECT_EQ(messages.last(), QStringLiteral("2 conhecimentos impressos em ") + file) << c.name;
 
         const QList<QStringList> pages = textPages(printed());
         ASSERT_EQ(pages.size(), 2) << c.name;
@@ -255,8 +258,9 @@ TEST_F(FreightScreen, StatesAndSummaryFollowTheLanguage)
         EXPECT_TRUE(crowded.isEmpty()) << c.language << ":\n" << crowded.join(u'\n').toStdString();
         EXPECT_TRUE(screen->selecionaConhecimentos({1010, 1004}).isEmpty());
         const qsizetype shown = user.dialogs().messages().size();
+        user.dialogs().answer(ui::ModalResult::Yes); // 1010 is cancelled: printed all the same
         user.click(screen->B_Quelmar);
-        EXPECT_EQ(user.dialogs().messages().mid(shown), QStringList{QString::fromUtf8(c.summary) + file}) << c.language;
+        EXPECT_EQ(user.dialogs().messages().mid(shown).value(1), QString::fromUtf8(c.summary) + file) << c.language;
     }
 }
 
