@@ -9,6 +9,8 @@ using print::Font17cpi;
 
 FormPage QuelmarLayout::composePage(const BillRow& bill) const
 {
+    // Each value has its box of the form in the form's columns (17 cpi): a text ends a blank column
+    // before its neighbour at the latest, whatever its own pitch.
     FormPage page;
     auto column = [&bill](const QString& name) { return bill.text(name); };
     auto money = [&bill](const QString& name) { return bill.number(u"0.00"_s, name); };

@@ -63,7 +63,7 @@ TEST_F(FreightTest, OstrevinZeroChargesKeepTheirCommaWithAnyDecimalSeparator)
 TEST_F(FreightTest, EveryFieldIsCutAtItsBoxAndCounted)
 {
     const QString nome = QStringLiteral("Cooperativa Agroindustrial dos Produtores do Vale do Taquari");
-    const QString endereco = QStringLiteral("Rodovia RS-130, km 47, Linha Santa Rita, Acesso Norte nº 1500");
+    const QString endereco = QStringLiteral("Rodovia RS-130, km 47, Linha Santa Rita, Acesso Norte nº 150");
     ASSERT_EQ(nome.size(), 60);
     ASSERT_EQ(endereco.size(), 60);
     connection->exec(QStringLiteral("UPDATE VORNE_VEN.ENTIDADE SET NOME = '%1' WHERE CODIGO_ENTIDADE = 1").arg(nome));
@@ -94,10 +94,12 @@ TEST_F(FreightTest, EveryFieldIsCutAtItsBoxAndCounted)
         std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
             return std::pair(a.line, a.x) < std::pair(b.line, b.x);
         });
-        for (int i = 1; i < items.size(); ++i)
-            if (items[i].line == items[i - 1].line)
+        for (int i = 1; i < items.size(); ++i) {
+            if (items[i].line == items[i - 1].line) {
                 EXPECT_GE(items[i].x - (items[i - 1].x + items[i - 1].widthDots()), job.columnDots())
                     << layout.name << ": \"" << items[i - 1].text.toStdString() << "\" touches \""
                     << items[i].text.toStdString() << "\" on line " << items[i].line;
+            }
+        }
     }
 }

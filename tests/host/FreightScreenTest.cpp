@@ -111,9 +111,11 @@ TEST_F(FreightScreen, PrintButtonPrintsTheSelectedBillsThroughTheExport)
         ui::SpeedButton* TF_Fretes_CTRC::*button;
         int formLines;
         int numberLine, numberColumn; // where the bill's own number shows (Quelmar: the sender)
+        const char* cut;              // the summary's count of values cut to fit their boxes
     } cases[] = {
-        {"Quelmar", &TF_Fretes_CTRC::B_Quelmar, 48, 0, 0},
-        {"Ostrevin", &TF_Fretes_CTRC::B_Ostrevin, 36, 3, 120},
+        {"Quelmar", &TF_Fretes_CTRC::B_Quelmar, 48, 0, 0, ""},
+        // 1010's cargo, "Carne bovina resfriada", would run into its quantity.
+        {"Ostrevin", &TF_Fretes_CTRC::B_Ostrevin, 36, 3, 120, "\n1 campo cortado para caber no seu quadro do formulário"},
     };
     for (const auto& c : cases) {
         QFile::remove(file);
@@ -126,7 +128,7 @@ TEST_F(FreightScreen, PrintButtonPrintsTheSelectedBillsThroughTheExport)
         const QStringList messages = user.dialogs().messages().mid(shown);
         ASSERT_EQ(messages.size(), 2) << c.name;
         EXPECT_TRUE(messages.first().startsWith(QString::fromUtf8("O conhecimento 1010 está cancelado."))) << c.name;
-        EXPECT_EQ(messages.last(), QStringLiteral("2 conhecimentos impressos em ") + file) << c.name;
+        EXPECT_EQ(messages.last(), QStringLiteral("2 conhecimentos impressos em ") + file + QString::fromUtf8(c.cut)) << c.name;
 
         const QList<QStringList> pages = textPages(printed());
         ASSERT_EQ(pages.size(), 2) << c.name;
