@@ -6,14 +6,14 @@
 
 namespace vorne::freight {
 
-void ImprimeFreteQuelmar(FreightBillScreen** tela)
+void ImprimeFreteQuelmar(FreightBillScreen** tela, ui::Dialogs& dialogs)
 {
-    executaImpressao(FreightBillScreenRef(tela), QuelmarLayout());
+    executaImpressao(FreightBillScreenRef(tela), QuelmarLayout(), dialogs);
 }
 
-void ImprimeFreteOstrevin(FreightBillScreen** tela)
+void ImprimeFreteOstrevin(FreightBillScreen** tela, ui::Dialogs& dialogs)
 {
-    executaImpressao(FreightBillScreenRef(tela), OstrevinLayout());
+    executaImpressao(FreightBillScreenRef(tela), OstrevinLayout(), dialogs);
 }
 
 } // namespace vorne::freight

@@ -1,6 +1,8 @@
 #include "FreightPrintRun.h"
 #include "core/Catalogue.h"
+#include "data/Field.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -27,6 +29,47 @@ QList<data::Bookmark> inListOrder(data::DataSet& lista, const QList<data::Bookma
     return ordered;
 }
 
+enum class Cancelados { Imprimir, Pular, Desistir };
+
+// The selected bills that are cancelled (situation "C"), by number, and what the user wants done
+// with them; no question when there are none.
+Cancelados perguntaCancelados(data::DataSet& lista, const QList<data::Bookmark>& bills, const BillRow& bill,
+                              ui::Dialogs& dialogs, QList<data::Bookmark>& cancelados)
+{
+    // A host list without the bills' situation cannot tell a cancelled one: it prints as it always did.
+    const data::Field* situacao = lista.findField(QStringLiteral("SITUACAO"));
+    if (!situacao)
+        return Cancelados::Imprimir;
+    QStringList numeros;
+    for (data::Bookmark bookmark : bills) {
+        lista.gotoBookmark(bookmark);
+        if (situacao->asString() == QLatin1String("C")) {
+            cancelados.append(bookmark);
+            numeros.append(bill.text(QStringLiteral("NUMERO_CTRC")));
+        }
+    }
+    if (cancelados.isEmpty())
+        return Cancelados::Imprimir;
+    constexpr int Named = 10; // a long selection names its first bills and counts the rest
+    QString nomeados = numeros.mid(0, Named).join(QStringLiteral(", "));
+    if (numeros.size() > Named)
+        nomeados = Catalogue::tr("%1 e mais %2").arg(nomeados).arg(numeros.size() - Named);
+    const QString texto =
+        (numeros.size() == 1 ? Catalogue::tr("O conhecimento %1 está cancelado.")
+                             : Catalogue::tr("Os conhecimentos %1 estão cancelados."))
+            .arg(nomeados) +
+        QStringLiteral("\n\n") +
+        Catalogue::tr("Imprimir também os cancelados? Sim imprime todos, Não imprime só os demais, Cancelar não imprime nenhum.");
+    switch (dialogs.messageBox(texto, ui::MessageIcon::Warning, ui::MessageButtons::YesNoCancel)) {
+    case ui::ModalResult::Yes:
+        return Cancelados::Imprimir;
+    case ui::ModalResult::No:
+        return Cancelados::Pular;
+    default:
+        return Cancelados::Desistir;
+    }
+}
+
 // The grid over the list holds its notifications while the run moves the list, and shows the
 // list once afterwards: a run costs the same per bill whatever the list's size.
 class ControlsHeld {
@@ -40,19 +83,27 @@ private:
     data::DataSet& m_dataSet;
 };
 
-void printBills(const FreightBillScreenRef& screen, const FreightLayout& layout, bool& jobOpened)
+void printBills(const FreightBillScreenRef& screen, const FreightLayout& layout, ui::Dialogs& dialogs,
+                bool& jobOpened)
 {
     print::DotMatrixPrinter& impressora = screen->Impressora();
     impressora.setTamanhoQteLinhas(layout.formLines());
     impressora.setTamanhoQteColunas(140);
     impressora.setTamanhoQteLPP(print::LinesPerInch::Seis);
     impressora.setFonteTamanhoPadrao(print::Pitch::S17cpp);
-    impressora.openJob();
-    jobOpened = true;
 
     data::Query& lista = screen->Q_Fretes();
-    const QList<data::Bookmark> bills = inListOrder(lista, screen->DBGrid1SelectedRows());
+    QList<data::Bookmark> bills = inListOrder(lista, screen->DBGrid1SelectedRows());
     const BillRow bill(screen);
+    QList<data::Bookmark> cancelados;
+    // Asked before the job opens: no printer is held while the question waits for the user.
+    const Cancelados escolha = perguntaCancelados(lista, bills, bill, dialogs, cancelados);
+    impressora.openJob();
+    jobOpened = true;
+    if (escolha == Cancelados::Pular) {
+        bills.removeIf([&](data::Bookmark b) { return cancelados.contains(b); });
+        impressora.skipSteps(int(cancelados.size()));
+    }
     const int total = int(bills.size());
     const QString passo = Catalogue::tr("Imprimindo conhecimento %1 de %2");
     const QString numero = Catalogue::tr("Conhecimento nº %1");
@@ -60,6 +111,10 @@ void printBills(const FreightBillScreenRef& screen, const FreightLayout& layout,
     // The walk's end is told to the component however the walk ends.
     const std::unique_ptr<print::DotMatrixPrinter, void (*)(print::DotMatrixPrinter*)> progress(
         &impressora, [](print::DotMatrixPrinter* p) { p->endProgress(); });
+    if (escolha == Cancelados::Desistir) {
+        impressora.cancelProgress();
+        return;
+    }
     for (int i = 0; i < total; ++i) {
         screen->Q_Fretes().gotoBookmark(bills.at(i));
         if (!impressora.progress(i, passo.arg(i + 1).arg(total), numero.arg(bill.text(QStringLiteral("NUMERO_CTRC")))))
@@ -86,12 +141,12 @@ void runKeepingFirstFailure(std::exception_ptr& failure, Step step)
 
 } // namespace
 
-void executaImpressao(const FreightBillScreenRef& screen, const FreightLayout& layout)
+void executaImpressao(const FreightBillScreenRef& screen, const FreightLayout& layout, ui::Dialogs& dialogs)
 {
     std::exception_ptr failure;
     bool jobOpened = false;
     const ControlsHeld held(screen->Q_Fretes());
-    runKeepingFirstFailure(failure, [&] { printBills(screen, layout, jobOpened); });
+    runKeepingFirstFailure(failure, [&] { printBills(screen, layout, dialogs, jobOpened); });
     if (jobOpened)
         runKeepingFirstFailure(failure, [&] { screen->Impressora().closeJob(); });
     runKeepingFirstFailure(failure, [&] { screen->AtualizaConsulta(); });

@@ -6,11 +6,16 @@
 // page is composed (its queries run) before its new page starts, so a failure leaves no blank form
 // behind. Whatever happens, the job is closed (its pages output as the host configured) and the
 // list refreshed; then the first failure reaches the caller.
+//
+// A cancelled bill among the selected is named before anything prints, and the user chooses:
+// print them too (Sim), leave them out (Não) or print nothing (Cancelar). The job counts the bills
+// left out as skipped, and a run given up as cancelled, for the host's summary.
 #include "FreightBillScreen.h"
 #include "FreightLayout.h"
+#include "ui/Dialogs.h"
 
 namespace vorne::freight {
 
-void executaImpressao(const FreightBillScreenRef& screen, const FreightLayout& layout);
+void executaImpressao(const FreightBillScreenRef& screen, const FreightLayout& layout, ui::Dialogs& dialogs);
 
 } // namespace vorne::freight

@@ -364,7 +364,7 @@ QString TF_Fretes_CTRC::resumoImpressao() const
     const print::PrintDocument& job = RDprint1->lastJob();
     const int impressos = int(job.pages.size());
     // The preview was the answer itself, unless something was left out.
-    if (m_settings.kind == print::OutputKind::Preview && job.cancelled == 0 && job.cut.isEmpty())
+    if (m_settings.kind == print::OutputKind::Preview && job.cancelled == 0 && job.skipped == 0 && job.cut.isEmpty())
         return {};
     QStringList linhas{plural(impressos, QT_TRANSLATE_NOOP("VORNE", "%1 conhecimento impresso em %2"),
                               QT_TRANSLATE_NOOP("VORNE", "%1 conhecimentos impressos em %2"))
@@ -372,9 +372,12 @@ QString TF_Fretes_CTRC::resumoImpressao() const
     if (job.cancelled > 0)
         linhas << plural(job.cancelled, QT_TRANSLATE_NOOP("VORNE", "%1 cancelado pelo usuário"),
                          QT_TRANSLATE_NOOP("VORNE", "%1 cancelados pelo usuário"));
+    if (job.skipped > 0)
+        linhas << plural(job.skipped, QT_TRANSLATE_NOOP("VORNE", "%1 conhecimento cancelado não impresso"),
+                         QT_TRANSLATE_NOOP("VORNE", "%1 conhecimentos cancelados não impressos"));
     if (!job.cut.isEmpty())
-        linhas << plural(int(job.cut.size()), QT_TRANSLATE_NOOP("VORNE", "%1 campo cortado na última coluna do formulário"),
-                         QT_TRANSLATE_NOOP("VORNE", "%1 campos cortados na última coluna do formulário"));
+        linhas << plural(int(job.cut.size()), QT_TRANSLATE_NOOP("VORNE", "%1 campo cortado para caber no seu quadro do formulário"),
+                         QT_TRANSLATE_NOOP("VORNE", "%1 campos cortados para caber nos seus quadros do formulário"));
     return linhas.join(u'\n');
 }
 

@@ -65,8 +65,8 @@ public:
     // Prints the selected bills through the plug-in's export of that layout, on the print
     // settings with that form's offsets. False when nothing was selected (the user is told).
     bool Imprime(Layout layout);
-    // What the last run did: "N conhecimentos impressos em DESTINO", the bills the user cancelled
-    // and the fields cut at the form's last column.
+    // What the last run did: "N conhecimentos impressos em DESTINO", the bills the user cancelled,
+    // the cancelled bills left out and the fields cut to fit their boxes of the form.
     QString resumoImpressao() const;
     void applyPrintSettings(const PrintSettings& settings);
     // The fields the alignment page of a form marks: where the form's boxes begin and end.

@@ -90,16 +90,31 @@ VORNE_EXPORT void LibExit()
     vorne::library::LibExit();
 }
 
+namespace {
+
+// A question of the print run is asked over the host's screen, through the application that holds
+// the screen's print component; the library's own when the component belongs to none.
+vorne::ui::Dialogs& dialogosDaImpressao(void* ref)
+{
+    auto* const* tela = static_cast<vorne::freight::FreightBillScreen**>(ref);
+    if (tela && *tela)
+        if (vorne::ui::Application* app = vorne::ui::Application::of(&(*tela)->Impressora()))
+            return app->dialogs();
+    return vorne::library::LibraryApplication().dialogs();
+}
+
+} // namespace
+
 // The host passes the address of its variable that refers to its freight-bill screen; errors of
 // the run reach the host as exceptions of the shared platform's classes.
 VORNE_EXPORT void ex_impressao_frete_ctrc_quelmar(void* ref)
 {
     vorne::library::LibraryStartup();
-    vorne::freight::ImprimeFreteQuelmar(static_cast<vorne::freight::FreightBillScreen**>(ref));
+    vorne::freight::ImprimeFreteQuelmar(static_cast<vorne::freight::FreightBillScreen**>(ref), dialogosDaImpressao(ref));
 }
 
 VORNE_EXPORT void ex_Impressao_Frete_CTRC_Ostrevin(void* ref)
 {
     vorne::library::LibraryStartup();
-    vorne::freight::ImprimeFreteOstrevin(static_cast<vorne::freight::FreightBillScreen**>(ref));
+    vorne::freight::ImprimeFreteOstrevin(static_cast<vorne::freight::FreightBillScreen**>(ref), dialogosDaImpressao(ref));
 }

@@ -1,8 +1,10 @@
 #include "U_Erro.h"
 
+#include "Library.h"
 #include "MensagemErroBanco.h"
 #include "SharedServices.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
+#include "U_Datamodule_Library.h"
 
 #include "core/Exception.h"
 #include "drivers/DatabaseError.h"
@@ -16,6 +18,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
@@ -53,6 +58,35 @@ QPixmap fundo(const QSize& size)
     return pixmap;
 }
 
+// The database as the session names it, without a password an address or option might carry.
+QString bancoSemSenha(const QString& banco)
+{
+    QString texto = banco.contains(QLatin1String("://")) ? QUrl(banco).toString(QUrl::RemovePassword) : banco;
+    static const QRegularExpression senha(QStringLiteral("\\b(password|pwd)\\s*=\\s*[^;&\\s]*"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return texto.replace(senha, QStringLiteral("\\1=********"));
+}
+
+// When and where the error was met, for support: the workstation's date and time, the session's
+// user and database, and the program's version.
+QStringList ambiente()
+{
+    const data::Database* banco = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
+    QStringList versao;
+    const QString programa =
+        (QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()).trimmed();
+    if (!programa.isEmpty())
+        versao << programa;
+    versao << QStringLiteral("módulo VORNE ") + QStringLiteral(VORNE_VERSION);
+    return {
+        QStringLiteral("****** Ambiente ******"),
+        QStringLiteral("Data e hora: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+        QStringLiteral("Usuário: ") + (banco ? banco->paramValue(QStringLiteral("USER NAME")) : QString()),
+        QStringLiteral("Versão do programa: ") + versao.join(QStringLiteral(", ")),
+        QStringLiteral("Banco de dados: ") + (banco ? bancoSemSenha(banco->paramValue(QStringLiteral("SERVER NAME"))) : QString()),
+    };
+}
+
 } // namespace
 
 TF_Erro::TF_Erro(ui::Application& application) : Form(application)
@@ -72,10 +106,18 @@ TF_Erro::TF_Erro(ui::Application& application) : Form(application)
     Image1->setGeometry(0, 0, 479, 208);
     Image1->setPicture(fundo(Image1->size()));
 
+    // OK on the right under the message, the copy beside it: both in sight, not only on a
+    // right-click.
     SpeedButton1 = create<ui::SpeedButton>(QStringLiteral("SpeedButton1"), this, QStringLiteral("&OK"));
-    SpeedButton1->setGeometry(270, 169, 100, 25);
+    SpeedButton1->setGeometry(364, 169, 100, 25);
     SpeedButton1->setCursor(Qt::PointingHandCursor);
     SpeedButton1->onClick = [this](QObject* sender) { SpeedButton1Click(sender); };
+
+    SpeedButton2 = create<ui::SpeedButton>(QStringLiteral("SpeedButton2"), this,
+                                           QStringLiteral("Copiar informações técnicas"));
+    SpeedButton2->setGeometry(159, 169, 200, 25);
+    SpeedButton2->setCursor(Qt::PointingHandCursor);
+    SpeedButton2->onClick = [this](QObject* sender) { Copiarinformaestcnicas1Click(sender); };
 
     Image2 = create<ui::Image>(QStringLiteral("Image2"), this);
     Image2->setGeometry(164, 14, 53, 57);
@@ -181,6 +223,7 @@ void TF_Erro::Copiarinformaestcnicas1Click(QObject*)
     linhas << QString() << QStringLiteral("****** Mensagem Técnica ******") << sMensagemTecnica;
     if (!sDetalhesBanco.isEmpty())
         linhas << QString() << QStringLiteral("****** Banco de Dados ******") << sDetalhesBanco.split(u'\n');
+    linhas << QString() << ambiente();
     QApplication::clipboard()->setText(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 

@@ -5,7 +5,9 @@
 //    written) is not shown: the pending inconsistencies are recorded, listed on the accounting
 //    screen when there are any, and reset afterwards;
 //  - any other error is shown in the database's wording (vorne.pkg_erro.mensagem_erro) in this
-//    borderless window, which keeps the raw message for "Copiar informações técnicas".
+//    borderless window, which keeps the raw message for "Copiar informações técnicas" (a button
+//    and the memo's pop-up menu). The copy adds the date and time, the session's user and
+//    database (never a password) and the program's version after the messages.
 // Translate lets no second error out: when its own database calls fail, the raw message is shown.
 #include "core/GlobalRef.h"
 #include "ui/Form.h"
@@ -42,6 +44,7 @@ public:
 
     vorne::ui::Image* Image1;
     vorne::ui::SpeedButton* SpeedButton1;
+    vorne::ui::SpeedButton* SpeedButton2; // "Copiar informações técnicas", as the pop-up menu's item
     vorne::ui::Image* Image2;
     vorne::ui::Memo* Memo1;
     vorne::ui::PopupMenu* PopupMenu1;

@@ -2,6 +2,7 @@
 // closing, the accounting workflow for errors of the online accounting check, and the handler's
 // own database failures.
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QPointer>
 
@@ -115,9 +116,50 @@ TEST_F(ErrorWindow, CopyHoldsBothMessagesLineByLine)
     });
     click([] { throw Exception(QStringLiteral("ORA-20777: falha técnica")); });
     EXPECT_EQ(F_Erro->Memo1->lines(), (QStringList{"Primeira linha", "Segunda linha"}));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("****** Mensagem Exibida ******\r\nPrimeira linha\r\nSegunda linha\r\n\r\n"
-                             "****** Mensagem Técnica ******\r\nORA-20777: falha técnica\r\n"));
+    // The lines support reads come first, as they always did; what the copy adds follows them.
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("****** Mensagem Exibida ******\r\nPrimeira linha\r\nSegunda linha\r\n\r\n"
+                                                 "****** Mensagem Técnica ******\r\nORA-20777: falha técnica\r\n\r\n"
+                                                 "****** Ambiente ******\r\n")))
+        << copied.toStdString();
+}
+
+// The copy is a button in sight on the window, not only the memo's right-click menu, and says when
+// and where the error was met: date and time, the session's user and database, the program's
+// version; never a password, neither the session's nor one in the database's address.
+TEST_F(ErrorWindow, CopyButtonAddsWhenAndWhereWithoutPasswords)
+{
+    TDataModule_Library& modulo = *DataModule_Library;
+    modulo.Database1.setParamValue(QStringLiteral("USER NAME"), QStringLiteral("CAIXA1"));
+    modulo.Database1.setParamValue(QStringLiteral("PASSWORD"), QStringLiteral("segredo1"));
+    modulo.Database1.setParamValue(QStringLiteral("SERVER NAME"),
+                                   QStringLiteral("postgresql://caixa1:segredo2@servidor:5432/erp?password=segredo3"));
+    QGuiApplication::clipboard()->clear();
+    bool visible = false;
+    user->onModal([&](ui::Form&) {
+        visible = F_Erro->SpeedButton2->isVisible() && F_Erro->SpeedButton2->isEnabled()
+                  && F_Erro->rect().contains(F_Erro->SpeedButton2->geometry());
+        user->click(F_Erro->SpeedButton2);
+        user->click(F_Erro->SpeedButton1);
+    });
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    click([] { throw Exception(QStringLiteral("ORA-20001: erro")); });
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(F_Erro->SpeedButton2->text(), QString::fromUtf8("Copiar informações técnicas"));
+    const QStringList linhas = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    const qsizetype ambiente = linhas.indexOf(QStringLiteral("****** Ambiente ******"));
+    ASSERT_GE(ambiente, 0) << linhas.join(u'|').toStdString();
+    const QStringList depois = linhas.mid(ambiente + 1);
+    ASSERT_GE(depois.size(), 4);
+    const QDateTime quando = QDateTime::fromString(depois.at(0).mid(13), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    EXPECT_TRUE(depois.at(0).startsWith(QStringLiteral("Data e hora: "))) << depois.at(0).toStdString();
+    EXPECT_TRUE(quando.isValid() && quando >= antes && quando <= QDateTime::currentDateTime()) << depois.at(0).toStdString();
+    EXPECT_EQ(depois.at(1), QString::fromUtf8("Usuário: CAIXA1"));
+    EXPECT_TRUE(depois.at(2).startsWith(QString::fromUtf8("Versão do programa: ")));
+    EXPECT_TRUE(depois.at(2).contains(QStringLiteral("VORNE 1.0.0"))) << depois.at(2).toStdString();
+    EXPECT_TRUE(depois.at(3).startsWith(QStringLiteral("Banco de dados: postgresql://caixa1@servidor:5432/erp")))
+        << depois.at(3).toStdString();
+    EXPECT_FALSE(linhas.join(u'\n').contains(QStringLiteral("segredo")));
 }
 
 // A statement the engine refuses: the copy adds the engine's code and the statement (as the

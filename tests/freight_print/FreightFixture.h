@@ -18,6 +18,7 @@
 #include "ErpTestDatabase.h"
 #include "FreightBillScreen.h"
 #include "data/Database.h"
+#include "ui/ScriptedDialogs.h"
 
 namespace vorne::freight::test {
 
@@ -61,6 +62,7 @@ protected:
     data::Database database;
     std::unique_ptr<TestScreen> screen;
     FreightBillScreen* hostReference = nullptr; // the host's variable the exports get the address of
+    ui::ScriptedDialogs dialogs;                 // answers the run's questions (1503 is cancelled)
 
 private:
     QChar m_decimal, m_thousands;

@@ -34,8 +34,10 @@ TEST_F(FreightTest, RunPrintsTheSelectionInListOrderAndRefreshesTheList)
     };
     for (const auto& c : cases) {
         screen->select(c.selection);
+        if (c.selection.contains(1503))
+            dialogs.answer(vorne::ui::ModalResult::Yes); // cancelled, printed all the same
         const int opens = screen->listOpens;
-        ImprimeFreteOstrevin(&hostReference);
+        ImprimeFreteOstrevin(&hostReference, dialogs);
         const auto& job = screen->impressora.lastJob();
         EXPECT_EQ(printedNumbers(job), c.printed) << c.name;
         EXPECT_FALSE(screen->impressora.isJobOpen()) << c.name;
@@ -53,7 +55,7 @@ TEST_F(FreightTest, FailingQueryOnTheSecondBillClosesTheJobWithTheFirstPage)
 {
     const struct {
         const char* name;
-        void (*print)(FreightBillScreen**);
+        void (*print)(FreightBillScreen**, vorne::ui::Dialogs&);
         int failingStatement; // the second bill's first statement
     } cases[] = {
         {"Quelmar: rural sender's property", ImprimeFreteQuelmar, 1},
@@ -61,9 +63,10 @@ TEST_F(FreightTest, FailingQueryOnTheSecondBillClosesTheJobWithTheFirstPage)
     };
     for (const auto& c : cases) {
         screen->select({1501, 1502, 1503});
+        dialogs.answer(vorne::ui::ModalResult::Yes);
         const int opens = screen->listOpens;
         connection->failStatement(c.failingStatement);
-        EXPECT_THROW(c.print(&hostReference), vorne::db::DatabaseError) << c.name;
+        EXPECT_THROW(c.print(&hostReference, dialogs), vorne::db::DatabaseError) << c.name;
         EXPECT_EQ(screen->impressora.lastJob().pages.size(), 1) << c.name;
         EXPECT_FALSE(screen->impressora.isJobOpen()) << c.name;
         EXPECT_EQ(screen->listOpens, opens + 1) << c.name;
@@ -75,7 +78,7 @@ TEST_F(FreightTest, RunWithAllSituationFiltersOffLeavesAnEmptyList)
 {
     screen->select({1501});
     screen->pendentes = screen->impressos = screen->cancelados = false;
-    ImprimeFreteQuelmar(&hostReference);
+    ImprimeFreteQuelmar(&hostReference, dialogs);
     EXPECT_EQ(screen->impressora.lastJob().pages.size(), 1);
     EXPECT_TRUE(screen->listed().isEmpty());
 }
@@ -86,7 +89,7 @@ TEST_F(FreightTest, OutputFailureStillRefreshesTheList)
     screen->impressora.setOutput(vorne::print::OutputKind::Text, QStringLiteral("/nonexistent/dir/fretes.txt"));
     screen->select({1501});
     const int opens = screen->listOpens;
-    EXPECT_THROW(ImprimeFreteQuelmar(&hostReference), vorne::Exception);
+    EXPECT_THROW(ImprimeFreteQuelmar(&hostReference, dialogs), vorne::Exception);
     EXPECT_FALSE(screen->impressora.isJobOpen());
     EXPECT_EQ(screen->listOpens, opens + 1);
 }
@@ -95,9 +98,46 @@ TEST_F(FreightTest, EmptyHostReferenceIsRefused)
 {
     FreightBillScreen* empty = nullptr;
     try {
-        ImprimeFreteQuelmar(&empty);
+        ImprimeFreteQuelmar(&empty, dialogs);
         FAIL() << "no error";
     } catch (const vorne::Exception& e) {
         EXPECT_EQ(e.message(), QStringLiteral("A tela de conhecimentos de frete não está aberta."));
     }
+}
+
+// A cancelled bill among the selected is named before anything prints; the user prints it too,
+// leaves it out or gives the run up, and the job counts what did not print.
+TEST_F(FreightTest, CancelledBillIsNamedAndTheUserChooses)
+{
+    const struct {
+        vorne::ui::ModalResult answer;
+        QStringList printed;
+        int skipped, cancelled;
+    } cases[] = {
+        {vorne::ui::ModalResult::Yes, {"001501", "001503", "001504"}, 0, 0},
+        {vorne::ui::ModalResult::No, {"001501", "001504"}, 1, 0},
+        {vorne::ui::ModalResult::Cancel, {}, 0, 3},
+    };
+    for (const auto& c : cases) {
+        screen->select({1504, 1503, 1501});
+        const std::size_t before = dialogs.shown().size();
+        dialogs.answer(c.answer);
+        const int opens = screen->listOpens;
+        ImprimeFreteOstrevin(&hostReference, dialogs);
+        ASSERT_EQ(dialogs.shown().size(), before + 1) << int(c.answer);
+        const auto& asked = dialogs.shown().back();
+        EXPECT_EQ(asked.buttons, vorne::ui::MessageButtons::YesNoCancel);
+        EXPECT_TRUE(asked.text.startsWith(QString::fromUtf8("O conhecimento 1503 está cancelado.\n\n")))
+            << asked.text.toStdString();
+        const auto& job = screen->impressora.lastJob();
+        EXPECT_EQ(printedNumbers(job), c.printed) << int(c.answer);
+        EXPECT_EQ(job.skipped, c.skipped) << int(c.answer);
+        EXPECT_EQ(job.cancelled, c.cancelled) << int(c.answer);
+        EXPECT_EQ(screen->listOpens, opens + 1);
+    }
+    // Bills none of which is cancelled print without a question.
+    screen->select({1501, 1502});
+    ImprimeFreteQuelmar(&hostReference, dialogs);
+    EXPECT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
 }

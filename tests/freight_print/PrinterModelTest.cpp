@@ -103,7 +103,7 @@ TEST_F(FreightTest, EveryTextStartsOnItsColumnOnEachPrinterModel)
     QTemporaryDir dir;
     const struct {
         const char* name;
-        void (*print)(FreightBillScreen**);
+        void (*print)(FreightBillScreen**, vorne::ui::Dialogs&);
         int lines;
     } layouts[] = {{"Quelmar", ImprimeFreteQuelmar, 48}, {"Ostrevin", ImprimeFreteOstrevin, 36}};
     const struct {
@@ -112,7 +112,7 @@ TEST_F(FreightTest, EveryTextStartsOnItsColumnOnEachPrinterModel)
     } models[] = {{"9pin", PrinterModel::Pins9}, {"24pin", PrinterModel::Pins24}, {"escp2", PrinterModel::EscP2}};
     for (const auto& layout : layouts) {
         screen->select({1501, 1502});
-        layout.print(&hostReference);
+        layout.print(&hostReference, dialogs);
         const PrintDocument job = screen->impressora.lastJob();
         const QList<Word> expected = expectedWords(job);
         ASSERT_GT(expected.size(), 30) << layout.name;
@@ -149,5 +149,45 @@ TEST_F(FreightTest, EveryTextStartsOnItsColumnOnEachPrinterModel)
                 }
                 EXPECT_EQ(missing, 0) << what.toStdString();
             }
+    }
+}
+
+// On paper, as the interpreter reads the bytes: with values as long as their columns hold, every
+// word printed belongs to one text of the form, none runs into its neighbour ("resfriada25").
+TEST_F(FreightTest, LongValuesNeverRunIntoTheirNeighboursOnPaper)
+{
+    const QString tool = escapyRender();
+    if (!QFileInfo(tool).isExecutable() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "skipped: the ESC/P interpreter (../shared/tools/escapy-render) or pdftotext is absent";
+    connection->exec(QStringLiteral("UPDATE VORNE_VEN.ENTIDADE SET NOME = "
+                                    "'Cooperativa Agroindustrial dos Produtores do Vale do Taquari' WHERE CODIGO_ENTIDADE = 1"));
+    screen->fretes.close();
+    screen->fretes.open();
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        void (*print)(FreightBillScreen**, vorne::ui::Dialogs&);
+        int lines;
+    } layouts[] = {{"Quelmar", ImprimeFreteQuelmar, 48}, {"Ostrevin", ImprimeFreteOstrevin, 36}};
+    for (const auto& layout : layouts) {
+        screen->select({1501});
+        layout.print(&hostReference, dialogs);
+        const PrintDocument job = screen->impressora.lastJob();
+        const QString prn = dir.filePath(QStringLiteral("job.prn"));
+        const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+        RawPrintOutput::toFile(prn, EscPRenderer::render(job, EscPOptions()));
+        QProcess render;
+        render.start(tool, {prn, pdf, QString::number(layout.lines), QStringLiteral("9pin")});
+        ASSERT_TRUE(render.waitForFinished(120000) && render.exitCode() == 0)
+            << layout.name << ": " << render.readAllStandardError().toStdString();
+        const QList<Word> rendered = renderedWords(pdf);
+        ASSERT_GT(rendered.size(), 30) << layout.name;
+        for (const Word& w : rendered) {
+            const auto& items = job.pages.first().items;
+            const bool ofOneText = std::any_of(items.begin(), items.end(), [&](const PrintItem& item) {
+                return item.line == w.line && item.text.contains(w.text);
+            });
+            EXPECT_TRUE(ofOneText) << layout.name << ": \"" << w.text.toStdString() << "\" on line " << w.line;
+        }
     }
 }

@@ -111,19 +111,24 @@ TEST_F(FreightScreen, PrintButtonPrintsTheSelectedBillsThroughTheExport)
         ui::SpeedButton* TF_Fretes_CTRC::*button;
         int formLines;
         int numberLine, numberColumn; // where the bill's own number shows (Quelmar: the sender)
+        const char* cut;              // the summary's count of values cut to fit their boxes
     } cases[] = {
-        {"Quelmar", &TF_Fretes_CTRC::B_Quelmar, 48, 0, 0},
-        {"Ostrevin", &TF_Fretes_CTRC::B_Ostrevin, 36, 3, 120},
+        {"Quelmar", &TF_Fretes_CTRC::B_Quelmar, 48, 0, 0, ""},
+        // 1010's cargo, "Carne bovina resfriada", would run into its quantity.
+        {"Ostrevin", &TF_Fretes_CTRC::B_Ostrevin, 36, 3, 120, "\n1 campo cortado para caber no seu quadro do formulário"},
     };
     for (const auto& c : cases) {
         QFile::remove(file);
         EXPECT_TRUE(screen->selecionaConhecimentos({1010, 1004}).isEmpty());
         const qsizetype shown = user.dialogs().messages().size();
+        user.dialogs().answer(ui::ModalResult::Yes); // 1010 is cancelled: printed all the same
         user.click(screen.get()->*c.button);
         EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join(u'\n').toStdString();
-        // The run ends with what it did.
-        EXPECT_EQ(user.dialogs().messages().mid(shown), QStringList{QStringLiteral("2 conhecimentos impressos em ") + file})
-            << c.name;
+        // The cancelled bill is named first; the run ends with what it did.
+        const QStringList messages = user.dialogs().messages().mid(shown);
+        ASSERT_EQ(messages.size(), 2) << c.name;
+        EXPECT_TRUE(messages.first().startsWith(QString::fromUtf8("O conhecimento 1010 está cancelado."))) << c.name;
+        EXPECT_EQ(messages.last(), QStringLiteral("2 conhecimentos impressos em ") + file + QString::fromUtf8(c.cut)) << c.name;
 
         const QList<QStringList> pages = textPages(printed());
         ASSERT_EQ(pages.size(), 2) << c.name;
@@ -255,8 +260,9 @@ TEST_F(FreightScreen, StatesAndSummaryFollowTheLanguage)
         EXPECT_TRUE(crowded.isEmpty()) << c.language << ":\n" << crowded.join(u'\n').toStdString();
         EXPECT_TRUE(screen->selecionaConhecimentos({1010, 1004}).isEmpty());
         const qsizetype shown = user.dialogs().messages().size();
+        user.dialogs().answer(ui::ModalResult::Yes); // 1010 is cancelled: printed all the same
         user.click(screen->B_Quelmar);
-        EXPECT_EQ(user.dialogs().messages().mid(shown), QStringList{QString::fromUtf8(c.summary) + file}) << c.language;
+        EXPECT_EQ(user.dialogs().messages().mid(shown).value(1), QString::fromUtf8(c.summary) + file) << c.language;
     }
 }
 

@@ -242,6 +242,33 @@ TEST(DotMatrixPrinter, TextPassingTheLastColumnIsCut)
     EXPECT_EQ(job.cut.at(1).line, 2);
 }
 
+// A print given its box is cut at the box as at the form's edge: left-aligned at the box's last
+// column, right-aligned (too long for its room) from the box's first column to its own.
+TEST(DotMatrixPrinter, TextPassingItsBoxIsCutAtTheBox)
+{
+    DotMatrixPrinter printer;
+    setUpForm(printer);
+    printer.openJob();
+    printer.printAt(8, 12, QStringLiteral("Frigorífico Bom Corte"), FontDefault, 20);
+    printer.printAt(8, 22, QStringLiteral("Canoas"), FontDefault, 40);
+    printer.printAt(10, 11, QStringLiteral("ABCDEFGH"), Font10cpi, 20); // 70 dots: 5 characters of 12
+    printer.printRight(20, 29, QStringLiteral("183949,90"), FontDefault, 25);
+    printer.printRight(20, 40, QStringLiteral("12,50"), FontDefault, 30);
+    printer.closeJob();
+    const PrintDocument& job = printer.lastJob();
+    const auto& items = job.pages.at(0).items;
+    EXPECT_EQ(items.at(0).text, QString::fromUtf8("Frigorífi"));
+    EXPECT_EQ(items.at(1).text, QStringLiteral("Canoas"));
+    EXPECT_EQ(items.at(2).text, QStringLiteral("ABCDE"));
+    EXPECT_EQ(items.at(3).text, QStringLiteral("18394"));
+    EXPECT_EQ(items.at(3).x, 24 * 7);
+    EXPECT_EQ(items.at(4).x, 40 * 7 - 5 * 7);
+    ASSERT_EQ(job.cut.size(), 3);
+    EXPECT_EQ(job.cut.at(0).text, QStringLiteral("co Bom Corte"));
+    EXPECT_EQ(job.cut.at(1).text, QStringLiteral("FGH"));
+    EXPECT_EQ(job.cut.at(2).text, QStringLiteral("9,90"));
+}
+
 // Cancelar in the progress window stops the walk after the page in hand; the steps not done
 // are counted as cancelled in the job.
 TEST(DotMatrixPrinter, CancelInTheProgressWindowStopsTheWalk)

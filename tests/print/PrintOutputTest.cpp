@@ -6,6 +6,7 @@
 #include "print/RawPrintOutput.h"
 #include "print/TextGridRenderer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -238,4 +239,23 @@ TEST(PrintPreview, NavigatesPagesAndRendersThemOffscreen)
     EXPECT_TRUE(inked(QRect(QPoint(56, 144), QPoint(200, 159))));
     EXPECT_FALSE(inked(QRect(QPoint(0, 160), QPoint(783, 300)))); // lines 11 to 18 are blank
     EXPECT_EQ(preview.pageImage(1, 2.0).size(), QSize(1568, 1536));
+}
+
+// The preview opens at the page's width, measured once the window has its size: a bill reads at
+// about its actual size, never as a thumbnail.
+TEST(PrintPreview, OpensAtTheWidthOfItsWindow)
+{
+    DotMatrixPrinter printer;
+    printer.setOutput(OutputKind::None);
+    composeBills(printer, 1);
+    PrintPreviewDialog preview(printer.lastJob());
+    preview.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview.zoomMode(), PrintPreviewDialog::ZoomMode::PageWidth);
+    EXPECT_GT(preview.pageImage().width(), 900);
+    EXPECT_LT(preview.pageImage().width(), preview.width());
+    preview.resize(700, 600);
+    QCoreApplication::processEvents();
+    EXPECT_GT(preview.pageImage().width(), 600);
+    EXPECT_LT(preview.pageImage().width(), 700);
 }

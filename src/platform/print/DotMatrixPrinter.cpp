@@ -102,6 +102,17 @@ void DotMatrixPrinter::endProgress()
     m_progress.reset();
 }
 
+void DotMatrixPrinter::cancelProgress()
+{
+    if (m_progress)
+        m_progress->cancelled = true;
+}
+
+void DotMatrixPrinter::skipSteps(int steps)
+{
+    job().skipped += steps;
+}
+
 QWidget* DotMatrixPrinter::progressWindow() const
 {
     return m_progress ? m_progress->window.get() : nullptr;
@@ -196,28 +207,31 @@ void DotMatrixPrinter::newPage()
     m_pageTouched = true;
 }
 
-void DotMatrixPrinter::printAt(int line, int column, const QString& text, int font)
+void DotMatrixPrinter::printAt(int line, int column, const QString& text, int font, int lastColumn)
 {
     PrintDocument& document = job();
     const Pitch pitch = pitchForFont(font, document.defaultPitch);
     if (text.isEmpty())
         return;
-    place(line, column, (column - 1) * document.columnDots(), text, pitch, false);
+    const int endX = lastColumn > 0 ? lastColumn * document.columnDots() : document.formWidthDots();
+    place(line, column, (column - 1) * document.columnDots(), endX, text, pitch, false);
 }
 
-void DotMatrixPrinter::printRight(int line, int column, const QString& text, int font)
+void DotMatrixPrinter::printRight(int line, int column, const QString& text, int font, int firstColumn)
 {
     PrintDocument& document = job();
     const Pitch pitch = pitchForFont(font, document.defaultPitch);
     if (text.isEmpty())
         return;
     const int end = column * document.columnDots();
+    const int first = (std::max(firstColumn, 1) - 1) * document.columnDots();
     const int start = end - int(text.size()) * dotsPerChar(pitch);
-    // A text too long for the room on its left starts at column 1: it no longer ends at the column.
-    place(line, column, std::max(0, start), text, pitch, start >= 0);
+    // A text too long for its room starts at the room's first column: it no longer ends at the
+    // column, and is cut there.
+    place(line, column, std::max(first, start), end, text, pitch, start >= first);
 }
 
-void DotMatrixPrinter::place(int line, int column, int x, const QString& text, Pitch pitch, bool alignRight)
+void DotMatrixPrinter::place(int line, int column, int x, int endX, const QString& text, Pitch pitch, bool alignRight)
 {
     PrintDocument& document = *m_job;
     if (line < 1 || line > document.lines || column < 1)
@@ -228,7 +242,7 @@ void DotMatrixPrinter::place(int line, int column, int x, const QString& text, P
         return;
     }
     QString shown = printable(text);
-    const int room = (document.formWidthDots() - x) / dotsPerChar(pitch);
+    const int room = std::max(0, std::min(document.formWidthDots(), endX) - x) / dotsPerChar(pitch);
     if (shown.size() > room) {
         document.cut.append(RefusedPrint{int(document.pages.size()), line, column, shown.mid(room)});
         shown.truncate(room);

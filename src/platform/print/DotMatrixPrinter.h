@@ -9,9 +9,11 @@
 // The four job settings are read when the job opens; changing them during a job affects the next
 // one. Errors (job already open, job not open, position outside the page) throw; a print whose
 // column lies past `TamanhoQteColunas` is refused without error: it is left out, recorded in the
-// job's refused list and signalled, and the run goes on. A text that would pass the form's last
-// column is cut at it (the part left out is recorded in the job's cut list): nothing prints past
-// the form. A job closed without any print and without a new page has no page and outputs nothing.
+// job's refused list and signalled, and the run goes on. A print may name the box of the form it
+// belongs in; a text that would pass the box (by default the form's last column) is cut at it
+// and the part left out recorded in the job's cut list: nothing prints over a neighbouring box or
+// past the form. A job closed without any print and without a new page has no page and outputs
+// nothing.
 //
 // Output settings: kind and target, printer model, offsets to calibrate against the pre-printed
 // form and copies (both apply to printer bytes only: the text grid, PDF and preview show the form
@@ -95,8 +97,11 @@ public:
     bool isJobOpen() const { return m_job.has_value(); }
     void openJob();
     void newPage();
-    void printAt(int line, int column, const QString& text, int font = FontDefault);
-    void printRight(int line, int column, const QString& text, int font = FontDefault);
+    // The text starts at `column` and is cut after `lastColumn` (0: the form's last column).
+    void printAt(int line, int column, const QString& text, int font = FontDefault, int lastColumn = 0);
+    // The text ends at `column`; one too long for the room from `firstColumn` starts there instead
+    // and is cut at `column`.
+    void printRight(int line, int column, const QString& text, int font = FontDefault, int firstColumn = 1);
     // Ends the job and outputs its pages (to a device: the pages not sent yet). The job is closed
     // even when the output fails.
     void closeJob();
@@ -114,6 +119,11 @@ public:
     bool progress(int done, const QString& text, const QString& detail = {});
     // Ends the walk; the steps not done after a cancel are counted in the job as cancelled.
     void endProgress();
+    // The caller stops the walk as the user asked before any window did: every step not done is
+    // counted as cancelled.
+    void cancelProgress();
+    // Steps the caller left out of the open job on purpose, counted in it as skipped.
+    void skipSteps(int steps);
     // The progress window while it shows (null otherwise).
     QWidget* progressWindow() const;
 
@@ -135,7 +145,7 @@ signals:
 
 private:
     PrintDocument& job();
-    void place(int line, int column, int x, const QString& text, Pitch pitch, bool alignRight);
+    void place(int line, int column, int x, int endX, const QString& text, Pitch pitch, bool alignRight);
     void output(const PrintDocument& document);
 
     int m_lines = 66;

@@ -46,7 +46,8 @@ struct PrintPage {
 };
 
 // A refused print (its column lies past the form's highest column) or a cut one (its text would
-// pass the form's last column: `text` is what was left out), kept for the host to report.
+// pass its box or the form's last column: `text` is what was left out), kept for the host to
+// report.
 struct RefusedPrint {
     int page = 1;
     int line = 1;
@@ -63,6 +64,7 @@ struct PrintDocument {
     QList<RefusedPrint> refused;
     QList<RefusedPrint> cut;
     int cancelled = 0;     // steps of the job's progress the user cancelled (not printed)
+    int skipped = 0;       // steps the caller left out on purpose (not printed)
 
     int columnDots() const { return dotsPerChar(defaultPitch); }
     int lineDots() const { return dotsPerLine(spacing); }

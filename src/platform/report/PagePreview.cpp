@@ -57,6 +57,9 @@ PagePreview::PagePreview(QWidget* parent) : QDialog(parent)
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_scroll->setWidget(m_pageView);
     m_scroll->setWidgetResizable(true);
+    // The fitting zooms follow the room the page really has: the viewport gets its size only when
+    // the window is laid out and shown, after the window's own resize.
+    m_scroll->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -116,11 +119,11 @@ QString PagePreview::pageText() const
     return Catalogue::tr("Página %1 de %2").arg(count == 0 ? 0 : m_page + 1).arg(count);
 }
 
-void PagePreview::resizeEvent(QResizeEvent* event)
+bool PagePreview::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    if (m_zoomMode != ZoomMode::Percent)
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_zoomMode != ZoomMode::Percent)
         render();
+    return QDialog::eventFilter(watched, event);
 }
 
 void PagePreview::keyPressEvent(QKeyEvent* event)

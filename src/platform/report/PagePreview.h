@@ -51,7 +51,7 @@ protected:
     // Subclasses call it once their pages are in place.
     void render();
 
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

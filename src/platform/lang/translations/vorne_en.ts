@@ -1152,12 +1152,36 @@
         <translation>%1 cancelled by the user</translation>
     </message>
     <message>
-        <source>%1 campo cortado na última coluna do formulário</source>
-        <translation>%1 field cut at the last column of the form</translation>
+        <source>%1 campo cortado para caber no seu quadro do formulário</source>
+        <translation>%1 field cut to fit its box on the form</translation>
     </message>
     <message>
-        <source>%1 campos cortados na última coluna do formulário</source>
-        <translation>%1 fields cut at the last column of the form</translation>
+        <source>%1 campos cortados para caber nos seus quadros do formulário</source>
+        <translation>%1 fields cut to fit their boxes on the form</translation>
+    </message>
+    <message>
+        <source>%1 conhecimento cancelado não impresso</source>
+        <translation>%1 cancelled freight bill not printed</translation>
+    </message>
+    <message>
+        <source>%1 conhecimentos cancelados não impressos</source>
+        <translation>%1 cancelled freight bills not printed</translation>
+    </message>
+    <message>
+        <source>O conhecimento %1 está cancelado.</source>
+        <translation>Freight bill %1 is cancelled.</translation>
+    </message>
+    <message>
+        <source>Os conhecimentos %1 estão cancelados.</source>
+        <translation>Freight bills %1 are cancelled.</translation>
+    </message>
+    <message>
+        <source>Imprimir também os cancelados? Sim imprime todos, Não imprime só os demais, Cancelar não imprime nenhum.</source>
+        <translation>Print the cancelled ones too? Yes prints them all, No prints only the others, Cancel prints none.</translation>
+    </message>
+    <message>
+        <source>%1 e mais %2</source>
+        <translation>%1 and %2 more</translation>
     </message>
     <message>
         <source>O módulo VORNE precisa da aplicação do sistema para abrir suas janelas.</source>

@@ -1152,12 +1152,36 @@
         <translation>%1 cancelados por el usuario</translation>
     </message>
     <message>
-        <source>%1 campo cortado na última coluna do formulário</source>
-        <translation>%1 campo cortado en la última columna del formulario</translation>
+        <source>%1 campo cortado para caber no seu quadro do formulário</source>
+        <translation>%1 campo cortado para caber en su casilla del formulario</translation>
     </message>
     <message>
-        <source>%1 campos cortados na última coluna do formulário</source>
-        <translation>%1 campos cortados en la última columna del formulario</translation>
+        <source>%1 campos cortados para caber nos seus quadros do formulário</source>
+        <translation>%1 campos cortados para caber en sus casillas del formulario</translation>
+    </message>
+    <message>
+        <source>%1 conhecimento cancelado não impresso</source>
+        <translation>%1 conocimiento cancelado no impreso</translation>
+    </message>
+    <message>
+        <source>%1 conhecimentos cancelados não impressos</source>
+        <translation>%1 conocimientos cancelados no impresos</translation>
+    </message>
+    <message>
+        <source>O conhecimento %1 está cancelado.</source>
+        <translation>El conocimiento %1 está cancelado.</translation>
+    </message>
+    <message>
+        <source>Os conhecimentos %1 estão cancelados.</source>
+        <translation>Los conocimientos %1 están cancelados.</translation>
+    </message>
+    <message>
+        <source>Imprimir também os cancelados? Sim imprime todos, Não imprime só os demais, Cancelar não imprime nenhum.</source>
+        <translation>¿Imprimir también los cancelados? Sí imprime todos, No imprime solo los demás, Cancelar no imprime ninguno.</translation>
+    </message>
+    <message>
+        <source>%1 e mais %2</source>
+        <translation>%1 y %2 más</translation>
     </message>
     <message>
         <source>O módulo VORNE precisa da aplicação do sistema para abrir suas janelas.</source>
