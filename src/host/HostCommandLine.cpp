@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <QTextStream>
 #include <algorithm>
 #include <memory>
 
@@ -11,10 +12,39 @@
 #include "core/Exception.h"
 #include "data/Field.h"
 #include "data/Query.h"
+#include "ui/Application.h"
+#include "ui/Dialogs.h"
 
 namespace vorne::host {
 
 namespace {
+
+// Nobody is there to answer a box: what it says goes to the error output, and a question gets the
+// answer the command line chose (Yes to print cancelled bills too, No to leave them out).
+class CommandLineDialogs : public ui::Dialogs {
+public:
+    explicit CommandLineDialogs(bool yes) : m_yes(yes) {}
+
+    ui::ModalResult messageBox(const QString& text, ui::MessageIcon, ui::MessageButtons buttons, const QString&) override
+    {
+        QTextStream err(stderr);
+        if (buttons == ui::MessageButtons::Ok || buttons == ui::MessageButtons::OkCancel) {
+            err << "vorne-host: " << text << Qt::endl;
+            return ui::ModalResult::Ok;
+        }
+        // The question's first paragraph says what it is about; its buttons mean nothing here.
+        err << "vorne-host: " << text.section(QStringLiteral("\n\n"), 0, 0) << ' '
+            << (m_yes ? Catalogue::tr("Impresso(s) também, como pedido por --include-cancelled.")
+                      : Catalogue::tr("Não impresso(s); --include-cancelled os imprime também."))
+            << Qt::endl;
+        return m_yes ? ui::ModalResult::Yes : ui::ModalResult::No;
+    }
+
+    std::optional<QString> inputQuery(const QString&, const QString&, const QString&) override { return std::nullopt; }
+
+private:
+    bool m_yes;
+};
 
 struct Bill {
     int numero;
@@ -155,6 +185,12 @@ int printBills(HostSession& session, PluginModule& plugin, ui::Application& appl
     auto screen = std::make_unique<TF_Fretes_CTRC>(application, session.database().databaseName(), plugin,
                                                    session.settings().company, settings);
     selectBills(*screen, session, request.numbers, request.company);
+    // The command line's answers for this run only, also when it fails.
+    struct DialogsScope {
+        ui::Application& application;
+        std::unique_ptr<ui::Dialogs> previous;
+        ~DialogsScope() { application.setDialogs(std::move(previous)); }
+    } scope{application, application.setDialogs(std::make_unique<CommandLineDialogs>(request.includeCancelled))};
     screen->Imprime(request.layout);
     return int(screen->Impressora().lastJob().pages.size());
 }

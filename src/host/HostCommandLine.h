@@ -29,6 +29,8 @@ struct PrintRequest {
     QString outFile;
     // Needed only when a number exists in more than one company.
     std::optional<int> company;
+    // Cancelled bills among the numbers: printed too, or left out (said on the error output).
+    bool includeCancelled = false;
 };
 
 // "quelmar" or "ostrevin", any case.

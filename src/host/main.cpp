@@ -139,11 +139,13 @@ int main(int argc, char** argv)
                              QStringLiteral("n1,n2,..."));
     QCommandLineOption out(QStringLiteral("out"), Catalogue::tr("arquivo de saída da impressão: .pdf, .txt ou .prn"),
                            Catalogue::tr("arquivo"));
+    QCommandLineOption includeCancelled(QStringLiteral("include-cancelled"),
+                                        Catalogue::tr("com --print, imprime também os conhecimentos cancelados"));
     QCommandLineOption scenario(QStringLiteral("scenario"), Catalogue::tr("repete um cenário de uso (arquivo de passos)"),
                                 Catalogue::tr("arquivo"));
     QCommandLineOption loadBeforeApp(QStringLiteral("load-before-app"),
                                      Catalogue::tr("carrega o módulo antes de criar a aplicação"));
-    parser.addOptions({language, company, demo, listBillsOption, print, bills, out, scenario, loadBeforeApp});
+    parser.addOptions({language, company, demo, listBillsOption, print, bills, out, includeCancelled, scenario, loadBeforeApp});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -178,7 +180,7 @@ int main(int argc, char** argv)
         vorne::ui::Application hostApplication;
         if (parser.isSet(print)) {
             PrintRequest request{parseLayout(parser.value(print)), parseBillNumbers(parser.value(bills)),
-                                 parser.value(out), chosenCompany};
+                                 parser.value(out), chosenCompany, parser.isSet(includeCancelled)};
             // The output's folder, as `--out out/ctrc.pdf` in a fresh checkout expects.
             const QString folder = QFileInfo(request.outFile).absolutePath();
             if (!QDir().mkpath(folder))

@@ -187,6 +187,36 @@ TEST_F(HostCommandLine, PrintRefusesWhatItCannotDoWithAMessageAndNoFile)
     }
 }
 
+// A cancelled bill among the numbers put a question on a screen nobody could answer: the
+// program waited for ever. The command line says it and leaves it out unless told otherwise.
+TEST_F(HostCommandLine, CancelledBillIsSaidAndLeftOutUnlessIncluded)
+{
+    const struct {
+        bool include;
+        const char* said;
+        bool printed; // the cancelled bill 1005 in the output
+    } cases[] = {
+        {false, "O conhecimento 1005 está cancelado. Não impresso(s); --include-cancelled os imprime também.", false},
+        {true, "O conhecimento 1005 está cancelado. Impresso(s) também, como pedido por --include-cancelled.", true},
+    };
+    for (const auto& c : cases) {
+        const QString file = outFile(c.include ? QStringLiteral("com.txt") : QStringLiteral("sem.txt"));
+        QStringList arguments{QStringLiteral("--print"), QStringLiteral("quelmar"), QStringLiteral("--bills"),
+                              QStringLiteral("1001,1005"), QStringLiteral("--company"), QStringLiteral("1"),
+                              QStringLiteral("--out"), file, erp.path()};
+        if (c.include)
+            arguments.prepend(QStringLiteral("--include-cancelled"));
+        const HostRun r = runHost(arguments);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.said))) << r.err.toStdString();
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(out.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("001001")));
+        EXPECT_EQ(text.contains(QStringLiteral("001005")), c.printed);
+    }
+}
+
 // The usage text, the bill list and the refusals speak the language of --language, Qt's own
 // words included.
 TEST_F(HostCommandLine, UsageAndRefusalsFollowTheLanguage)

@@ -1080,6 +1080,18 @@
         <translation>The module %1 does not export DBSync and LibExit</translation>
     </message>
     <message>
+        <source>Impresso(s) também, como pedido por --include-cancelled.</source>
+        <translation>Printed too, as --include-cancelled asks.</translation>
+    </message>
+    <message>
+        <source>Não impresso(s); --include-cancelled os imprime também.</source>
+        <translation>Not printed; --include-cancelled prints them too.</translation>
+    </message>
+    <message>
+        <source>com --print, imprime também os conhecimentos cancelados</source>
+        <translation>with --print, also prints the cancelled freight bills</translation>
+    </message>
+    <message>
         <source>Idioma %1 inexistente: use 1 (português), 2 (espanhol) ou 3 (inglês).</source>
         <translation>There is no language %1: use 1 (Portuguese), 2 (Spanish) or 3 (English).</translation>
     </message>

@@ -1080,6 +1080,18 @@
         <translation>El módulo %1 no exporta DBSync y LibExit</translation>
     </message>
     <message>
+        <source>Impresso(s) também, como pedido por --include-cancelled.</source>
+        <translation>Impreso(s) también, como lo pide --include-cancelled.</translation>
+    </message>
+    <message>
+        <source>Não impresso(s); --include-cancelled os imprime também.</source>
+        <translation>No impreso(s); --include-cancelled los imprime también.</translation>
+    </message>
+    <message>
+        <source>com --print, imprime também os conhecimentos cancelados</source>
+        <translation>con --print, imprime también los conocimientos cancelados</translation>
+    </message>
+    <message>
         <source>Idioma %1 inexistente: use 1 (português), 2 (espanhol) ou 3 (inglês).</source>
         <translation>Idioma %1 inexistente: use 1 (portugués), 2 (español) o 3 (inglés).</translation>
     </message>
