@@ -21,6 +21,7 @@
 #include "U_Condicao_Pagamento_Dados.h"
 #include "U_GruposPermitidosDetalhes.h"
 #include "ReportPreviewForm.h"
+#include "data/DataSource.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
 #include "lang/QtTranslations.h"
