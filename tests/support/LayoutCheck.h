@@ -7,6 +7,7 @@
 // controls are left out; the window itself need not be shown.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -41,14 +42,15 @@ inline QStringList crowdedTexts(QWidget* window)
     // Letters past the right or bottom edge of the box that holds them are not seen.
     const auto cut = [&](const QWidget* w, const QString& text, const QRect& letters) {
         const QWidget* parent = w->parentWidget();
-        if (parent && !w->isWindow() && !parent->rect().contains(letters))
+        const bool boxed = parent && (qobject_cast<const QGroupBox*>(parent) || parent->layout());
+        if (boxed && !w->isWindow() && !parent->rect().contains(letters))
             crowded << QStringLiteral("%1 \"%2\" is cut by %3").arg(name(w), text, name(parent));
     };
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(window))
             continue;
         QWidget* parent = w->parentWidget();
-        const bool placedByHand = parent && !parent->layout();
+        const bool placedByHand = parent && (!parent->layout() || parent->layout()->indexOf(w) < 0);
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() && !label->wordWrap()) {
             const int needed = captionWidth(label, label->text());
             if (label->width() < needed)
