@@ -65,16 +65,17 @@ TF_Condicao_Pagamento_Data_Emissao::TF_Condicao_Pagamento_Data_Emissao(Form& own
     Label4 = rotulo("Label4", "  / ", 294, 139);
     dcbMesVencimento = lista("dcbMesVencimento", "desc_mes_vencimento", 312, 136,
                              {QStringLiteral("Mês Atual"), QStringLiteral("Próximo Mês")});
-    pagamento::afastaDosRotulos({Label2, Label5},
-                                {DBBox_Emissao_Inicial, Label3, DBBox_Emissao_Final, DBBox_Vencimento, Label4,
-                                 dcbMesVencimento});
+    colocaListas();
     onTranslated = [this](QObject*) { colocaListas(); };
 }
 
-// Each list as wide as its longest item, and the "a" and "/" between two lists clear of both, in
-// whatever language.
+// The lists clear of their labels, each as wide as its longest item, and the "a" and "/" between
+// two lists clear of both, in whatever language.
 void TF_Condicao_Pagamento_Data_Emissao::colocaListas()
 {
+    pagamento::afastaDosRotulos({Label2, Label5},
+                                {DBBox_Emissao_Inicial, Label3, DBBox_Emissao_Final, DBBox_Vencimento, Label4,
+                                 dcbMesVencimento});
     const auto linha = [](DBComboBox* primeira, QLabel* entre, DBComboBox* segunda) {
         for (DBComboBox* lista : {primeira, segunda}) {
             lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -86,6 +87,9 @@ void TF_Condicao_Pagamento_Data_Emissao::colocaListas()
     };
     linha(DBBox_Emissao_Inicial, Label3, DBBox_Emissao_Final);
     linha(DBBox_Vencimento, Label4, dcbMesVencimento);
+    const int direita = std::max(DBBox_Emissao_Final->geometry().right(), dcbMesVencimento->geometry().right()) + 16;
+    if (direita > width())
+        resize(direita, height());
 }
 
 TF_Condicao_Pagamento_Data_Emissao::~TF_Condicao_Pagamento_Data_Emissao()

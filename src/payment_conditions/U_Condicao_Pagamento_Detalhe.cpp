@@ -148,12 +148,12 @@ void TF_Condicao_Pagamento_Detalhe::criaCabecalho(data::DataSource& DS_Condicao_
                                 {QStringLiteral("Va&riável"), QStringLiteral("&Dia do Mês"),
                                  QStringLiteral("Dia Fixo &Conforme Período Faturamento")},
                                 {QStringLiteral("V"), QStringLiteral("F"), QStringLiteral("D")});
-    DaduriDBRadioGroup1->setGeometry(12, 60, 460, 70);
+    DaduriDBRadioGroup1->setGeometry(12, 60, 470, 70);
     DaduriDBRadioGroup1->onClick = [this](QObject* s) { DaduriDBRadioGroup1Click(s); };
     cxDBRadioGroup1 = grupo("cxDBRadioGroup1", "Tipo de Pagamento", "TIPO_CONDICAO",
                             {QStringLiteral("À Vis&ta"), QStringLiteral("A Pra&zo"), QStringLiteral("Sem &Pagamento")},
                             {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9")});
-    cxDBRadioGroup1->setGeometry(480, 60, 320, 70);
+    cxDBRadioGroup1->setGeometry(488, 60, 312, 70);
 
     b_simula = create<SpeedButton>(QStringLiteral("b_simula"), Panel2, QStringLiteral("Simular &vencimentos"),
                                    QStringLiteral("Mostra os vencimentos e valores das parcelas para uma nota"));
