@@ -85,7 +85,7 @@ void imprime(Grade* grade, const QString& tituloTela, ui::Application& applicati
 {
     Relatorio relatorio;
     relatorio.CriaRelatorio(grade);
-    relatorio.QRLabel1->setCaption(QStringLiteral("Listagem ") + tituloTela);
+    relatorio.QRLabel1->setCaption(Catalogue::tr("Listagem %1").arg(tituloTela));
     relatorio.preview(application);
 }
 
@@ -237,12 +237,17 @@ void TF_EntryGrid2::MarcaOrdem(const QString& ordem)
             grade->setSortMark(campo, direcao);
 }
 
-void TF_EntryGrid2::FormKeyPress(QObject*, QChar& Key)
+void TF_EntryGrid2::FormKeyPress(QObject* Sender, QChar& Key)
 {
-    // Enter moves to the next control whatever has the focus, grids and memos included.
+    // Enter on the list does what a double click does (opens the current record); elsewhere it
+    // moves to the next control, memos included.
     if (Key != QChar(u'\r'))
         return;
     Key = QChar();
+    if (auto* grade = qobject_cast<ui::DBGrid*>(Sender); grade && grade->onDblClick) {
+        grade->onDblClick(grade);
+        return;
+    }
     selectNextControl();
 }
 

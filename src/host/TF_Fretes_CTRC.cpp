@@ -173,8 +173,11 @@ void TF_Fretes_CTRC::buildFilters(QWidget* panel)
     row->setContentsMargins(8, 6, 8, 6);
     row->addWidget(create<ui::Label>(QStringLiteral("Label_Empresa"), panel, QStringLiteral("Empresa")));
     DBLookupComboBox1 = create<LookupComboBox>(QStringLiteral("DBLookupComboBox1"), panel);
-    DBLookupComboBox1->setMinimumWidth(260);
-    row->addWidget(DBLookupComboBox1);
+    // The company takes the room the other filters leave, in whatever language they are written.
+    DBLookupComboBox1->setMinimumWidth(160);
+    DBLookupComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DBLookupComboBox1->setMinimumContentsLength(12);
+    row->addWidget(DBLookupComboBox1, 1);
     row->addSpacing(12);
     row->addWidget(create<ui::Label>(QStringLiteral("Label_Periodo"), panel, QStringLiteral("Emissão de")));
     DaduriDateTimeEdit1 = create<DateTimeEdit>(QStringLiteral("DaduriDateTimeEdit1"), panel);
@@ -191,7 +194,6 @@ void TF_Fretes_CTRC::buildFilters(QWidget* panel)
         box->onClick = [this](QObject*) { AtualizaConsulta(); };
         row->addWidget(box);
     }
-    row->addStretch(1);
 
     DBLookupComboBox1->onChange = [this](QObject*) { AtualizaConsulta(); };
     DaduriDateTimeEdit1->onChange = [this](QObject*) { AtualizaConsulta(); };

@@ -91,6 +91,13 @@ TF_FiltroGlobal::TF_FiltroGlobal(Application& application) : Form(application)
     B_OK->onClick = [this](QObject* sender) { B_OKClick(sender); };
     B_Cancela = create<SpeedButton>(QStringLiteral("B_Cancela"), bar.toolBar, QStringLiteral("&Cancela"));
     B_Cancela->onClick = [this](QObject* sender) { B_CancelaClick(sender); };
+    // Esc leaves the dialog as Cancela does, wherever the focus is.
+    onKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers shift) {
+        if (key == Qt::Key_Escape && shift == Qt::NoModifier) {
+            key = 0;
+            B_Cancela->click();
+        }
+    };
 
     PageControl1 = create<PageControl>(QStringLiteral("PageControl1"), this);
     setAlign(PageControl1, Align::Client);

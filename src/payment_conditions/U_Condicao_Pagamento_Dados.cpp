@@ -49,6 +49,20 @@ QString mesmoDia(const char* coluna)
         .arg(QLatin1String(coluna), kUltimoDiaMes);
 }
 
+// A billing period ("16 a Último dia Mês") or due day ("25 / Mês Atual") as read, shown in the
+// language in force: its words translated, its days as they are.
+QString periodoNoIdioma(const QString& texto)
+{
+    static const QString a = QStringLiteral(" a ");
+    static const QString barra = QStringLiteral(" / ");
+    if (const qsizetype i = texto.indexOf(a); i >= 0)
+        return Catalogue::tr("%1 a %2").arg(Catalogue::translated(texto.left(i)),
+                                             Catalogue::translated(texto.mid(i + a.size())));
+    if (const qsizetype i = texto.indexOf(barra); i >= 0)
+        return Catalogue::translated(texto.left(i)) + barra + Catalogue::translated(texto.mid(i + barra.size()));
+    return Catalogue::translated(texto);
+}
+
 } // namespace
 
 QString SQLEspeciesNaoPermitidas(double sequencialCondicao)
@@ -123,7 +137,7 @@ void configuraQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, data::UpdateSq
          "       DECODE(P.DIA_VENCIMENTO, '99', '99 - último dia mês', P.DIA_VENCIMENTO) desc_dia_vencimento,",
          "       DECODE(NVL(P.MES_VENCIMENTO, 'A'), 'A', 'Mês Atual', 'Próximo Mês') desc_mes_vencimento,",
          "       CASE WHEN TO_NUMBER(P.EMISSAO_INICIAL) > 0",
-         "            THEN DECODE(P.EMISSAO_INICIAL, '99', 'Último dia Mês', P.EMISSAO_INICIAL) || ' à ' ||",
+         "            THEN DECODE(P.EMISSAO_INICIAL, '99', 'Último dia Mês', P.EMISSAO_INICIAL) || ' a ' ||",
          "                 DECODE(P.EMISSAO_FINAL, '99', 'Último dia Mês', P.EMISSAO_FINAL)",
          "            ELSE '' END desc_periodo_faturamento,",
          "       CASE WHEN TO_NUMBER(P.DIA_VENCIMENTO) > 0",
@@ -136,6 +150,8 @@ void configuraQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, data::UpdateSq
          "   AND P.Sequencial_Condicao_Pagamento = :sequencial_condicao",
          " ORDER BY P.QUANTIDADE_DIAS, P.DIA_MES, P.EMISSAO_INICIAL, P.SEQUENCIAL_PARCELA_CONDICAO"});
     Q_Parcela_Condicao.paramByName(QStringLiteral("sequencial_condicao")).setDataType(data::ParamType::Integer);
+    for (const char* coluna : {"desc_periodo_faturamento", "desc_periodo_vencimento"})
+        Q_Parcela_Condicao.fieldOptions(QLatin1String(coluna)).displayValue = periodoNoIdioma;
     Upd_Parcela_Condicao.insertSql = linhas(
         {"INSERT INTO VORNE_VEN.PARCELA_CONDICAO",
          "  (SEQUENCIAL_PARCELA_CONDICAO, SEQUENCIAL_CONDICAO_PAGAMENTO, QUANTIDADE_DIAS, PERCENTUAL, DATA,",
@@ -237,6 +253,14 @@ void configuraQ_EspecieCobrancaPermitidas(data::Query& Q_EspecieCobrancaPermitid
                      ") T"});
     Q_EspecieCobrancaPermitidas.paramByName(QStringLiteral("sequencial_condicao_pagamento"))
         .setDataType(data::ParamType::Float);
+    // The kind's word is read in Portuguese and shown in the language in force.
+    data::FieldOptions& tipo = Q_EspecieCobrancaPermitidas.fieldOptions(QStringLiteral("DESCRICAO_TIPO"));
+    tipo.displayValue = Catalogue::translated;
+    tipo.storedValues = {QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Cobrança")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Carteira")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Cheque-Pré")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "À Vista")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Cartão"))};
     UPD_EspecieCobrancaPermitidas.insertSql = linhas(
         {"INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO_ESP_COB",
          "  (ID_CONDICAO_PAGAMENTO_ESP_COB, SEQUENCIAL_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA)",

@@ -1,6 +1,9 @@
 #include "U_Condicao_Pagamento_Data_Emissao.h"
 
 #include "AparenciaCampos.h"
+
+#include <algorithm>
+
 #include "data/DataSource.h"
 #include "ui/DBEdit.h"
 #include "ui/DataControls.h"
@@ -62,9 +65,31 @@ TF_Condicao_Pagamento_Data_Emissao::TF_Condicao_Pagamento_Data_Emissao(Form& own
     Label4 = rotulo("Label4", "  / ", 294, 139);
     dcbMesVencimento = lista("dcbMesVencimento", "desc_mes_vencimento", 312, 136,
                              {QStringLiteral("Mês Atual"), QStringLiteral("Próximo Mês")});
+    colocaListas();
+    onTranslated = [this](QObject*) { colocaListas(); };
+}
+
+// The lists clear of their labels, each as wide as its longest item, and the "a" and "/" between
+// two lists clear of both, in whatever language.
+void TF_Condicao_Pagamento_Data_Emissao::colocaListas()
+{
     pagamento::afastaDosRotulos({Label2, Label5},
                                 {DBBox_Emissao_Inicial, Label3, DBBox_Emissao_Final, DBBox_Vencimento, Label4,
                                  dcbMesVencimento});
+    const auto linha = [](DBComboBox* primeira, QLabel* entre, DBComboBox* segunda) {
+        for (DBComboBox* lista : {primeira, segunda}) {
+            lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            lista->resize(std::max(150, lista->sizeHint().width()), lista->height());
+        }
+        entre->adjustSize();
+        entre->move(primeira->geometry().right() + 8, entre->y());
+        segunda->move(entre->geometry().right() + 8, segunda->y());
+    };
+    linha(DBBox_Emissao_Inicial, Label3, DBBox_Emissao_Final);
+    linha(DBBox_Vencimento, Label4, dcbMesVencimento);
+    const int direita = std::max(DBBox_Emissao_Final->geometry().right(), dcbMesVencimento->geometry().right()) + 16;
+    if (direita > width())
+        resize(direita, height());
 }
 
 TF_Condicao_Pagamento_Data_Emissao::~TF_Condicao_Pagamento_Data_Emissao()

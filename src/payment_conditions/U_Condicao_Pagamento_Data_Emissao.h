@@ -35,6 +35,9 @@ public:
 
 protected:
     void FormShow(QObject* Sender) override;
+
+private:
+    void colocaListas();
 };
 
 extern vorne::GlobalRef<TF_Condicao_Pagamento_Data_Emissao> F_Condicao_Pagamento_Data_Emissao;

@@ -142,22 +142,18 @@ void TF_Condicao_Pagamento_Detalhe::criaCabecalho(data::DataSource& DS_Condicao_
         radio->setItems(itens, valores);
         radio->setDataSource(&DS_Condicao_Pagamento);
         radio->setDataField(QLatin1String(campo));
-        // Not a tab stop: Enter and Tab pass over the header's choices.
-        radio->setFocusPolicy(Qt::NoFocus);
-        for (int i = 0; i < itens.size(); ++i)
-            radio->button(i)->setFocusPolicy(Qt::NoFocus);
         return radio;
     };
     DaduriDBRadioGroup1 = grupo("DaduriDBRadioGroup1", "Data de Pagamento", "TIPO_PAGAMENTO",
-                                {QStringLiteral("Variável"), QStringLiteral("Dia do Mês"),
-                                 QStringLiteral("Dia Fixo Conforme Período Faturamento")},
+                                {QStringLiteral("Va&riável"), QStringLiteral("&Dia do Mês"),
+                                 QStringLiteral("Dia Fixo &Conforme Período Faturamento")},
                                 {QStringLiteral("V"), QStringLiteral("F"), QStringLiteral("D")});
-    DaduriDBRadioGroup1->setGeometry(12, 60, 460, 70);
+    DaduriDBRadioGroup1->setGeometry(12, 60, 470, 70);
     DaduriDBRadioGroup1->onClick = [this](QObject* s) { DaduriDBRadioGroup1Click(s); };
     cxDBRadioGroup1 = grupo("cxDBRadioGroup1", "Tipo de Pagamento", "TIPO_CONDICAO",
-                            {QStringLiteral("À Vista"), QStringLiteral("À Prazo"), QStringLiteral("Sem Pagamento")},
+                            {QStringLiteral("À Vis&ta"), QStringLiteral("A Pra&zo"), QStringLiteral("Sem &Pagamento")},
                             {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9")});
-    cxDBRadioGroup1->setGeometry(480, 60, 320, 70);
+    cxDBRadioGroup1->setGeometry(488, 60, 312, 70);
 
     b_simula = create<SpeedButton>(QStringLiteral("b_simula"), Panel2, QStringLiteral("Simular &vencimentos"),
                                    QStringLiteral("Mostra os vencimentos e valores das parcelas para uma nota"));

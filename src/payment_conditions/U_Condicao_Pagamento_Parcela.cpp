@@ -71,6 +71,16 @@ TF_Condicao_Pagamento_Parcela::TF_Condicao_Pagamento_Parcela(Form& owner, data::
     DaduriDBRadioGroup1->setEnabled(false);
     pagamento::afastaDosRotulos({Label1, Label2, Label3, Label5},
                                 {DBEdit1, DBEdit2, DBEdit3, Label4, DaduriDBDateTimeEdit1, DaduriDBRadioGroup1});
+    onTranslated = [this](QObject*) { colocaDiasDaSemana(); };
+}
+
+// The week days' box starts clear of "Dia da Semana", however long its translation, and keeps its
+// right edge.
+void TF_Condicao_Pagamento_Parcela::colocaDiasDaSemana()
+{
+    const QRect caixa = DaduriDBRadioGroup1->geometry();
+    const int x = std::max(DBEdit1->x(), DaduriCheckBox1->geometry().right() + 10);
+    DaduriDBRadioGroup1->setGeometry(x, caixa.y(), caixa.right() - x + 1, caixa.height());
 }
 
 TF_Condicao_Pagamento_Parcela::~TF_Condicao_Pagamento_Parcela()

@@ -51,6 +51,7 @@ protected:
 
 private:
     void AtualizaParcelas();
+    void colocaDiasDaSemana();
 
     QPointer<vorne::data::DataSource> m_parcelas;
     QPointer<vorne::data::DataSource> m_condicao;

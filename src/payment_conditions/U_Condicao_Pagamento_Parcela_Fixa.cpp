@@ -49,7 +49,12 @@ TF_Condicao_Pagamento_Parcela_Fixa::TF_Condicao_Pagamento_Parcela_Fixa(Form& own
     DBEdit2->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("(0?[1-9]|[12][0-9]|3[01])?")), DBEdit2));
     DBEdit3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), DBEdit3));
-    pagamento::afastaDosRotulos({Label1, Label2, Label3, Label5}, {DBEdit1, DBEdit2, DBEdit3, DBEdit5, Label4});
+    // Again after each translation: a longer label pushes the boxes right.
+    const auto afasta = [this] {
+        pagamento::afastaDosRotulos({Label1, Label2, Label3, Label5}, {DBEdit1, DBEdit2, DBEdit3, DBEdit5, Label4});
+    };
+    afasta();
+    onTranslated = [afasta](QObject*) { afasta(); };
 }
 
 TF_Condicao_Pagamento_Parcela_Fixa::~TF_Condicao_Pagamento_Parcela_Fixa()

@@ -58,7 +58,7 @@ TF_GruposPermitidosDetalhes::TF_GruposPermitidosDetalhes(Form& owner, data::Data
         text->setFontColor(look::navy, true);
         return text;
     };
-    Label1 = rotulo("Label1", "Familia", 16, 75);
+    Label1 = rotulo("Label1", "Família", 16, 75);
     DBEdit1 = campo("DBEdit1", kCodigoFamilia, 72);
     B_familia = pesquisa("B_familia", "Pesquisa família (F3)", 72);
     DBText1 = nome("DBText1", QStringLiteral("Nome Familia"), 72);

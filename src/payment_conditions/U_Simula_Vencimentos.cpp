@@ -8,6 +8,7 @@
 #include "AparenciaCampos.h"
 #include "core/Catalogue.h"
 #include "core/FormatSettings.h"
+#include "lang/WindowTranslator.h"
 #include "ui/Application.h"
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
@@ -60,6 +61,7 @@ TF_Simula_Vencimentos::TF_Simula_Vencimentos(Form& owner) : Form(owner)
     LabelAviso = create<Label>(QStringLiteral("LabelAviso"), this);
     LabelAviso->setGeometry(16, 290, 448, 34);
     LabelAviso->setWordWrap(true);
+    LabelAviso->setProperty(lang::kTranslatedByProgram, true); // written in the language in force
     LabelAviso->setFontColor(look::navy);
     B_Fecha = create<SpeedButton>(QStringLiteral("B_Fecha"), this, QStringLiteral("&Fechar"));
     pagamento::colocaBotao(B_Fecha, 374, 328, 90, 25);
@@ -83,7 +85,7 @@ void TF_Simula_Vencimentos::B_SimulaClick(QObject*)
     texto.remove(formatSettings().thousandSeparator);
     if (!tryStrToFloat(texto, valor) || valor < 0) {
         Grade->setRowCount(0);
-        LabelAviso->setCaption(QStringLiteral("Valor inválido: informe o valor da nota, por exemplo %1.")
+        LabelAviso->setCaption(Catalogue::tr("Valor inválido: informe o valor da nota, por exemplo %1.")
                                    .arg(formatFloat(QStringLiteral(",0.00"), 1234.56)));
         return;
     }

@@ -317,7 +317,9 @@ TEST_F(EntryGrid, AWidenedColumnKeepsItsWidthOnScreenAndInTheListing)
     EXPECT_EQ(listagem.DetailBand1->items().at(1)->width(), 310);
 }
 
-TEST_F(EntryGrid, EnterMovesOnEvenFromTheGrid)
+// Enter on the list opens the current record, as a double click does (it used to move the focus
+// on, so a record could not be opened from the keyboard but with Alt+Enter); elsewhere it moves on.
+TEST_F(EntryGrid, EnterOnTheListOpensTheRecordElsewhereItMovesOn)
 {
     mostra();
     auto* busca = lista->create<ui::Edit>(QStringLiteral("E_Busca"), lista.get());
@@ -325,9 +327,20 @@ TEST_F(EntryGrid, EnterMovesOnEvenFromTheGrid)
     busca->show();
     user.focus(lista->DBGrid1);
     lista->DBGrid1->setSelectedIndex(2);
+    QString aberto;
+    user.onModal([&](Form& f) {
+        aberto = f.objectName() + u' ' + campo("DESCRICAO");
+        user.closeWith(f, ModalResult::Cancel);
+    });
     user.press(*lista, Qt::Key_Return);
-    EXPECT_EQ(lista->focusWidget(), busca);
+    EXPECT_EQ(aberto, lista->Detalhe->objectName() + u' ' + campo("DESCRICAO"));
+    EXPECT_EQ(user.pendingSteps(), 0u);
     EXPECT_EQ(lista->DBGrid1->selectedIndex(), 2) << "no column move in a list screen";
+
+    user.focus(busca);
+    user.press(*lista, Qt::Key_Return);
+    EXPECT_NE(lista->focusWidget(), busca);
+    EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join(u'\n').toStdString();
 }
 
 } // namespace

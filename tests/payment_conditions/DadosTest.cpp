@@ -105,9 +105,9 @@ TEST_F(DadosTest, InstallmentsReadWithTheirDisplayColumns)
     };
     // Ordered by the stored first day as text; the row keyed 0 is left out.
     const Linha esperadas[] = {
-        {"23", "1", "15", "25", "Mês Atual", "1 à 15", "25 / Mês Atual"},
-        {"24", "16", "99 - último dia mês", "10", "Próximo Mês", "16 à Último dia Mês", "10 / Próximo Mês"},
-        {"900", "20", "30", "99 - último dia mês", "Mês Atual", "20 à 30", "Último dia / Mês Atual"},
+        {"23", "1", "15", "25", "Mês Atual", "1 a 15", "25 / Mês Atual"},
+        {"24", "16", "99 - último dia mês", "10", "Próximo Mês", "16 a Último dia Mês", "10 / Próximo Mês"},
+        {"900", "20", "30", "99 - último dia mês", "Mês Atual", "20 a 30", "Último dia / Mês Atual"},
     };
     ASSERT_EQ(q.recordCount(), 3);
     for (const Linha& e : esperadas) {

@@ -1,7 +1,9 @@
 // The payment-condition windows in the hand-over's three languages: the Spanish and English
 // catalogues translate every text of the list, its editor and the editor's dialogs (with the
 // framework's toolbars and menus they inherit), and a language change re-translates them open.
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QMultiMap>
 #include <QPointer>
 #include <QTranslator>
 
@@ -16,10 +18,18 @@
 #include "U_Condicao_Pagamento_Entidade.h"
 #include "U_Condicao_Pagamento_Parcela.h"
 #include "U_Condicao_Pagamento_Parcela_Fixa.h"
+#include "U_Condicao_Pagamento_Dados.h"
 #include "U_GruposPermitidosDetalhes.h"
+#include "ReportPreviewForm.h"
+#include "data/DataSource.h"
+#include "data/Query.h"
+#include "data/UpdateSql.h"
 #include "lang/QtTranslations.h"
 #include "lang/WindowTranslator.h"
 #include "ui/DBGrid.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/DataControls.h"
+#include "ui/GridLocalizer.h"
 #include "ui/SpeedButton.h"
 
 using namespace vorne;
@@ -159,6 +169,132 @@ TEST_F(IdiomasTest, RuleMessagesAndTheStateLineFollowTheLanguage)
         EXPECT_EQ(pagamento::textoSituacao({true, {}}), QString::fromUtf8(c.completa)) << c.idioma;
         EXPECT_TRUE(pagamento::textoSituacao(incompleta).startsWith(QString::fromUtf8(c.prefixo))) << c.idioma;
     }
+}
+
+// The letter after a caption's '&' ("&&" is a plain '&'), lower-cased; null without one.
+QChar acelerador(const QString& texto)
+{
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto[i] != u'&')
+            continue;
+        if (texto[i + 1] != u'&')
+            return texto[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// Each choice of the editor's header can be made from the keyboard in every language: every item
+// of "Data de Pagamento" and "Tipo de Pagamento" has an accelerator that no other button shown
+// with it uses.
+TEST_F(IdiomasTest, EveryHeaderChoiceHasItsOwnAcceleratorInEveryLanguage)
+{
+    auto* editor = F_Condicao_Pagamento_Detalhe.get();
+    ASSERT_NE(editor, nullptr);
+    for (int idioma : {2, 3, 1}) {
+        mudaIdioma(idioma);
+        QMultiMap<QChar, QString> usados;
+        for (QAbstractButton* b : editor->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(editor) && !acelerador(b->text()).isNull())
+                usados.insert(acelerador(b->text()), b->text());
+        for (ui::DBRadioGroup* grupo : {editor->DaduriDBRadioGroup1, editor->cxDBRadioGroup1})
+            for (int i = 0; i < grupo->items().size(); ++i) {
+                const QString texto = grupo->button(i)->text();
+                const QChar letra = acelerador(texto);
+                EXPECT_FALSE(letra.isNull()) << idioma << ": " << texto.toStdString();
+                EXPECT_EQ(usados.count(letra), 1) << idioma << ": " << QStringList(usados.values(letra)).join(", ").toStdString();
+            }
+    }
+}
+
+// Texts the program writes or reads from the database are not left in Portuguese: the listing's
+// title, the billing periods and due days of the kind-D list, the issue-date dialog's lists, the
+// empty grid's text and the allowed charge kinds' type.
+TEST_F(IdiomasTest, WordsTheProgramWritesFollowTheLanguage)
+{
+    ui::GridLocalizer textosGrade;
+    textosGrade.loadFromText(QStringLiteral("[Languages]\n0=English\n1=Português\n[English]\n"
+                                            "sGridNoDataInfoText=<No data to display>\n[Português]\n"
+                                            "sGridNoDataInfoText=<Nenhum registro para exibir>\n"));
+    textosGrade.setLanguageIndex(1);
+    textosGrade.setActive(true);
+    data::Query parcelas;
+    data::UpdateSql upd;
+    pagamento::configuraQ_Parcela_Condicao(parcelas, upd);
+    parcelas.paramByName(QStringLiteral("sequencial_condicao")).setAsInteger(17); // QUINZ: 1-15 and 16-99
+    parcelas.open();
+    ASSERT_TRUE(parcelas.locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 24));
+    data::Query especies;
+    data::UpdateSql updEspecies;
+    pagamento::configuraQ_EspecieCobrancaPermitidas(especies, updEspecies);
+    especies.paramByName(QStringLiteral("sequencial_condicao_pagamento")).setAsInteger(17); // allows kind 1
+    especies.open();
+    ASSERT_EQ(especies.fieldByName(QStringLiteral("DESCRICAO_TIPO"))->asString(), QStringLiteral("Cobrança"));
+    auto* emissao = F_Condicao_Pagamento_Data_Emissao.get();
+    ASSERT_NE(emissao, nullptr);
+    const struct {
+        int idioma;
+        const char* titulo;
+        const char* periodo;
+        const char* vencimento;
+        const char* ultimoDia;
+        const char* mesAtual;
+        const char* semDados;
+        const char* especie;
+    } casos[] = {
+        {2, "Listado de Condiciones de Pago", "16 a Último día del Mes", "10 / Próximo Mes", "99 - último día del mes",
+         "Mes Actual", "<Ningún registro para mostrar>", "Cobranza"},
+        {3, "Payment Conditions Listing", "16 to Last Day of Month", "10 / Next Month", "99 - last day of month",
+         "Current Month", "<No records to display>", "Collection"},
+        {1, "Listagem Condições Pagamento", "16 a Último dia Mês", "10 / Próximo Mês", "99 - último dia mês",
+         "Mês Atual", "<Nenhum registro para exibir>", "Cobrança"},
+    };
+    for (const auto& c : casos) {
+        mudaIdioma(c.idioma);
+        QStringList textos;
+        user.onModal([&](ui::Form& f) {
+            for (const auto& band : static_cast<ReportPreviewForm&>(f).Preview->document().page(0))
+                for (const auto& item : band.items)
+                    textos << item.content.text;
+            user.closeWith(f, ui::ModalResult::Cancel);
+        });
+        lista->B_Print->click();
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(c.titulo))) << c.idioma << ": " << textos.join(u'|').toStdString();
+        EXPECT_EQ(parcelas.fieldByName(QStringLiteral("desc_periodo_faturamento"))->displayText(), QString::fromUtf8(c.periodo));
+        EXPECT_EQ(parcelas.fieldByName(QStringLiteral("desc_periodo_vencimento"))->displayText(), QString::fromUtf8(c.vencimento));
+        EXPECT_EQ(emissao->DBBox_Vencimento->itemText(31), QString::fromUtf8(c.ultimoDia)) << c.idioma;
+        EXPECT_EQ(emissao->dcbMesVencimento->itemText(0), QString::fromUtf8(c.mesAtual)) << c.idioma;
+        EXPECT_EQ(ui::DBGrid::noDataText(), QString::fromUtf8(c.semDados)) << c.idioma;
+        EXPECT_EQ(especies.fieldByName(QStringLiteral("DESCRICAO_TIPO"))->displayText(), QString::fromUtf8(c.especie));
+    }
+    EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join(u'\n').toStdString();
+}
+
+// A choice from a translated list stores the field's own words, which the rules read.
+TEST_F(IdiomasTest, ATranslatedListStoresTheFieldsOwnWords)
+{
+    data::Query parcelas;
+    data::UpdateSql upd;
+    pagamento::configuraQ_Parcela_Condicao(parcelas, upd);
+    parcelas.paramByName(QStringLiteral("sequencial_condicao")).setAsInteger(17);
+    parcelas.open();
+    ASSERT_TRUE(parcelas.locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 24)); // "Próximo Mês"
+    data::DataSource fonte;
+    fonte.setDataSet(&parcelas);
+    ui::DBComboBox lista;
+    lista.setDataSource(&fonte);
+    lista.setDataField(QStringLiteral("desc_mes_vencimento"));
+    lista.setItems({pagamento::kMesAtual, QStringLiteral("Próximo Mês")});
+    lista.setObjectName(QStringLiteral("dcbMesVencimento"));
+    mudaIdioma(3);
+    lang::WindowTranslator::translate(&lista);
+    EXPECT_EQ(lista.currentText(), QStringLiteral("Next Month"));
+    const int atual = lista.findText(QStringLiteral("Current Month"));
+    ASSERT_EQ(atual, 0);
+    lista.setCurrentIndex(atual);
+    emit lista.activated(atual);
+    EXPECT_EQ(parcelas.fieldByName(QStringLiteral("desc_mes_vencimento"))->asString(), pagamento::kMesAtual);
+    EXPECT_EQ(lista.currentText(), QStringLiteral("Current Month"));
 }
 
 } // namespace

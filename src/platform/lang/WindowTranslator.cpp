@@ -8,14 +8,17 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
@@ -44,17 +47,23 @@ QString sourceOf(const Text& t)
     return current;
 }
 
-// A label placed by coordinates grows with a longer translation, as a label sized to its text
-// does, instead of clipping it, and is back to its designed width with a shorter one.
+// A label or check box placed by coordinates (on a box without a layout, or beside the ones a
+// form's layout places) grows with a longer translation instead of clipping it, and is back to
+// its designed width with a shorter one.
 void fitLabel(QObject* owner)
 {
+    auto* widget = qobject_cast<QWidget*>(owner);
     auto* label = qobject_cast<QLabel*>(owner);
-    if (!label || label->wordWrap() || !label->parentWidget() || label->parentWidget()->layout())
+    const bool indicator = qobject_cast<QCheckBox*>(owner) || qobject_cast<QRadioButton*>(owner);
+    if ((!label && !indicator) || (label && label->wordWrap()) || !widget->parentWidget())
+        return;
+    if (QLayout* layout = widget->parentWidget()->layout(); layout && layout->indexOf(widget) >= 0)
         return;
     constexpr char designed[] = "vorne_designed_width";
-    if (!label->property(designed).isValid())
-        label->setProperty(designed, label->width());
-    label->resize(std::max(label->property(designed).toInt(), label->sizeHint().width()), label->height());
+    if (!widget->property(designed).isValid())
+        widget->setProperty(designed, widget->width());
+    widget->ensurePolished();
+    widget->resize(std::max(widget->property(designed).toInt(), widget->sizeHint().width()), widget->height());
 }
 
 void apply(const Text& t)

@@ -4,6 +4,7 @@
 #include "FieldLink.h"
 #include "GridLocalizer.h"
 
+#include "core/Catalogue.h"
 #include "data/DataSource.h"
 #include "data/Field.h"
 
@@ -608,9 +609,14 @@ void DBGrid::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                     GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"),
-                                                QStringLiteral("<No data to display>")));
+    painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop, noDataText());
+}
+
+QString DBGrid::noDataText()
+{
+    // The installed file holds the Portuguese text; the catalogue carries it to the others.
+    return Catalogue::translated(
+        GridLocalizer::currentText(QStringLiteral("sGridNoDataInfoText"), QStringLiteral("<No data to display>")));
 }
 
 } // namespace vorne::ui

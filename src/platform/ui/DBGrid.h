@@ -126,6 +126,9 @@ public:
     bool setTextProperty(const QString& property, const QString& value) override;
     QString textProperty(const QString& property) const override;
 
+    // What an empty grid says: the installation's grid text, in the language in force.
+    static QString noDataText();
+
     ColumnEvent onTitleClick;
     ColumnEvent onCellClick;
     NotifyEvent onDblClick;

@@ -113,16 +113,37 @@ void DBComboBox::setItems(const QStringList& items)
 {
     m_loading = true;
     clear();
-    addItems(items);
+    for (const QString& item : items)
+        addItem(item, item);
     m_loading = false;
     reload();
+}
+
+bool DBComboBox::setTextProperty(const QString& property, const QString& value)
+{
+    if (!isProperty(property, "Items"))
+        return false;
+    const QStringList captions = value.split(QLatin1Char('\n'));
+    for (int i = 0; i < count(); ++i)
+        setItemText(i, captions.value(i));
+    return true;
+}
+
+QString DBComboBox::textProperty(const QString& property) const
+{
+    if (!isProperty(property, "Items"))
+        return {};
+    QStringList captions;
+    for (int i = 0; i < count(); ++i)
+        captions << itemText(i);
+    return captions.join(QLatin1Char('\n'));
 }
 
 void DBComboBox::reload()
 {
     m_loading = true;
     data::Field* f = m_link->field();
-    setCurrentIndex(f ? findText(f->asString()) : -1);
+    setCurrentIndex(f ? findData(f->asString()) : -1);
     m_loading = false;
 }
 
@@ -133,7 +154,7 @@ void DBComboBox::chosen(int index)
     Application::dispatch(this, [&] {
         if (!m_link->edit())
             return;
-        m_link->field()->setAsString(itemText(index));
+        m_link->field()->setAsString(itemData(index).toString());
         if (onChange)
             onChange(this);
     });

@@ -64,7 +64,12 @@ public:
     QString className() const override { return QStringLiteral("TDBComboBox"); }
     void setDataSource(data::DataSource* source);
     void setDataField(const QString& fieldName);
+    // Each item stores the text it is given here; what it shows ("Items", one per line) is a
+    // window text, so a translated list still writes the field's own words.
     void setItems(const QStringList& items);
+
+    bool setTextProperty(const QString& property, const QString& value) override;
+    QString textProperty(const QString& property) const override;
 
     NotifyEvent onChange;
 

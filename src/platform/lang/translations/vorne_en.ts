@@ -192,10 +192,6 @@
         <translation>Installment Details</translation>
     </message>
     <message>
-        <source>Dia Fixo Conforme Período Faturamento</source>
-        <translation>Fixed Day by Billing Period</translation>
-    </message>
-    <message>
         <source>Dia Vencimento</source>
         <translation>Due Day</translation>
     </message>
@@ -258,10 +254,6 @@
     <message>
         <source>Exclui o registro corrente</source>
         <translation>Deletes the current record</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Family</translation>
     </message>
     <message>
         <source>Família</source>
@@ -456,10 +448,6 @@
         <translation>Monday</translation>
     </message>
     <message>
-        <source>Sem Pagamento</source>
-        <translation>No Payment</translation>
-    </message>
-    <message>
         <source>Sexta-Feira</source>
         <translation>Friday</translation>
     </message>
@@ -492,20 +480,8 @@
         <translation>VORNE ERP — reference host</translation>
     </message>
     <message>
-        <source>Variável</source>
-        <translation>Variable</translation>
-    </message>
-    <message>
         <source>a</source>
         <translation>to</translation>
-    </message>
-    <message>
-        <source>À Prazo</source>
-        <translation>On Credit</translation>
-    </message>
-    <message>
-        <source>À Vista</source>
-        <translation>Cash</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
@@ -2166,6 +2142,74 @@ Commands: \d TABLE describes the columns of a table; \q quits.
     <message>
         <source>Não foi possível conectar à fonte de dados ODBC %1: %2</source>
         <translation>Could not connect to ODBC data source %1: %2</translation>
+    </message>
+    <message>
+        <source>Va&amp;riável</source>
+        <translation>Va&amp;riable</translation>
+    </message>
+    <message>
+        <source>&amp;Dia do Mês</source>
+        <translation>Da&amp;y of the Month</translation>
+    </message>
+    <message>
+        <source>Dia Fixo &amp;Conforme Período Faturamento</source>
+        <translation>Fixed Day by &amp;Billing Period</translation>
+    </message>
+    <message>
+        <source>À Vis&amp;ta</source>
+        <translation>&amp;Cash</translation>
+    </message>
+    <message>
+        <source>A Pra&amp;zo</source>
+        <translation>On Credi&amp;t</translation>
+    </message>
+    <message>
+        <source>Sem &amp;Pagamento</source>
+        <translation>No &amp;Payment</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Último dia Mês</source>
+        <translation>Last Day of Month</translation>
+    </message>
+    <message>
+        <source>Último dia</source>
+        <translation>Last Day</translation>
+    </message>
+    <message>
+        <source>99 - último dia mês</source>
+        <translation>99 - last day of month</translation>
+    </message>
+    <message>
+        <source>Listagem %1</source>
+        <translation>%1 Listing</translation>
+    </message>
+    <message>
+        <source>&lt;Nenhum registro para exibir&gt;</source>
+        <translation>&lt;No records to display&gt;</translation>
+    </message>
+    <message>
+        <source>Valor inválido: informe o valor da nota, por exemplo %1.</source>
+        <translation>Invalid amount: enter the invoice amount, for example %1.</translation>
+    </message>
+    <message>
+        <source>Cobrança</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Carteira</source>
+        <translation>In-house</translation>
+    </message>
+    <message>
+        <source>À Vista</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Cartão</source>
+        <translation>Card</translation>
     </message>
 </context>
 </TS>

@@ -192,10 +192,6 @@
         <translation>Detalles de la Cuota</translation>
     </message>
     <message>
-        <source>Dia Fixo Conforme Período Faturamento</source>
-        <translation>Día Fijo según Período de Facturación</translation>
-    </message>
-    <message>
         <source>Dia Vencimento</source>
         <translation>Día de Vencimiento</translation>
     </message>
@@ -258,10 +254,6 @@
     <message>
         <source>Exclui o registro corrente</source>
         <translation>Elimina el registro actual</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Familia</translation>
     </message>
     <message>
         <source>Família</source>
@@ -456,10 +448,6 @@
         <translation>Lunes</translation>
     </message>
     <message>
-        <source>Sem Pagamento</source>
-        <translation>Sin Pago</translation>
-    </message>
-    <message>
         <source>Sexta-Feira</source>
         <translation>Viernes</translation>
     </message>
@@ -492,20 +480,8 @@
         <translation>VORNE ERP — host de referencia</translation>
     </message>
     <message>
-        <source>Variável</source>
-        <translation>Variable</translation>
-    </message>
-    <message>
         <source>a</source>
         <translation>a</translation>
-    </message>
-    <message>
-        <source>À Prazo</source>
-        <translation>A Plazo</translation>
-    </message>
-    <message>
-        <source>À Vista</source>
-        <translation>Al Contado</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
@@ -2166,6 +2142,74 @@ Comandos: \d TABLA describe las columnas de una tabla; \q sale.
     <message>
         <source>Não foi possível conectar à fonte de dados ODBC %1: %2</source>
         <translation>No fue posible conectar al origen de datos ODBC %1: %2</translation>
+    </message>
+    <message>
+        <source>Va&amp;riável</source>
+        <translation>Va&amp;riable</translation>
+    </message>
+    <message>
+        <source>&amp;Dia do Mês</source>
+        <translation>&amp;Día del Mes</translation>
+    </message>
+    <message>
+        <source>Dia Fixo &amp;Conforme Período Faturamento</source>
+        <translation>Día Fijo según Período de Fa&amp;cturación</translation>
+    </message>
+    <message>
+        <source>À Vis&amp;ta</source>
+        <translation>Al Con&amp;tado</translation>
+    </message>
+    <message>
+        <source>A Pra&amp;zo</source>
+        <translation>A Pla&amp;zo</translation>
+    </message>
+    <message>
+        <source>Sem &amp;Pagamento</source>
+        <translation>Sin &amp;Pago</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Último dia Mês</source>
+        <translation>Último día del Mes</translation>
+    </message>
+    <message>
+        <source>Último dia</source>
+        <translation>Último día</translation>
+    </message>
+    <message>
+        <source>99 - último dia mês</source>
+        <translation>99 - último día del mes</translation>
+    </message>
+    <message>
+        <source>Listagem %1</source>
+        <translation>Listado de %1</translation>
+    </message>
+    <message>
+        <source>&lt;Nenhum registro para exibir&gt;</source>
+        <translation>&lt;Ningún registro para mostrar&gt;</translation>
+    </message>
+    <message>
+        <source>Valor inválido: informe o valor da nota, por exemplo %1.</source>
+        <translation>Valor no válido: informe el valor de la factura, por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>Cobrança</source>
+        <translation>Cobranza</translation>
+    </message>
+    <message>
+        <source>Carteira</source>
+        <translation>Cartera</translation>
+    </message>
+    <message>
+        <source>À Vista</source>
+        <translation>Al Contado</translation>
+    </message>
+    <message>
+        <source>Cartão</source>
+        <translation>Tarjeta</translation>
     </message>
 </context>
 </TS>
