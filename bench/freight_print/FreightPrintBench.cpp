@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "ui/Dialogs.h"
 #include "ErpDatabase.h"
 #include "FreightBills.h"
 #include "FreightPrint.h"
@@ -148,8 +149,20 @@ double sqlSeconds(BenchScreen& screen, const std::vector<BillKeys>& bills, bool 
 // Bills per second of the whole run (layout, print component, ESC/P bytes and the list's reopen);
 // run_to_sql: the run's time over its SQL work alone (goal: at most 1.5); sql_ms and reopen_ms:
 // the two parts of a run that are database work, the second being the list's reopen at the end.
-void printRun(benchmark::State& state, void (*imprime)(FreightBillScreen**), bool paymentKind)
+// The run's question about cancelled bills answered as a clerk printing everything would.
+class PrintEverything : public vorne::ui::Dialogs {
+public:
+    vorne::ui::ModalResult messageBox(const QString&, vorne::ui::MessageIcon, vorne::ui::MessageButtons,
+                                      const QString&) override
+    {
+        return vorne::ui::ModalResult::Yes;
+    }
+    std::optional<QString> inputQuery(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+void printRun(benchmark::State& state, void (*imprime)(FreightBillScreen**, vorne::ui::Dialogs&), bool paymentKind)
 {
+    PrintEverything dialogs;
     Environment& env = environment();
     const std::vector<BillKeys> bills = billKeys(env.screen.fretes);
     double runSeconds = 0, sqlTotal = 0, reopenSeconds = 0;
@@ -164,7 +177,7 @@ void printRun(benchmark::State& state, void (*imprime)(FreightBillScreen**), boo
 
         env.screen.selectAll();
         timer.restart();
-        imprime(&env.reference);
+        imprime(&env.reference, dialogs);
         const QByteArray escp = print::EscPRenderer::render(env.screen.impressora.lastJob());
         const double seconds = timer.nsecsElapsed() / 1e9;
         runSeconds += seconds;
