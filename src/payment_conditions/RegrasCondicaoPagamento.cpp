@@ -36,20 +36,6 @@ qint64 chaveCondicao(const RegrasCondicaoPagamento& regras)
     return regras.condicao().fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->asInteger();
 }
 
-// Two decimals as the user's number format writes them, read back.
-double arredonda(double valor)
-{
-    double lido = 0;
-    tryStrToFloat(formatFloat(QStringLiteral("0.00"), valor), lido);
-    return lido;
-}
-
-// A sum of stored percentages at the column's scale (four decimals): the embedded engine adds
-// them as binary floats, where 33.33 + 33.33 + 33.34 is not quite 100.
-double naEscalaDaColuna(double soma)
-{
-    return std::round(soma * 10000.0) / 10000.0;
-}
 
 // A day text of an issue-date row: its number, 99 for the last day, 0 when empty or no integer.
 int diaDe(const QString& texto)
@@ -133,7 +119,8 @@ void regraPercentual(const RegrasCondicaoPagamento& regras, DataSet& ds)
                                ? campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->oldValue()
                                : campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->value();
     const double outras = totalGravado(bancoDe(ds), chaveCondicao(regras), chave.toLongLong());
-    if (arredonda(arredonda(outras) + arredonda(P)) > 100)
+    // At the column's four decimals: rounding to two would let 99,999 + 0,004 pass as 100,00.
+    if (naEscalaDaColuna(outras + P) > 100)
         recusa(regras, kMsgPorcentagemAcima);
 }
 
@@ -238,6 +225,16 @@ bool outraLinhaCom(const QString& tabela, const QString& chave, const QVariant& 
 
 } // namespace
 
+double naEscalaDaColuna(double soma)
+{
+    return std::round(soma * 10000.0) / 10000.0;
+}
+
+QString textoPercentual(double valor)
+{
+    return formatFloat(kFormatoPercentual, naEscalaDaColuna(valor)) + QStringLiteral(" %");
+}
+
 int diaValido(const QString& texto)
 {
     bool ok = false;
@@ -257,13 +254,13 @@ void Q_Parcela_CondicaoBeforeOpen(const RegrasCondicaoPagamento& regras, DataSet
 
 void Q_Parcela_CondicaoAfterOpen(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
 {
-    campo(DataSet, "PERCENTUAL")->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    campo(DataSet, "PERCENTUAL")->setDisplayFormat(kFormatoPercentual);
     campo(DataSet, "QUANTIDADE_DIAS")->setDisplayFormat(QStringLiteral("###,###,##0"));
     const QString tipo = tipoPagamento(regras);
     const bool variavel = tipo == u"V";
     QString total;
     if (variavel)
-        total = formatFloat(QStringLiteral(",0.00"), campo(DataSet, "SOMA_PERCENTUAL")->asFloat()) + QStringLiteral(" %");
+        total = textoPercentual(campo(DataSet, "SOMA_PERCENTUAL")->asFloat());
     regras.mostraTotal(variavel, total);
     if (regras.mostraSituacao) {
         const qint64 chave = chaveCondicao(regras);

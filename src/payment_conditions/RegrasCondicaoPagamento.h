@@ -145,6 +145,15 @@ void validaTotalParcelas(const RegrasCondicaoPagamento& regras, data::DataSet& Q
 // edit mode and Abort.
 void validaPorcentagem(const RegrasCondicaoPagamento& regras);
 
+// PERCENTUAL holds four decimals: shown with two at least and every one that is stored, so that
+// 33,333 never reads as 33,33.
+inline const QString kFormatoPercentual = QStringLiteral("##,###,##0.00##");
+// A sum of stored percentages at the column's scale (four decimals): binary floats add 33.33 +
+// 33.33 + 33.34 to not quite 100, and 99.999 must stay 99.999.
+double naEscalaDaColuna(double soma);
+// A percentage as the screens write it, with its stored decimals: "33,333 %".
+QString textoPercentual(double valor);
+
 // The stored total of a condition's installments (keys above 0) other than `excetoParcela`,
 // null read as 0.
 double totalPercentualGravado(qint64 sequencialCondicao, qint64 excetoParcela = 0);

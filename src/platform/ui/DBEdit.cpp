@@ -11,8 +11,45 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
 
 namespace vorne::ui {
+
+namespace {
+
+// Typing stops at the digits and decimals the column holds. Only typing that lengthens the text
+// is held back: a longer value already there can always be shortened. Whether the text is a
+// number at all is decided when it is written (writeText).
+class ColumnDigitsValidator final : public QValidator {
+public:
+    ColumnDigitsValidator(QLineEdit* edit, int precision, int scale)
+        : QValidator(edit), m_edit(edit), m_precision(precision), m_scale(scale)
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        if (input.size() <= m_edit->text().size())
+            return Acceptable;
+        QString digits = input.trimmed();
+        digits.remove(formatSettings().thousandSeparator);
+        if (digits.startsWith(u'-') || digits.startsWith(u'+'))
+            digits.remove(0, 1);
+        const qsizetype point = digits.indexOf(formatSettings().decimalSeparator);
+        const qsizetype whole = point < 0 ? digits.size() : point;
+        const qsizetype decimals = point < 0 ? 0 : digits.size() - point - 1;
+        return whole > m_precision - m_scale || decimals > m_scale ? Invalid : Acceptable;
+    }
+
+    bool sameLimits(int precision, int scale) const { return precision == m_precision && scale == m_scale; }
+
+private:
+    QLineEdit* m_edit;
+    int m_precision;
+    int m_scale;
+};
+
+} // namespace
 
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), m_link(new FieldLink(this))
 {
@@ -93,11 +130,32 @@ void DBEdit::writeText(data::Field& field, const QString& text)
     field.setAsString(text);
 }
 
+void DBEdit::limitToColumn(const data::Field* f, const QString& shown)
+{
+    const bool text = f && f->isString() && f->size() > 0;
+    // A longer text stored already is shown whole, never cut by the limit.
+    if (text)
+        setMaxLength(std::max(f->size(), int(shown.size())));
+    else if (inputMask().isEmpty())
+        setMaxLength(32767);
+    const bool digits = f && f->isNumeric() && f->precision() > f->scale();
+    auto* current = dynamic_cast<const ColumnDigitsValidator*>(validator());
+    if (!digits) {
+        if (current)
+            setValidator(nullptr);
+        return;
+    }
+    if (!current || !current->sameLimits(f->precision(), f->scale()))
+        setValidator(new ColumnDigitsValidator(this, f->precision(), f->scale())); // owned by this edit
+}
+
 void DBEdit::reload()
 {
     m_loading = true;
     data::Field* f = field();
-    setText(f ? textOfField(*f) : QString());
+    const QString shown = f ? textOfField(*f) : QString();
+    limitToColumn(f, shown);
+    setText(shown);
     m_loading = false;
     m_modified = false;
 }

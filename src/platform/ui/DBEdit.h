@@ -55,6 +55,9 @@ protected:
     void reload();
 
 private:
+    // Typing limited to what the field's column holds: length of a text, digits and decimals of
+    // a number.
+    void limitToColumn(const data::Field* f, const QString& shown);
     bool editKey(const QKeyEvent* event) const;
 
     FieldLink* m_link; // child object
