@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SharedServices.h"
+#include "SimulaVencimentos.h"
 #include "SituacaoCondicao.h"
 #include "U_Condicao_Pagamento_Dados.h"
 #include "core/Catalogue.h"
@@ -186,6 +187,19 @@ void regraDias(const RegrasCondicaoPagamento& regras, DataSet& ds)
         recusa(regras, Catalogue::translated(kMsgPeriodoInvertido).arg(inicial, final_));
 }
 
+void regraTipoCondicao(const RegrasCondicaoPagamento& regras, DataSet& ds)
+{
+    RegraVencimento parcela;
+    parcela.quantidadeDias = int(campo(ds, "QUANTIDADE_DIAS")->asInteger());
+    if (!campo(ds, "DATA")->isNull())
+        parcela.data = campo(ds, "DATA")->asDateTime().date();
+    parcela.diaSemana = int(campo(ds, "DIA_SEMANA")->asInteger());
+    const QString recusada = contradicaoTipoCondicao(
+        tipoPagamento(regras), regras.condicao().fieldByName(QStringLiteral("TIPO_CONDICAO"))->asFloat(), parcela);
+    if (!recusada.isEmpty())
+        recusa(regras, recusada);
+}
+
 void regraPeriodoSobreposto(const RegrasCondicaoPagamento& regras, DataSet& ds)
 {
     data::Query q;
@@ -224,6 +238,30 @@ bool outraLinhaCom(const QString& tabela, const QString& chave, const QVariant& 
 }
 
 } // namespace
+
+QString contradicaoTipoCondicao(const QString& tipoPagamento, double tipoCondicao, const RegraVencimento& parcela)
+{
+    if (tipoCondicao == 9)
+        return Catalogue::translated(kMsgSemPagamentoComParcelas);
+    if (tipoCondicao == 0 && tipoPagamento == u"V"
+        && (parcela.quantidadeDias != 0 || parcela.data.isValid() || parcela.diaSemana != 0))
+        return Catalogue::translated(kMsgAVistaComPrazo);
+    return {};
+}
+
+QString contradicaoCondicaoGravada(const DataSet& condicao)
+{
+    const Field* tipoCondicao = condicao.fieldByName(QStringLiteral("TIPO_CONDICAO"));
+    // A condition that keeps its payment type is judged by its installments as they are saved.
+    if (condicao.state() != DataSetState::Edit || mesmoValor(tipoCondicao->oldValue(), tipoCondicao->value()))
+        return {};
+    const QString tipo = condicao.fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString();
+    for (const RegraVencimento& parcela :
+         regrasDeVencimento(condicao.fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->asInteger()))
+        if (QString recusada = contradicaoTipoCondicao(tipo, tipoCondicao->asFloat(), parcela); !recusada.isEmpty())
+            return recusada;
+    return {};
+}
 
 double naEscalaDaColuna(double soma)
 {
@@ -293,6 +331,7 @@ void Q_Parcela_CondicaoBeforePost(const RegrasCondicaoPagamento& regras, DataSet
     textosDosDias(DataSet);
     letraDoMes(regras, DataSet);
     regraDias(regras, DataSet);
+    regraTipoCondicao(regras, DataSet);
     if (!validaVencimento(regras, DataSet))
         abortSilently();
     regraPeriodoSobreposto(regras, DataSet);

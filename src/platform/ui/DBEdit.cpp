@@ -132,13 +132,19 @@ void DBEdit::writeText(data::Field& field, const QString& text)
 
 void DBEdit::limitToColumn(const data::Field* f, const QString& shown)
 {
+    constexpr int kNoLimit = 32767; // QLineEdit's own
     const bool text = f && f->isString() && f->size() > 0;
-    // A longer text stored already is shown whole, never cut by the limit.
-    if (text)
-        setMaxLength(std::max(f->size(), int(shown.size())));
-    else if (inputMask().isEmpty())
-        setMaxLength(32767);
+    // A longer text stored already is shown whole, never cut by the limit; a limit the screen set
+    // itself, or an input mask, stays.
+    const int limit = text ? std::max(f->size(), int(shown.size())) : kNoLimit;
+    if (inputMask().isEmpty() && (maxLength() == kNoLimit || maxLength() == m_columnLimit)) {
+        setMaxLength(limit);
+        m_columnLimit = limit;
+    }
     const bool digits = f && f->isNumeric() && f->precision() > f->scale();
+    // A validator the screen set itself says more than the column (a day from 1 to 31): it stays.
+    if (validator() && !dynamic_cast<const ColumnDigitsValidator*>(validator()))
+        return;
     auto* current = dynamic_cast<const ColumnDigitsValidator*>(validator());
     if (!digits) {
         if (current)

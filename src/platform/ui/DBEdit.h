@@ -64,6 +64,7 @@ private:
     bool m_modified = false;
     bool m_readOnly = false;
     bool m_loading = false;
+    int m_columnLimit = 0; // the length limit limitToColumn set last
 };
 
 // Masked date input "dd/mm/yyyy" without a time part; a blank date is null.
