@@ -37,7 +37,6 @@ qint64 chaveCondicao(const RegrasCondicaoPagamento& regras)
     return regras.condicao().fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->asInteger();
 }
 
-
 // A day text of an issue-date row: its number, 99 for the last day, 0 when empty or no integer.
 int diaDe(const QString& texto)
 {

@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
+#include <algorithm>
 
 namespace vorne::ui {
 
@@ -141,18 +142,20 @@ void DBEdit::limitToColumn(const data::Field* f, const QString& shown)
         setMaxLength(limit);
         m_columnLimit = limit;
     }
-    const bool digits = f && f->isNumeric() && f->precision() > f->scale();
     // A validator the screen set itself says more than the column (a day from 1 to 31): it stays.
-    if (validator() && !dynamic_cast<const ColumnDigitsValidator*>(validator()))
+    if (validator() && validator() != m_columnValidator)
         return;
-    auto* current = dynamic_cast<const ColumnDigitsValidator*>(validator());
-    if (!digits) {
-        if (current)
-            setValidator(nullptr);
+    const bool digits = f && f->isNumeric() && f->precision() > f->scale();
+    const auto* current = static_cast<const ColumnDigitsValidator*>(m_columnValidator);
+    if (digits && current && current->sameLimits(f->precision(), f->scale()))
         return;
+    setValidator(nullptr);
+    delete m_columnValidator;
+    m_columnValidator = nullptr;
+    if (digits) {
+        m_columnValidator = new ColumnDigitsValidator(this, f->precision(), f->scale()); // child of this edit
+        setValidator(m_columnValidator);
     }
-    if (!current || !current->sameLimits(f->precision(), f->scale()))
-        setValidator(new ColumnDigitsValidator(this, f->precision(), f->scale())); // owned by this edit
 }
 
 void DBEdit::reload()

@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+class QValidator;
+
 namespace vorne::data {
 class DataSource;
 class Field;
@@ -64,7 +66,8 @@ private:
     bool m_modified = false;
     bool m_readOnly = false;
     bool m_loading = false;
-    int m_columnLimit = 0; // the length limit limitToColumn set last
+    int m_columnLimit = 0;                   // the length limit limitToColumn set last
+    QValidator* m_columnValidator = nullptr; // child object: the validator limitToColumn set
 };
 
 // Masked date input "dd/mm/yyyy" without a time part; a blank date is null.

@@ -4,8 +4,8 @@
 #include <sqlite3.h>
 
 #include "drivers/sqlite/OracleFunctions.h"
-#include "drivers/sqlite/SqliteDateText.h"
 #include "drivers/sqlite/SqliteColumnGuards.h"
+#include "drivers/sqlite/SqliteDateText.h"
 #include "drivers/sqlite/SqliteErrors.h"
 #include "drivers/sqlite/SqliteStatement.h"
 #include "drivers/sqlite/SqliteValues.h"
