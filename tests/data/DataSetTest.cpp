@@ -2,6 +2,7 @@
 
 #include "TestDb.h"
 #include "core/Exception.h"
+#include "core/FormatSettings.h"
 #include "data/DataSource.h"
 
 using namespace vorne;
@@ -354,6 +355,9 @@ TEST(DataSet, FieldSettingsStayPutWhenMoreNamesAreAdded)
 
 TEST(DataSet, PostRefusesByNameWhatTheColumnCannotHoldAndKeepsWhatWasStored)
 {
+    const FormatSettings antes = formatSettings();
+    formatSettings().decimalSeparator = u',';
+    formatSettings().thousandSeparator = u'.';
     TestDb t;
     // A row stored before the limits were kept: saving another field of it still works.
     t.connection->exec("UPDATE ITEM SET NAME = '" + QString(40, u'x') + "' WHERE ID = 3");
@@ -394,4 +398,5 @@ TEST(DataSet, PostRefusesByNameWhatTheColumnCannotHoldAndKeepsWhatWasStored)
     q->edit();
     q->fieldByName("PRICE")->setAsFloat(1);
     EXPECT_NO_THROW(q->post());
+    formatSettings() = antes;
 }

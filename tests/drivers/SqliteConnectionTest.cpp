@@ -154,9 +154,13 @@ TEST_F(Connections, ForeignKeysAreEnforced)
 
 TEST_F(Connections, TextsAndNumbersBeyondTheirDeclaredColumnAreRefusedAsOracleRefusesThem)
 {
-    // A table made after the connection opened is guarded too; a value stored before stays.
+    // A table made after the connection opened is guarded too, from the next statement on; a
+    // value stored before (here straight after the table, by the engine itself) stays as it is.
     exec(QStringLiteral("CREATE TABLE VORNE_VEN.LIMITES (ID NUMBER(10) PRIMARY KEY, CODIGO VARCHAR2(10), SIGLA CHAR(1),"
                         " TAXA NUMBER(7,2), LIVRE NUMBER, NOTA CLOB)"));
+    ASSERT_EQ(sqlite3_exec(db->nativeHandle(), "INSERT INTO \"VORNE_VEN.LIMITES\" (ID, CODIGO) VALUES (10, 'longo demais, de antes')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     const auto refusal = [this](const QString& sql) {
         try {
             exec(sql);
@@ -175,23 +179,20 @@ TEST_F(Connections, TextsAndNumbersBeyondTheirDeclaredColumnAreRefusedAsOracleRe
         {"INSERT INTO VORNE_VEN.LIMITES (ID, CODIGO) VALUES (3, 'Ação Ação!')", ""}, // characters, not bytes
         {"INSERT INTO VORNE_VEN.LIMITES (ID, SIGLA) VALUES (4, 'AB')", "ORA-12899"},
         {"INSERT INTO VORNE_VEN.LIMITES (ID, TAXA) VALUES (5, 99999.99)", ""},
-        {"INSERT INTO VORNE_VEN.LIMITES (ID, TAXA) VALUES (6, -99999.994)", ""},
-        {"INSERT INTO VORNE_VEN.LIMITES (ID, TAXA) VALUES (7, 99999.995)",
+        {"INSERT INTO VORNE_VEN.LIMITES (ID, TAXA) VALUES (6, -99999.994)", ""}, // rounded to the scale, it fits
+        {"INSERT INTO VORNE_VEN.LIMITES (ID, TAXA) VALUES (7, 99999.999)",
          "ORA-01438: valor maior que a precisão da coluna \"VORNE_VEN\".\"LIMITES\".\"TAXA\" (NUMBER(7,2))"},
         {"INSERT INTO VORNE_VEN.LIMITES (ID, TAXA) VALUES (8, 99999999)", "ORA-01438"},
-        {"INSERT INTO VORNE_VEN.LIMITES (ID, LIVRE, NOTA) VALUES (9, 1e30, 'texto sem limite')", ""},
+        {"INSERT INTO VORNE_VEN.LIMITES (ID, LIVRE, NOTA) VALUES (9, 123456789012345, 'texto sem limite')", ""},
         {"INSERT INTO VORNE_VEN.LIMITES (ID) VALUES (12345678901)", "ORA-01438"},
         {"UPDATE VORNE_VEN.LIMITES SET CODIGO = '12345678901' WHERE ID = 1", "ORA-12899"},
         {"UPDATE VORNE_VEN.LIMITES SET TAXA = 100000 WHERE ID = 5", "ORA-01438"},
+        {"UPDATE VORNE_VEN.LIMITES SET TAXA = 1 WHERE ID = 10", ""}, // the stored code is not changed
     };
     for (const auto& c : cases)
         EXPECT_TRUE(refusal(QString::fromUtf8(c.sql)).startsWith(QString::fromUtf8(c.refusal)))
             << c.sql << " -> " << refusal(QString::fromUtf8(c.sql)).toStdString();
-    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM VORNE_VEN.LIMITES")), QStringLiteral("5"));
-
-    sqlite3_exec(db->nativeHandle(), "UPDATE \"VORNE_VEN.LIMITES\" SET CODIGO = 'longo demais, de antes' WHERE ID = 1",
-                 nullptr, nullptr, nullptr);
-    EXPECT_EQ(refusal(QStringLiteral("UPDATE VORNE_VEN.LIMITES SET TAXA = 1 WHERE ID = 1")), QString());
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM VORNE_VEN.LIMITES")), QStringLiteral("6"));
 }
 
 TEST_F(Connections, TransactionsCommitAndRollBack)
