@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "TestDb.h"
 #include "core/Exception.h"
@@ -359,8 +360,13 @@ TEST(DataSet, PostRefusesByNameWhatTheColumnCannotHoldAndKeepsWhatWasStored)
     formatSettings().decimalSeparator = u',';
     formatSettings().thousandSeparator = u'.';
     TestDb t;
-    // A row stored before the limits were kept: saving another field of it still works.
-    t.connection->exec("UPDATE ITEM SET NAME = '" + QString(40, u'x') + "' WHERE ID = 3");
+    // A row stored before the limits were kept (written by the bare engine): saving another
+    // field of it still works.
+    sqlite3* engine = nullptr;
+    ASSERT_EQ(sqlite3_open(t.dir.filePath("t.db").toUtf8().constData(), &engine), SQLITE_OK);
+    const QByteArray legado = "UPDATE ITEM SET NAME = '" + QByteArray(40, 'x') + "' WHERE ID = 3";
+    EXPECT_EQ(sqlite3_exec(engine, legado.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(engine);
     auto q = t.editable();
     q->open();
     EXPECT_EQ(q->fieldByName("PRICE")->precision(), 12);

@@ -154,8 +154,8 @@ TEST_F(Connections, ForeignKeysAreEnforced)
 
 TEST_F(Connections, TextsAndNumbersBeyondTheirDeclaredColumnAreRefusedAsOracleRefusesThem)
 {
-    // A table made after the connection opened is guarded too, from the next statement on; a
-    // value stored before (here straight after the table, by the engine itself) stays as it is.
+    // A table made after the connection opened is guarded too, from its next statement on; a
+    // value stored before (here by the engine itself, straight after the table) stays as it is.
     exec(QStringLiteral("CREATE TABLE VORNE_VEN.LIMITES (ID NUMBER(10) PRIMARY KEY, CODIGO VARCHAR2(10), SIGLA CHAR(1),"
                         " TAXA NUMBER(7,2), LIVRE NUMBER, NOTA CLOB)"));
     ASSERT_EQ(sqlite3_exec(db->nativeHandle(), "INSERT INTO \"VORNE_VEN.LIMITES\" (ID, CODIGO) VALUES (10, 'longo demais, de antes')",
@@ -189,9 +189,11 @@ TEST_F(Connections, TextsAndNumbersBeyondTheirDeclaredColumnAreRefusedAsOracleRe
         {"UPDATE VORNE_VEN.LIMITES SET TAXA = 100000 WHERE ID = 5", "ORA-01438"},
         {"UPDATE VORNE_VEN.LIMITES SET TAXA = 1 WHERE ID = 10", ""}, // the stored code is not changed
     };
-    for (const auto& c : cases)
-        EXPECT_TRUE(refusal(QString::fromUtf8(c.sql)).startsWith(QString::fromUtf8(c.refusal)))
-            << c.sql << " -> " << refusal(QString::fromUtf8(c.sql)).toStdString();
+    for (const auto& c : cases) {
+        const QString got = refusal(QString::fromUtf8(c.sql));
+        const QString expected = QString::fromUtf8(c.refusal);
+        EXPECT_TRUE(expected.isEmpty() ? got.isEmpty() : got.startsWith(expected)) << c.sql << " -> " << got.toStdString();
+    }
     EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM VORNE_VEN.LIMITES")), QStringLiteral("6"));
 }
 
