@@ -24,13 +24,15 @@ namespace {
 class ColumnDigitsValidator final : public QValidator {
 public:
     ColumnDigitsValidator(QLineEdit* edit, int precision, int scale)
-        : QValidator(edit), m_edit(edit), m_precision(precision), m_scale(scale)
+        : QValidator(edit), m_shown(edit->text().size()), m_precision(precision), m_scale(scale)
     {
+        // The edit reports a change only once it is accepted: its length is the one typing starts from.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_shown = text.size(); });
     }
 
     State validate(QString& input, int&) const override
     {
-        if (input.size() <= m_edit->text().size())
+        if (input.size() <= m_shown)
             return Acceptable;
         QString digits = input.trimmed();
         digits.remove(formatSettings().thousandSeparator);
@@ -45,7 +47,7 @@ public:
     bool sameLimits(int precision, int scale) const { return precision == m_precision && scale == m_scale; }
 
 private:
-    QLineEdit* m_edit;
+    qsizetype m_shown;
     int m_precision;
     int m_scale;
 };
