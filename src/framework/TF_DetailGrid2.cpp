@@ -411,27 +411,32 @@ void TF_DetailGrid2::DesbloqueiaControles()
     m_savedObjectsCount = 0;
 }
 
-void TF_DetailGrid2::FormClose(QObject*, CloseAction& Action)
+bool TF_DetailGrid2::GravaAlteracoes()
 {
     if (!MainTable || NO_Update || !MainTable->cachedUpdates())
-        return;
+        return true;
     // Text typed into the focused edit counts as a change too.
     if (auto* edit = qobject_cast<ui::DBEdit*>(focusWidget()))
         edit->updateRecord();
     if (!MainTable->updatesPending() && !library::RegistroAlterado(MainTable))
-        return;
+        return true;
     switch (application().dialogs().messageBox(Catalogue::tr("Dados alterados. Deseja gravar o registro?"),
                                                ui::MessageIcon::Confirmation, ui::MessageButtons::YesNoCancel)) {
     case ui::ModalResult::Yes:
         Grava();
-        break;
+        return true;
     case ui::ModalResult::No:
         Cancela();
-        break;
+        return true;
     default:
-        Action = CloseAction::None;
-        break;
+        return false;
     }
+}
+
+void TF_DetailGrid2::FormClose(QObject*, CloseAction& Action)
+{
+    if (!GravaAlteracoes())
+        Action = CloseAction::None;
 }
 
 void TF_DetailGrid2::FormKeyPress(QObject*, QChar& Key)
@@ -442,7 +447,9 @@ void TF_DetailGrid2::FormKeyPress(QObject*, QChar& Key)
 
 void TF_DetailGrid2::B_NovoClick(QObject* Sender)
 {
-    Grava();
+    // A typed change is never saved, nor lost, without the question closing asks.
+    if (!GravaAlteracoes())
+        return;
     Novo();
     if (onShow)
         onShow(Sender);

@@ -70,6 +70,9 @@ public:
     void Altera();        // edit mode
     virtual void Grava(); // saves in a transaction
     void Cancela();       // discards MainTable's cached updates
+    // Before the record is left (closing, New): when it holds changes, asks "Dados alterados.
+    // Deseja gravar o registro?"; Yes saves, No discards. False when the user cancels and stays.
+    bool GravaAlteracoes();
     // Runs the focused data edit's exit handler once, with its typed text already in the field.
     void ExecutaOnExit();
     // How the delete question names the current row of `MTable`: the titles and values of the

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SharedServices.h"
+#include "SimulaVencimentos.h"
 #include "SituacaoCondicao.h"
 #include "U_Condicao_Pagamento_Dados.h"
 #include "core/Catalogue.h"
@@ -34,21 +35,6 @@ Field* campo(const DataSet& ds, const char* nome)
 qint64 chaveCondicao(const RegrasCondicaoPagamento& regras)
 {
     return regras.condicao().fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->asInteger();
-}
-
-// Two decimals as the user's number format writes them, read back.
-double arredonda(double valor)
-{
-    double lido = 0;
-    tryStrToFloat(formatFloat(QStringLiteral("0.00"), valor), lido);
-    return lido;
-}
-
-// A sum of stored percentages at the column's scale (four decimals): the embedded engine adds
-// them as binary floats, where 33.33 + 33.33 + 33.34 is not quite 100.
-double naEscalaDaColuna(double soma)
-{
-    return std::round(soma * 10000.0) / 10000.0;
 }
 
 // A day text of an issue-date row: its number, 99 for the last day, 0 when empty or no integer.
@@ -133,7 +119,8 @@ void regraPercentual(const RegrasCondicaoPagamento& regras, DataSet& ds)
                                ? campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->oldValue()
                                : campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->value();
     const double outras = totalGravado(bancoDe(ds), chaveCondicao(regras), chave.toLongLong());
-    if (arredonda(arredonda(outras) + arredonda(P)) > 100)
+    // At the column's four decimals: rounding to two would let 99,999 + 0,004 pass as 100,00.
+    if (naEscalaDaColuna(outras + P) > 100)
         recusa(regras, kMsgPorcentagemAcima);
 }
 
@@ -199,6 +186,19 @@ void regraDias(const RegrasCondicaoPagamento& regras, DataSet& ds)
         recusa(regras, Catalogue::translated(kMsgPeriodoInvertido).arg(inicial, final_));
 }
 
+void regraTipoCondicao(const RegrasCondicaoPagamento& regras, DataSet& ds)
+{
+    RegraVencimento parcela;
+    parcela.quantidadeDias = int(campo(ds, "QUANTIDADE_DIAS")->asInteger());
+    if (!campo(ds, "DATA")->isNull())
+        parcela.data = campo(ds, "DATA")->asDateTime().date();
+    parcela.diaSemana = int(campo(ds, "DIA_SEMANA")->asInteger());
+    const QString recusada = contradicaoTipoCondicao(
+        tipoPagamento(regras), regras.condicao().fieldByName(QStringLiteral("TIPO_CONDICAO"))->asFloat(), parcela);
+    if (!recusada.isEmpty())
+        recusa(regras, recusada);
+}
+
 void regraPeriodoSobreposto(const RegrasCondicaoPagamento& regras, DataSet& ds)
 {
     data::Query q;
@@ -238,6 +238,40 @@ bool outraLinhaCom(const QString& tabela, const QString& chave, const QVariant& 
 
 } // namespace
 
+QString contradicaoTipoCondicao(const QString& tipoPagamento, double tipoCondicao, const RegraVencimento& parcela)
+{
+    if (tipoCondicao == 9)
+        return Catalogue::translated(kMsgSemPagamentoComParcelas);
+    if (tipoCondicao == 0 && tipoPagamento == u"V"
+        && (parcela.quantidadeDias != 0 || parcela.data.isValid() || parcela.diaSemana != 0))
+        return Catalogue::translated(kMsgAVistaComPrazo);
+    return {};
+}
+
+QString contradicaoCondicaoGravada(const DataSet& condicao)
+{
+    const Field* tipoCondicao = condicao.fieldByName(QStringLiteral("TIPO_CONDICAO"));
+    // A condition that keeps its payment type is judged by its installments as they are saved.
+    if (condicao.state() != DataSetState::Edit || mesmoValor(tipoCondicao->oldValue(), tipoCondicao->value()))
+        return {};
+    const QString tipo = condicao.fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString();
+    for (const RegraVencimento& parcela :
+         regrasDeVencimento(condicao.fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->asInteger()))
+        if (QString recusada = contradicaoTipoCondicao(tipo, tipoCondicao->asFloat(), parcela); !recusada.isEmpty())
+            return recusada;
+    return {};
+}
+
+double naEscalaDaColuna(double soma)
+{
+    return std::round(soma * 10000.0) / 10000.0;
+}
+
+QString textoPercentual(double valor)
+{
+    return formatFloat(kFormatoPercentual, naEscalaDaColuna(valor)) + QStringLiteral(" %");
+}
+
 int diaValido(const QString& texto)
 {
     bool ok = false;
@@ -257,13 +291,13 @@ void Q_Parcela_CondicaoBeforeOpen(const RegrasCondicaoPagamento& regras, DataSet
 
 void Q_Parcela_CondicaoAfterOpen(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
 {
-    campo(DataSet, "PERCENTUAL")->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    campo(DataSet, "PERCENTUAL")->setDisplayFormat(kFormatoPercentual);
     campo(DataSet, "QUANTIDADE_DIAS")->setDisplayFormat(QStringLiteral("###,###,##0"));
     const QString tipo = tipoPagamento(regras);
     const bool variavel = tipo == u"V";
     QString total;
     if (variavel)
-        total = formatFloat(QStringLiteral(",0.00"), campo(DataSet, "SOMA_PERCENTUAL")->asFloat()) + QStringLiteral(" %");
+        total = textoPercentual(campo(DataSet, "SOMA_PERCENTUAL")->asFloat());
     regras.mostraTotal(variavel, total);
     if (regras.mostraSituacao) {
         const qint64 chave = chaveCondicao(regras);
@@ -296,6 +330,7 @@ void Q_Parcela_CondicaoBeforePost(const RegrasCondicaoPagamento& regras, DataSet
     textosDosDias(DataSet);
     letraDoMes(regras, DataSet);
     regraDias(regras, DataSet);
+    regraTipoCondicao(regras, DataSet);
     if (!validaVencimento(regras, DataSet))
         abortSilently();
     regraPeriodoSobreposto(regras, DataSet);

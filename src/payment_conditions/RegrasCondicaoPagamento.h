@@ -42,6 +42,8 @@ class Application;
 
 namespace vorne::pagamento {
 
+struct RegraVencimento;
+
 struct RegrasCondicaoPagamento {
     // Shows the messages (the editor's application()).
     ui::Application* aplicacao = nullptr;
@@ -115,6 +117,12 @@ inline const QString kMsgEntidadeInexistente =
     QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Tipo de Entidade \"%1\" não cadastrado! Por favor verifique."));
 inline const QString kMsgEntidadeRepetida =
     QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Este Tipo de Entidade já é permitido nesta condição! Por favor verifique."));
+inline const QString kMsgAVistaComPrazo = QStringLiteral(QT_TRANSLATE_NOOP("VORNE",
+    "Operação não permitida! Numa condição à vista a parcela vence na emissão: 0 dias, sem data e sem dia da semana. "
+    "Para vender a prazo, mude o Tipo de Pagamento. Por favor verifique."));
+inline const QString kMsgSemPagamentoComParcelas = QStringLiteral(QT_TRANSLATE_NOOP("VORNE",
+    "Operação não permitida! Uma condição sem pagamento não tem parcelas. Exclua as parcelas ou mude o Tipo de "
+    "Pagamento. Por favor verifique."));
 inline const QString kMsgGrupoRepetido =
     QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Este Grupo já é permitido nesta condição! Por favor verifique."));
 
@@ -144,6 +152,23 @@ void validaTotalParcelas(const RegrasCondicaoPagamento& regras, data::DataSet& Q
 // The stored installments must total exactly 100; otherwise the message, the condition back in
 // edit mode and Abort.
 void validaPorcentagem(const RegrasCondicaoPagamento& regras);
+
+// What the condition's payment type (TIPO_CONDICAO) allows of an installment: "Sem Pagamento"
+// (9) none at all; a variable (V) "À Vista" (0) only one due on the issue day. The refusal, or
+// empty. Fixed-day conditions are "À Vista" by default and are left as they are.
+QString contradicaoTipoCondicao(const QString& tipoPagamento, double tipoCondicao, const RegraVencimento& parcela);
+// The same for the condition row `condicao` against its stored installments, when its payment
+// type is being changed (the list's before-post); empty when nothing contradicts it.
+QString contradicaoCondicaoGravada(const data::DataSet& condicao);
+
+// PERCENTUAL holds four decimals: shown with two at least and every one that is stored, so that
+// 33,333 never reads as 33,33.
+inline const QString kFormatoPercentual = QStringLiteral("##,###,##0.00##");
+// A sum of stored percentages at the column's scale (four decimals): binary floats add 33.33 +
+// 33.33 + 33.34 to not quite 100, and 99.999 must stay 99.999.
+double naEscalaDaColuna(double soma);
+// A percentage as the screens write it, with its stored decimals: "33,333 %".
+QString textoPercentual(double valor);
 
 // The stored total of a condition's installments (keys above 0) other than `excetoParcela`,
 // null read as 0.

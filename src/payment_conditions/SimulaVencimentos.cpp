@@ -56,11 +56,6 @@ int fimDoPeriodo(const QString& texto, const QDate& mes)
     return std::min(diaValido(texto), mes.daysInMonth());
 }
 
-QString percentualTexto(double valor)
-{
-    return formatFloat(QStringLiteral(",0.00"), valor) + QStringLiteral(" %");
-}
-
 } // namespace
 
 Simulacao simulaVencimentos(const QString& tipoPagamento, const QList<RegraVencimento>& regras,
@@ -92,6 +87,16 @@ Simulacao simulaVencimentos(const QString& tipoPagamento, const QList<RegraVenci
         return s;
     }
 
+    // A fixed date before the issue cannot be when this invoice falls due: the condition does not
+    // serve it, as a billing period that does not hold the issue day does not.
+    if (tipoPagamento == u"V")
+        for (const RegraVencimento& r : regras)
+            if (r.data.isValid() && r.data < emissao) {
+                s.aviso = Catalogue::tr("A parcela com data fixa %1 vence antes da emissão (%2): a condição não vale "
+                                        "para esta data de emissão.")
+                              .arg(r.data.toString(QStringLiteral("dd/MM/yyyy")), emissao.toString(QStringLiteral("dd/MM/yyyy")));
+                return s;
+            }
     double total = 0;
     for (const RegraVencimento& r : regras) {
         const QDate data = tipoPagamento == u"V" ? vencimentoVariavel(r, emissao) : vencimentoDiaFixo(r, emissao);
@@ -100,8 +105,10 @@ Simulacao simulaVencimentos(const QString& tipoPagamento, const QList<RegraVenci
     }
     std::stable_sort(s.vencimentos.begin(), s.vencimentos.end(),
                      [](const Vencimento& a, const Vencimento& b) { return a.data < b.data; });
-    // What the installments must add up to: the amount itself when they total 100 %.
-    const qint64 alvo = std::llround(static_cast<long double>(centavos) * total / 100.0L);
+    // What the installments must add up to: the amount itself when they total 100 % at the
+    // column's four decimals; otherwise their share of it, and the warning says why.
+    total = naEscalaDaColuna(total);
+    const qint64 alvo = total == 100 ? centavos : std::llround(static_cast<long double>(centavos) * total / 100.0L);
     qint64 distribuido = 0;
     for (int i = 0; i < s.vencimentos.size(); ++i) {
         Vencimento& v = s.vencimentos[i];
@@ -111,8 +118,8 @@ Simulacao simulaVencimentos(const QString& tipoPagamento, const QList<RegraVenci
                          : alvo - distribuido;
         distribuido += v.centavos;
     }
-    if (std::round(total * 100) != 10000)
-        s.aviso = Catalogue::tr("As parcelas somam %1: os valores não completam o total.").arg(percentualTexto(total));
+    if (total != 100)
+        s.aviso = Catalogue::tr("As parcelas somam %1: os valores não completam o total.").arg(textoPercentual(total));
     return s;
 }
 

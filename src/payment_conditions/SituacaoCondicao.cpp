@@ -1,7 +1,5 @@
 #include "SituacaoCondicao.h"
 
-#include <cmath>
-
 #include "RegrasCondicaoPagamento.h"
 #include "SharedServices.h"
 #include "core/Catalogue.h"
@@ -12,11 +10,6 @@
 namespace vorne::pagamento {
 
 namespace {
-
-double centesimos(double valor)
-{
-    return std::round(valor * 100.0) / 100.0;
-}
 
 QString faixa(int de, int ate)
 {
@@ -61,11 +54,12 @@ SituacaoCondicao situacaoCondicao(const QString& tipoPagamento, double tipoCondi
         double total = 0;
         for (const ParcelaSituacao& p : parcelas)
             total += p.percentual;
-        total = centesimos(total);
+        // At the column's four decimals: 99,999 is not complete, and float noise never hides 100.
+        total = naEscalaDaColuna(total);
         if (total < 100)
-            s.faltas << Catalogue::tr("faltam %1 %").arg(formatFloat(QStringLiteral(",0.00"), centesimos(100 - total)));
+            s.faltas << Catalogue::tr("faltam %1 %").arg(formatFloat(kFormatoPercentual, naEscalaDaColuna(100 - total)));
         else if (total > 100)
-            s.faltas << Catalogue::tr("excedem %1 %").arg(formatFloat(QStringLiteral(",0.00"), centesimos(total - 100)));
+            s.faltas << Catalogue::tr("excedem %1 %").arg(formatFloat(kFormatoPercentual, naEscalaDaColuna(total - 100)));
         s.completa = s.faltas.isEmpty();
         return s;
     }
@@ -131,7 +125,7 @@ QString colunaSituacao()
     return QStringLiteral(
                "CASE WHEN C.TIPO_PAGAMENTO = 'V' AND C.TIPO_CONDICAO = 9 THEN %6"
                " WHEN C.TIPO_PAGAMENTO IN ('V', 'F') THEN"
-               "  CASE WHEN ROUND(NVL((SELECT SUM(P.PERCENTUAL)%1), 0), 2) = 100 THEN %6 ELSE %7 END"
+               "  CASE WHEN ROUND(NVL((SELECT SUM(P.PERCENTUAL)%1), 0), 4) = 100 THEN %6 ELSE %7 END"
                " WHEN NOT EXISTS (SELECT 1%1 AND (P.EMISSAO_INICIAL IS NULL OR P.EMISSAO_FINAL IS NULL"
                "                  OR %2 < 1 OR %3 > 31 OR %2 > %3))"
                "  AND NOT EXISTS (SELECT 1%1 AND EXISTS (SELECT 1 FROM VORNE_VEN.PARCELA_CONDICAO Q"

@@ -1,6 +1,7 @@
 #include "U_Condicao_Pagamento.h"
 
 #include "ManutencaoCondicao.h"
+#include "RegrasCondicaoPagamento.h"
 #include "SharedServices.h"
 #include "U_Condicao_Pagamento_Dados.h"
 #include "U_Condicao_Pagamento_Detalhe.h"
@@ -218,6 +219,10 @@ void TF_Condicao_Pagamento::Q_Condicao_PagamentoAfterPost(data::DataSet&)
 
 void TF_Condicao_Pagamento::Q_Condicao_PagamentoBeforePost(data::DataSet& DataSet)
 {
+    if (const QString recusada = pagamento::contradicaoCondicaoGravada(DataSet); !recusada.isEmpty()) {
+        application().dialogs().messageBox(recusada, ui::MessageIcon::Warning, ui::MessageButtons::Ok);
+        abortSilently();
+    }
     // A charge kind typed into the box must exist; the list would read it back as none.
     const QVariant especie = DataSet.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->value();
     if (especie.isNull() || especie.toString().trimmed().isEmpty())

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "TestDb.h"
 #include "core/Exception.h"
+#include "core/FormatSettings.h"
 #include "data/DataSource.h"
 
 using namespace vorne;
@@ -350,4 +352,57 @@ TEST(DataSet, FieldSettingsStayPutWhenMoreNamesAreAdded)
         q.fieldOptions(QString("OUTRO_%1").arg(i)).displayLabel = "x";
     EXPECT_EQ(q.fieldByName("PRICE")->displayFormat(), "#,##0.00");
     EXPECT_EQ(q.fieldByName("NAME")->displayLabel(), "NAME");
+}
+
+TEST(DataSet, PostRefusesByNameWhatTheColumnCannotHoldAndKeepsWhatWasStored)
+{
+    const FormatSettings antes = formatSettings();
+    formatSettings().decimalSeparator = u',';
+    formatSettings().thousandSeparator = u'.';
+    TestDb t;
+    // A row stored before the limits were kept (written by the bare engine): saving another
+    // field of it still works.
+    sqlite3* engine = nullptr;
+    ASSERT_EQ(sqlite3_open(t.dir.filePath("t.db").toUtf8().constData(), &engine), SQLITE_OK);
+    const QByteArray legado = "UPDATE ITEM SET NAME = '" + QByteArray(40, 'x') + "' WHERE ID = 3";
+    EXPECT_EQ(sqlite3_exec(engine, legado.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(engine);
+    auto q = t.editable();
+    q->open();
+    EXPECT_EQ(q->fieldByName("PRICE")->precision(), 12);
+    EXPECT_EQ(q->fieldByName("PRICE")->scale(), 2);
+    EXPECT_EQ(q->fieldByName("NAME")->precision(), 0);
+    q->fieldByName("NAME")->setDisplayLabel("Nome");
+    const struct {
+        const char* field;
+        QVariant value;
+        const char* refusal; // empty: accepted
+    } cases[] = {
+        {"NAME", QString(30, u'a'), ""},
+        {"NAME", QString(31, u'a'), "O campo 'Nome' aceita no máximo 30 caracteres; o texto informado tem 31."},
+        {"PRICE", 9999999999.99, ""},
+        {"PRICE", -9999999999.99, ""},
+        {"PRICE", 10000000000.0, "O campo 'PRICE' aceita valores até 9.999.999.999,99."},
+        {"PRICE", 9999999999.999, "O campo 'PRICE' aceita valores até 9.999.999.999,99."}, // rounds up to 10^10
+        {"PRICE", 12.345, ""},                                                            // rounded by the server
+        {"ID", 1234567890, "O campo 'ID' aceita valores até 999.999.999."},
+    };
+    for (const auto& c : cases) {
+        q->first();
+        q->edit();
+        q->fieldByName(c.field)->setValue(c.value);
+        try {
+            q->post();
+            EXPECT_STREQ(c.refusal, "") << c.field << " " << c.value.toString().toStdString();
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.refusal)) << c.field;
+            EXPECT_EQ(q->state(), DataSetState::Edit);
+            q->cancel();
+        }
+    }
+    q->locate("ID", 3);
+    q->edit();
+    q->fieldByName("PRICE")->setAsFloat(1);
+    EXPECT_NO_THROW(q->post());
+    formatSettings() = antes;
 }

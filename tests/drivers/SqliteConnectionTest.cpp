@@ -2,6 +2,8 @@
 // fault injection, sequences, routines, clock, column metadata.
 #include "DriverFixture.h"
 
+#include <sqlite3.h>
+
 #include "core/Exception.h"
 #include "drivers/oracle/OracleStatementShape.h"
 
@@ -148,6 +150,51 @@ TEST_F(Connections, ForeignKeysAreEnforced)
     exec(QStringLiteral("INSERT INTO VORNE_VEN.FILHO VALUES (1, 2)"));
     EXPECT_THROW(exec(QStringLiteral("INSERT INTO VORNE_VEN.FILHO VALUES (2, 9)")), DatabaseError);
     EXPECT_THROW(exec(QStringLiteral("DELETE VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2")), DatabaseError);
+}
+
+TEST_F(Connections, TextsAndNumbersBeyondTheirDeclaredColumnAreRefusedAsOracleRefusesThem)
+{
+    // A table made after the connection opened is guarded too, from its next statement on; a
+    // value stored before (here by the engine itself, straight after the table) stays as it is.
+    exec(QStringLiteral("CREATE TABLE VORNE_VEN.LIMITES (ID NUMBER(10) PRIMARY KEY, CODIGO VARCHAR2(10), SIGLA CHAR(1),"
+                        " TAXA NUMBER(7,2), LIVRE NUMBER, NOTA CLOB)"));
+    ASSERT_EQ(sqlite3_exec(db->nativeHandle(), "INSERT INTO \"VORNE_VEN.LIMITES\" (ID, CODIGO) VALUES (10, 'longo demais, de antes')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const auto refusal = [this](const QString& sql) {
+        try {
+            exec(sql);
+        } catch (const DatabaseError& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const struct {
+        const char* sql;
+        const char* refusal; // start of the message; empty: accepted
+    } cases[] = {
+        {"INSERT INTO VORNE_VEN.LIMITES (ID, CODIGO) VALUES (1, '1234567890')", ""},
+        {"INSERT INTO VORNE_VEN.LIMITES (ID, CODIGO) VALUES (2, '12345678901')",
+         "ORA-12899: valor grande demais para a coluna \"VORNE_VEN\".\"LIMITES\".\"CODIGO\" (máximo: 10)"},
+        {"INSERT INTO VORNE_VEN.LIMITES (ID, CODIGO) VALUES (3, 'Ação Ação!')", ""}, // characters, not bytes
+        {"INSERT INTO VORNE_VEN.LIMITES (ID, SIGLA) VALUES (4, 'AB')", "ORA-12899"},
+        {"INSERT INTO VORNE_VEN.LIMITES (ID, TAXA) VALUES (5, 99999.99)", ""},
+        {"INSERT INTO VORNE_VEN.LIMITES (ID, TAXA) VALUES (6, -99999.994)", ""}, // rounded to the scale, it fits
+        {"INSERT INTO VORNE_VEN.LIMITES (ID, TAXA) VALUES (7, 99999.999)",
+         "ORA-01438: valor maior que a precisão da coluna \"VORNE_VEN\".\"LIMITES\".\"TAXA\" (NUMBER(7,2))"},
+        {"INSERT INTO VORNE_VEN.LIMITES (ID, TAXA) VALUES (8, 99999999)", "ORA-01438"},
+        {"INSERT INTO VORNE_VEN.LIMITES (ID, LIVRE, NOTA) VALUES (9, 123456789012345, 'texto sem limite')", ""},
+        {"INSERT INTO VORNE_VEN.LIMITES (ID) VALUES (12345678901)", "ORA-01438"},
+        {"UPDATE VORNE_VEN.LIMITES SET CODIGO = '12345678901' WHERE ID = 1", "ORA-12899"},
+        {"UPDATE VORNE_VEN.LIMITES SET TAXA = 100000 WHERE ID = 5", "ORA-01438"},
+        {"UPDATE VORNE_VEN.LIMITES SET TAXA = 1 WHERE ID = 10", ""}, // the stored code is not changed
+    };
+    for (const auto& c : cases) {
+        const QString got = refusal(QString::fromUtf8(c.sql));
+        const QString expected = QString::fromUtf8(c.refusal);
+        EXPECT_TRUE(expected.isEmpty() ? got.isEmpty() : got.startsWith(expected)) << c.sql << " -> " << got.toStdString();
+    }
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM VORNE_VEN.LIMITES")), QStringLiteral("6"));
 }
 
 TEST_F(Connections, TransactionsCommitAndRollBack)

@@ -94,6 +94,11 @@ TEST(ErpRoutines, ErrorWordingInTheSessionLanguage)
     } cases[] = {
         {"UNIQUE constraint failed: VORNE_MAT.FAMILIA.NOME", 1,
          "Registro duplicado: já existe um registro com o mesmo valor em VORNE_MAT.FAMILIA.NOME."},
+        // The embedded engine's refusals of values beyond their column (SqliteColumnGuards).
+        {"ORA-12899: valor grande demais para a coluna \"VORNE_VEN\".\"CONDICAO_PAGAMENTO\".\"DESCRICAO\" (máximo: 60)", 1,
+         "Texto longo demais para o campo DESCRICAO: no máximo 60 caracteres. Abrevie o texto digitado."},
+        {"ORA-01438: valor maior que a precisão da coluna \"VORNE_VEN\".\"CONDICAO_PAGAMENTO_GRUPO\".\"ACRESCIMO_FINANCEIRO\" "
+         "(NUMBER(7,2))", 3, "Value too large for the field ACRESCIMO_FINANCEIRO. Check the value typed."},
         {"UNIQUE constraint failed: VORNE_MAT.FAMILIA.NOME", 2,
          "Registro duplicado: ya existe un registro con el mismo valor en VORNE_MAT.FAMILIA.NOME."},
         {"UNIQUE constraint failed: VORNE_MAT.FAMILIA.NOME", 3,

@@ -252,31 +252,53 @@ TEST_F(DetailGrid, FailedSaveRollsBackAndKeepsTheEdit)
     }
 }
 
-TEST_F(DetailGrid, NewSavesInATransactionAndStartsAnotherRow)
+// New leaves the record as closing does: a typed change is saved (in a transaction) or dropped
+// only on the user's answer, and Cancel stays on it with the text typed.
+TEST_F(DetailGrid, NewAsksAsClosingDoesThenStartsAnotherRow)
 {
-    std::vector<bool> commits;
-    detalhe->OnCommit = [&](bool excluiu) {
-        EXPECT_TRUE(dataModule.Database1.inTransaction());
-        commits.push_back(excluiu);
+    struct Case {
+        ModalResult answer;
+        int showsDuring;
+        QString first;  // row 50 in the database
+        QString second; // row 51
+        std::vector<bool> commits;
     };
-    int ids = 50;
-    lista->Q->onNewRecord = [&](data::DataSet& ds) {
-        ds.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->setAsInteger(ids++);
+    const Case cases[] = {
+        {ModalResult::Yes, 2, QStringLiteral("Boleto"), QStringLiteral("Boleto 2"), {false, false}},
+        {ModalResult::No, 2, QStringLiteral("<nenhuma>"), QStringLiteral("Boleto 2"), {false}},
+        {ModalResult::Cancel, 1, QStringLiteral("Boleto 2"), QStringLiteral("<nenhuma>"), {false}},
     };
-    int showsDuring = 0;
-    user.onModal([&](Form& f) {
-        user.type(detalhe->E_Descricao, QStringLiteral("Boleto"));
-        user.press(f, Qt::Key_Insert); // saves and starts a new row
-        showsDuring = detalhe->shows;
-        user.type(detalhe->E_Descricao, QStringLiteral("Boleto 2"));
-        user.press(f, Qt::Key_S, Qt::ControlModifier); // saves and closes
-    });
-    lista->B_Novo->click();
-    EXPECT_EQ(showsDuring, 2) << "the show handler runs again for the new row";
-    EXPECT_EQ(descricao(50), QStringLiteral("Boleto"));
-    EXPECT_EQ(descricao(51), QStringLiteral("Boleto 2"));
-    EXPECT_EQ(commits, (std::vector<bool>{false, false}));
-    EXPECT_TRUE(dialogs().shown().empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        exec(QStringLiteral("DELETE FROM VORNE_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA >= 50"));
+        std::vector<bool> commits;
+        detalhe->OnCommit = [&](bool excluiu) {
+            EXPECT_TRUE(dataModule.Database1.inTransaction());
+            commits.push_back(excluiu);
+        };
+        int ids = 50;
+        lista->Q->onNewRecord = [&](data::DataSet& ds) {
+            ds.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->setAsInteger(ids++);
+        };
+        const int showsBefore = detalhe->shows;
+        const std::size_t before = dialogs().shown().size();
+        int showsDuring = 0;
+        dialogs().answer(c.answer);
+        user.onModal([&](Form& f) {
+            user.type(detalhe->E_Descricao, QStringLiteral("Boleto"));
+            user.press(f, Qt::Key_Insert);
+            showsDuring = detalhe->shows - showsBefore;
+            user.type(detalhe->E_Descricao, QStringLiteral("Boleto 2"));
+            user.press(f, Qt::Key_S, Qt::ControlModifier); // saves and closes
+        });
+        lista->B_Novo->click();
+        ASSERT_EQ(dialogs().shown().size(), before + 1);
+        EXPECT_EQ(dialogs().shown()[before].text, kPergunta);
+        EXPECT_EQ(showsDuring, c.showsDuring) << "the show handler runs again for the new row";
+        EXPECT_EQ(descricao(50), c.first);
+        EXPECT_EQ(descricao(51), c.second);
+        EXPECT_EQ(commits, c.commits);
+    }
     EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
 }
 

@@ -1,6 +1,7 @@
 // The five datasets' statements on the embedded database: what they read and what they write.
 #include <QDate>
 
+#include "LimitesColunas.h"
 #include "PagamentoFixture.h"
 #include "U_Condicao_Pagamento_Dados.h"
 #include "data/Query.h"
@@ -165,6 +166,11 @@ TEST_F(DadosTest, InstallmentWrittenWithItsDateTruncatedAndKeyRewritten)
     q.applyUpdates();
     q.commitUpdates();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_PARCELA_CONDICAO = 902"), "0");
+}
+
+TEST_F(DadosTest, ValuesBeyondTheirColumnsAreRefusedByTheDatasetAndTheEngine)
+{
+    confereLimitesDasColunas(*connection);
 }
 
 TEST_F(DadosTest, EntityTypesOfACondition)

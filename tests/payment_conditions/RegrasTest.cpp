@@ -149,6 +149,85 @@ TEST_F(RegrasTest, VariableTotalsComparedAtTwoDecimals)
     EXPECT_EQ(novaParcela(33.34), "");
 }
 
+// The column holds four decimals: they are shown, and the sums are judged on them, not on two.
+TEST_F(RegrasTest, PercentagesKeepTheirFourStoredDecimals)
+{
+    const FormatSettings antes = formatSettings();
+    formatSettings().decimalSeparator = ',';
+    formatSettings().thousandSeparator = '.';
+    novaCondicao("V", 1, {33.333, 33.333});
+    EXPECT_EQ(novaParcela(33.333), "");
+    parcelas.close();
+    parcelas.open();
+    EXPECT_EQ(totalTexto, "99,999 %");
+    EXPECT_EQ(parcelas.fieldByName("PERCENTUAL")->displayText(), "33,333");
+    EXPECT_EQ(situacao, "Situação: Incompleta (faltam 0,001 %)");
+    EXPECT_THROW(validaTotalParcelas(regras, parcelas, "V", 1), Abort);
+    // 99,999 + 0,004 rounded to two decimals each would pass as 100,00.
+    EXPECT_EQ(novaParcela(0.004), kMsgPorcentagemAcima);
+    EXPECT_EQ(novaParcela(0.001), "");
+    parcelas.close();
+    parcelas.open();
+    EXPECT_EQ(totalTexto, "100,00 %");
+    EXPECT_EQ(situacao, "Situação: Completa");
+    formatSettings() = antes;
+}
+
+// "À Vista" falls due on the issue day and "Sem Pagamento" has no installments: an installment
+// saying otherwise is refused, and so is a change of the payment type its stored installments
+// contradict. Fixed-day conditions, "À Vista" by default, stay as they are.
+TEST_F(RegrasTest, InstallmentsMustAgreeWithThePaymentType)
+{
+    struct Caso {
+        const char* tipo;
+        int tipoCondicao;
+        int dias;
+        const char* data;
+        int diaSemana;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {"V", 0, 30, "", 0, kMsgAVistaComPrazo},
+        {"V", 0, 0, "20/12/2026", 0, kMsgAVistaComPrazo},
+        {"V", 0, 0, "", 6, kMsgAVistaComPrazo},
+        {"V", 0, 0, "", 0, ""},
+        {"V", 1, 30, "", 0, ""},
+        {"V", 9, 0, "", 0, kMsgSemPagamentoComParcelas},
+        {"F", 0, 0, "", 0, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.tipo << c.tipoCondicao << " " << c.dias << " " << c.data << " " << c.diaSemana);
+        exec("DELETE FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 600");
+        exec("DELETE FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 600");
+        novaCondicao(c.tipo, c.tipoCondicao, {});
+        parcelas.insert();
+        parcelas.fieldByName("PERCENTUAL")->setAsFloat(100);
+        parcelas.fieldByName("DIA_MES")->setAsInteger(15);
+        parcelas.fieldByName("QUANTIDADE_DIAS")->setAsInteger(c.dias);
+        if (*c.data)
+            parcelas.fieldByName("DATA")->setAsDateTime(QDateTime(QDate::fromString(c.data, "dd/MM/yyyy"), QTime()));
+        parcelas.fieldByName("DIA_SEMANA")->setAsInteger(c.diaSemana);
+        EXPECT_EQ(grava(parcelas), c.recusa);
+    }
+
+    const struct {
+        const char* codigo;
+        int tipoCondicao;
+        QString recusa;
+    } cabecalhos[] = {
+        {"030", 0, kMsgAVistaComPrazo}, {"030", 9, kMsgSemPagamentoComParcelas}, {"030", 1, ""},
+        {"001", 1, ""},                 {"SP", 0, ""},                          {"DM10", 9, kMsgSemPagamentoComParcelas},
+    };
+    for (const auto& c : cabecalhos) {
+        SCOPED_TRACE(c.codigo);
+        ASSERT_TRUE(condicao.locate("CODIGO_CONDICAO_PAGAMENTO", c.codigo));
+        condicao.edit();
+        condicao.fieldByName("TIPO_CONDICAO")->setAsInteger(c.tipoCondicao);
+        EXPECT_EQ(contradicaoCondicaoGravada(condicao), c.recusa);
+        condicao.cancel();
+    }
+}
+
 TEST_F(RegrasTest, UnchangedVariableInstallmentRunsNoPercentageRule)
 {
     exec("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 80 WHERE SEQUENCIAL_PARCELA_CONDICAO = 8");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SimulaVencimentos.h"
+#include "core/FormatSettings.h"
 
 using namespace vorne::pagamento;
 
@@ -119,6 +120,38 @@ TEST(SimulaVencimentos, WhatCannotBeComputedIsSaid)
 
     EXPECT_EQ(simulaVencimentos(QStringLiteral("V"), {}, d("20/03/2025"), 1000).aviso,
               QStringLiteral("A condição não tem parcelas."));
+}
+
+// 3 x 33,333 % is 99,999 %: the cent the invoice lacks is said, with the percentage as stored,
+// never passed over as a total of 100,00 %.
+TEST(SimulaVencimentos, AnIncompleteTotalIsSaidWithItsStoredDecimals)
+{
+    const vorne::FormatSettings antes = vorne::formatSettings();
+    vorne::formatSettings().decimalSeparator = u',';
+    vorne::formatSettings().thousandSeparator = u'.';
+    const Simulacao s = simulaVencimentos(QStringLiteral("V"), {variavel(30, 33.333), variavel(60, 33.333), variavel(90, 33.333)},
+                                          d("10/01/2025"), 100000);
+    EXPECT_EQ(texto(s), (QStringList{"1 09/02/2025=33333", "2 11/03/2025=33333", "3 10/04/2025=33333"}));
+    EXPECT_EQ(s.aviso, QStringLiteral("As parcelas somam 99,999 %: os valores não completam o total."));
+
+    const Simulacao completa = simulaVencimentos(
+        QStringLiteral("V"), {variavel(30, 33.3333), variavel(60, 33.3333), variavel(90, 33.3334)}, d("10/01/2025"), 100000);
+    EXPECT_EQ(texto(completa), (QStringList{"1 09/02/2025=33333", "2 11/03/2025=33333", "3 10/04/2025=33334"}));
+    EXPECT_TRUE(completa.aviso.isEmpty()) << completa.aviso.toStdString();
+    vorne::formatSettings() = antes;
+}
+
+// A fixed date already past on the issue day is no due date of this invoice: nothing is listed
+// and the reason is said, as for a billing period that does not hold the issue day.
+TEST(SimulaVencimentos, AFixedDateBeforeTheIssueIsNoDueDate)
+{
+    const Simulacao s = simulaVencimentos(QStringLiteral("V"), {variavel(0, 50), variavel(30, 50, 0, "01/01/2020")},
+                                          d("17/12/2026"), 100000);
+    EXPECT_TRUE(s.vencimentos.isEmpty());
+    EXPECT_EQ(s.aviso, QStringLiteral("A parcela com data fixa 01/01/2020 vence antes da emissão (17/12/2026): a condição "
+                                      "não vale para esta data de emissão."));
+    EXPECT_EQ(texto(simulaVencimentos(QStringLiteral("V"), {variavel(30, 100, 0, "17/12/2026")}, d("17/12/2026"), 100)),
+              QStringList{"1 17/12/2026=100"});
 }
 
 } // namespace

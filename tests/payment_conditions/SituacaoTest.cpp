@@ -36,6 +36,10 @@ TEST(Situacao, WhatIsMissingIsNamed)
     };
     const Caso casos[] = {
         {"V", 1, {pct(33.33), pct(33.33), pct(33.34)}, "Situação: Completa"},
+        // The column holds four decimals: 3 x 33,333 lacks 0,001 and must say so.
+        {"V", 1, {pct(33.333), pct(33.333), pct(33.333)}, "Situação: Incompleta (faltam 0,001 %)"},
+        {"V", 1, {pct(33.3333), pct(33.3333), pct(33.3334)}, "Situação: Completa"},
+        {"V", 1, {pct(50), pct(50.0001)}, "Situação: Incompleta (excedem 0,0001 %)"},
         {"V", 1, {pct(50), pct(36.67)}, "Situação: Incompleta (faltam 13,33 %)"},
         {"V", 0, {}, "Situação: Incompleta (faltam 100,00 %)"},
         {"V", 1, {pct(60), pct(50)}, "Situação: Incompleta (excedem 10,00 %)"},
@@ -90,13 +94,14 @@ TEST_F(SituacaoListaTest, TheListsColumnAgreesWithTheRule)
     exec("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 60 WHERE SEQUENCIAL_PARCELA_CONDICAO = 20");     // DM1025
     exec("DELETE FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 20");                  // SP
     exec("DELETE FROM VORNE_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 19");                  // MENSAL
+    exec("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 33.333 WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 8"); // 306090
     // A hidden row (key 0) counts for nothing.
     exec("INSERT INTO VORNE_VEN.PARCELA_CONDICAO (SEQUENCIAL_PARCELA_CONDICAO, SEQUENCIAL_CONDICAO_PAGAMENTO, "
          "PERCENTUAL) VALUES (0, 6, 50)");
     const QMap<QString, QString> s = situacoes();
-    for (const char* codigo : {"3060", "QUINZ", "DECEN", "DM1025", "MENSAL"})
+    for (const char* codigo : {"3060", "QUINZ", "DECEN", "DM1025", "MENSAL", "306090"})
         EXPECT_EQ(s.value(codigo), kIncompleta) << codigo;
-    for (const char* codigo : {"SP", "030", "306090", "DM10"})
+    for (const char* codigo : {"SP", "030", "DM10"})
         EXPECT_EQ(s.value(codigo), kCompleta) << codigo;
 }
 

@@ -3,6 +3,7 @@
 #include "PgTestServer.h"
 #include "EdicaoConcorrente.h"
 #include "ErpTestDatabase.h"
+#include "LimitesColunas.h"
 #include "ManutencaoCondicao.h"
 #include "SituacaoCondicao.h"
 #include "U_Condicao_Pagamento_Dados.h"
@@ -187,9 +188,12 @@ TEST(PgPaymentConditions, InstallmentsAddedAtOnceNeverPass100)
     pagamento_test::parcelasAoMesmoTempo(*a, *b);
 }
 
-// The editor in the real host on PostgreSQL, whose NUMERIC columns keep their own scale: the day
-// limits saved again and again, as on the embedded database (the same scenario runs there).
-TEST(PgPaymentConditions, DayLimitsSavedAgainInTheHost)
+// The editor in the real host on PostgreSQL, as on the embedded database (the same scenarios run
+// there): the day limits saved again and again on NUMERIC columns that keep their own scale; codes,
+// descriptions and percentages held to their columns.
+class PgScenario : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PgScenario, RunsInTheHost)
 {
     VORNE_REQUIRE_POSTGRES();
     PgTestDatabase server;
@@ -203,10 +207,23 @@ TEST(PgPaymentConditions, DayLimitsSavedAgainInTheHost)
     host.setProcessEnvironment(env);
     host.setWorkingDirectory(home.path());
     host.start(QStringLiteral(VORNE_HOST_EXECUTABLE),
-               {QStringLiteral("--scenario"), QStringLiteral(VORNE_SCENARIOS_DIR "/condicao_limite_dias.scn"), server.url()});
+               {QStringLiteral("--scenario"), QStringLiteral(VORNE_SCENARIOS_DIR "/") + QLatin1String(GetParam()), server.url()});
     ASSERT_TRUE(host.waitForFinished(120000));
     const QString saida = QString::fromUtf8(host.readAll());
     EXPECT_EQ(host.exitCode(), 0) << saida.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PgPaymentConditions, PgScenario, ::testing::Values("condicao_limite_dias.scn", "condicao_valores.scn"));
+
+TEST(PgPaymentConditions, ValuesBeyondTheirColumnsAreRefusedByTheDatasetAndTheServer)
+{
+    VORNE_REQUIRE_POSTGRES();
+    PgTestDatabase server;
+    auto connection = server.open();
+    data::Database db;
+    db.setDatabaseName(QStringLiteral("Data_Base"));
+    db.setHandle(connection.get());
+    pagamento_test::confereLimitesDasColunas(*connection);
 }
 
 // A save (header, then installments) and a delete (installments, then header) of one condition at

@@ -170,6 +170,38 @@ TEST(DataControls, TypedNumbersFollowTheSeparatorsInForce)
     formatSettings() = saved;
 }
 
+// Typing stops where the column does: a text at its length, a number at its digits and decimals
+// (PERC is NUMBER(7,2), NOME VARCHAR2(30)); what is already there can always be shortened.
+TEST(DataControls, TypingStopsAtTheColumnsLimits)
+{
+    const FormatSettings saved = formatSettings();
+    formatSettings().decimalSeparator = u',';
+    formatSettings().thousandSeparator = u'.';
+    const struct {
+        QString field;
+        QString typed;
+        QString shown;
+    } cases[] = {
+        {"PERC", "12,3456", "12,34"},
+        {"PERC", "1234567", "12345"},
+        {"PERC", "-99.999,99", "-99.999,99"},
+        {"NOME", QString(40, u'n'), QString(30, u'n')},
+    };
+    for (const auto& c : cases) {
+        test::DataFixture db;
+        Application app;
+        ScriptedUser user(app);
+        DataForm form(app, db.source);
+        form.show();
+        DBEdit* edit = c.field == u"PERC" ? form.DBEdit2 : form.DBEdit1;
+        user.type(edit, c.typed);
+        EXPECT_EQ(edit->text(), c.shown) << c.field.toStdString();
+        user.press(form, Qt::Key_Backspace);
+        EXPECT_EQ(edit->text(), c.shown.chopped(1)) << c.field.toStdString();
+    }
+    formatSettings() = saved;
+}
+
 // The keypad's decimal key types the separator in force, whatever the layout sends.
 TEST(DataControls, KeypadDecimalKeyTypesTheSeparatorInForce)
 {

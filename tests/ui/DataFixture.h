@@ -24,7 +24,7 @@ struct DataFixture {
     {
         connection = db::sqlite::SqliteConnection::open(dir.filePath("ui.db"),
                                                         std::make_shared<db::sqlite::RoutineRegistry>(), true);
-        connection->exec("CREATE TABLE COND (ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(30), PERC NUMBER(5,2), "
+        connection->exec("CREATE TABLE COND (ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(30), PERC NUMBER(7,2), "
                          "TIPO VARCHAR2(1), PROG VARCHAR2(1), DATA DATE)");
         connection->exec("INSERT INTO COND VALUES (1, 'À vista', 100, 'V', '1', '2024-03-05 00:00:00')");
         connection->exec("INSERT INTO COND VALUES (2, '30 dias', 50, 'F', '0', NULL)");

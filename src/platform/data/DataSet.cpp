@@ -122,7 +122,8 @@ void DataSet::buildFields(const std::vector<Column>& columns, const std::vector<
             name = columns[i].name + '_' + QString::number(n);
         FieldOptions& options = m_fieldOptions[name.toUpper()];
         m_fields.push_back(std::make_unique<Field>(*this, i, name, fieldTypeOf(columns[i].declaredType, sample),
-                                                   fieldSizeOf(columns[i].declaredType), &options));
+                                                   fieldSizeOf(columns[i].declaredType), &options,
+                                                   fieldScaleOf(columns[i].declaredType)));
         m_fieldIndex.insert(name.toUpper(), i);
         m_fieldExact.insert(name, i);
     }

@@ -116,6 +116,15 @@ void DataSet::post()
     for (const auto& f : m_fields)
         if (f->required() && f->isNull())
             throw Exception(Catalogue::tr("O campo '%1' deve ter um valor").arg(f->displayLabel()));
+    // What the column cannot hold is refused here, by name, as a server would refuse it; a value
+    // read that way (stored before the limit was kept) does not stop the save of other fields.
+    for (const auto& f : m_fields) {
+        const QVariant value = f->value();
+        if (m_state == DataSetState::Edit && value == f->oldValue())
+            continue;
+        if (const QString error = f->fitError(value); !error.isEmpty())
+            throw Exception(error);
+    }
     Row& row = *currentRow();
     if (m_cachedUpdates) {
         if (row.status == UpdateStatus::Unmodified) {

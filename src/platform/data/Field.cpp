@@ -68,9 +68,52 @@ int fieldSizeOf(const QString& declaredType)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-Field::Field(DataSet& dataSet, int index, QString name, FieldType type, int size, FieldOptions* options)
-    : m_dataSet(dataSet), m_index(index), m_name(std::move(name)), m_type(type), m_size(size), m_options(options)
+int fieldScaleOf(const QString& declaredType)
 {
+    static const QRegularExpression scaleRe(QStringLiteral("^\\s*NUMBER\\s*\\(\\s*\\d+\\s*,\\s*(\\d+)\\s*\\)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto m = scaleRe.match(declaredType);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+Field::Field(DataSet& dataSet, int index, QString name, FieldType type, int size, FieldOptions* options, int scale)
+    : m_dataSet(dataSet), m_index(index), m_name(std::move(name)), m_type(type), m_size(size), m_scale(scale),
+      m_options(options)
+{
+}
+
+QString Field::largestValueText() const
+{
+    if (!isNumeric() || m_size <= 0 || m_scale >= m_size)
+        return {};
+    const QString decimals = m_scale > 0 ? u'.' + QString(m_scale, u'0') : QString();
+    return formatFloat(QStringLiteral(",0") + decimals,
+                       std::pow(10.0, m_size - m_scale) - std::pow(10.0, -m_scale));
+}
+
+QString Field::fitError(const QVariant& value) const
+{
+    if (value.isNull() || m_size <= 0)
+        return {};
+    if (isString()) {
+        const int length = int(value.toString().size());
+        if (length <= m_size)
+            return {};
+        return Catalogue::tr("O campo '%1' aceita no máximo %2 caracteres; o texto informado tem %3.")
+            .arg(displayLabel())
+            .arg(m_size)
+            .arg(length);
+    }
+    if (!isNumeric() || m_scale >= m_size)
+        return {};
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return {};
+    const double factor = std::pow(10.0, m_scale);
+    if (std::abs(std::round(number * factor) / factor) < std::pow(10.0, m_size - m_scale))
+        return {};
+    return Catalogue::tr("O campo '%1' aceita valores até %2.").arg(displayLabel(), largestValueText());
 }
 
 bool Field::isInteger() const

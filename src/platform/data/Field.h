@@ -16,7 +16,10 @@ enum class FieldType { String, Float, Integer, SmallInt, LargeInt, BCD, DateTime
 // Field class of an Oracle-style declared type (VARCHAR2, NUMBER(p,s), DATE, BLOB, CLOB...).
 // `sample` decides for expressions without a declared type.
 FieldType fieldTypeOf(const QString& declaredType, const QVariant& sample);
+// Length of a text type, precision of a NUMBER(p,s); 0 when the type declares none.
 int fieldSizeOf(const QString& declaredType);
+// Decimals of a NUMBER(p,s); 0 for every other type.
+int fieldScaleOf(const QString& declaredType);
 
 // Display settings a screen gives a field; kept by the dataset across re-opens.
 struct FieldOptions {
@@ -38,13 +41,23 @@ struct FieldOptions {
 
 class Field {
 public:
-    Field(DataSet& dataSet, int index, QString name, FieldType type, int size, FieldOptions* options);
+    Field(DataSet& dataSet, int index, QString name, FieldType type, int size, FieldOptions* options, int scale = 0);
 
     DataSet& dataSet() const { return m_dataSet; }
     const QString& fieldName() const { return m_name; }
     int index() const { return m_index; }
     FieldType dataType() const { return m_type; }
     int size() const { return m_size; }
+    // The column's declared limits: characters of a text, digits and decimals of a number
+    // (NUMBER(7,2): precision 7, scale 2); 0 when the column declares none.
+    int precision() const { return isNumeric() ? m_size : 0; }
+    int scale() const { return m_scale; }
+    // Why `value` does not fit the column (a Portuguese message naming the field), or empty.
+    // A number is judged as the servers store it: rounded to the column's decimals first.
+    QString fitError(const QVariant& value) const;
+    // Greatest magnitude the column stores, as text in the user's format ("99.999,99"); empty
+    // for a column without declared precision.
+    QString largestValueText() const;
 
     bool isString() const { return m_type == FieldType::String; }
     bool isFloat() const { return m_type == FieldType::Float; }
@@ -113,6 +126,7 @@ private:
     QString m_name;
     FieldType m_type;
     int m_size;
+    int m_scale;
     FieldOptions* m_options;
 };
 

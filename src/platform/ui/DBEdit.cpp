@@ -11,8 +11,48 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
+#include <algorithm>
 
 namespace vorne::ui {
+
+namespace {
+
+// Typing stops at the digits and decimals the column holds. Only typing that lengthens the text
+// is held back: a longer value already there can always be shortened. Whether the text is a
+// number at all is decided when it is written (writeText).
+class ColumnDigitsValidator final : public QValidator {
+public:
+    ColumnDigitsValidator(QLineEdit* edit, int precision, int scale)
+        : QValidator(edit), m_shown(edit->text().size()), m_precision(precision), m_scale(scale)
+    {
+        // The edit reports a change only once it is accepted: its length is the one typing starts from.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_shown = text.size(); });
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        if (input.size() <= m_shown)
+            return Acceptable;
+        QString digits = input.trimmed();
+        digits.remove(formatSettings().thousandSeparator);
+        if (digits.startsWith(u'-') || digits.startsWith(u'+'))
+            digits.remove(0, 1);
+        const qsizetype point = digits.indexOf(formatSettings().decimalSeparator);
+        const qsizetype whole = point < 0 ? digits.size() : point;
+        const qsizetype decimals = point < 0 ? 0 : digits.size() - point - 1;
+        return whole > m_precision - m_scale || decimals > m_scale ? Invalid : Acceptable;
+    }
+
+    bool sameLimits(int precision, int scale) const { return precision == m_precision && scale == m_scale; }
+
+private:
+    qsizetype m_shown;
+    int m_precision;
+    int m_scale;
+};
+
+} // namespace
 
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), m_link(new FieldLink(this))
 {
@@ -93,11 +133,40 @@ void DBEdit::writeText(data::Field& field, const QString& text)
     field.setAsString(text);
 }
 
+void DBEdit::limitToColumn(const data::Field* f, const QString& shown)
+{
+    constexpr int kNoLimit = 32767; // QLineEdit's own
+    const bool text = f && f->isString() && f->size() > 0;
+    // A longer text stored already is shown whole, never cut by the limit; a limit the screen set
+    // itself, or an input mask, stays.
+    const int limit = text ? std::max(f->size(), int(shown.size())) : kNoLimit;
+    if (inputMask().isEmpty() && (maxLength() == kNoLimit || maxLength() == m_columnLimit)) {
+        setMaxLength(limit);
+        m_columnLimit = limit;
+    }
+    // A validator the screen set itself says more than the column (a day from 1 to 31): it stays.
+    if (validator() && validator() != m_columnValidator)
+        return;
+    const bool digits = f && f->isNumeric() && f->precision() > f->scale();
+    const auto* current = static_cast<const ColumnDigitsValidator*>(m_columnValidator);
+    if (digits && current && current->sameLimits(f->precision(), f->scale()))
+        return;
+    setValidator(nullptr);
+    delete m_columnValidator;
+    m_columnValidator = nullptr;
+    if (digits) {
+        m_columnValidator = new ColumnDigitsValidator(this, f->precision(), f->scale()); // child of this edit
+        setValidator(m_columnValidator);
+    }
+}
+
 void DBEdit::reload()
 {
     m_loading = true;
     data::Field* f = field();
-    setText(f ? textOfField(*f) : QString());
+    const QString shown = f ? textOfField(*f) : QString();
+    limitToColumn(f, shown);
+    setText(shown);
     m_loading = false;
     m_modified = false;
 }

@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+class QValidator;
+
 namespace vorne::data {
 class DataSource;
 class Field;
@@ -55,12 +57,17 @@ protected:
     void reload();
 
 private:
+    // Typing limited to what the field's column holds: length of a text, digits and decimals of
+    // a number.
+    void limitToColumn(const data::Field* f, const QString& shown);
     bool editKey(const QKeyEvent* event) const;
 
     FieldLink* m_link; // child object
     bool m_modified = false;
     bool m_readOnly = false;
     bool m_loading = false;
+    int m_columnLimit = 0;                   // the length limit limitToColumn set last
+    QValidator* m_columnValidator = nullptr; // child object: the validator limitToColumn set
 };
 
 // Masked date input "dd/mm/yyyy" without a time part; a blank date is null.

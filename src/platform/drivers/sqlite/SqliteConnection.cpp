@@ -1,10 +1,12 @@
 #include "drivers/sqlite/SqliteConnection.h"
 
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 #include "core/SqlQuoting.h"
 
 #include "drivers/sqlite/OracleFunctions.h"
+#include "drivers/sqlite/SqliteColumnGuards.h"
 #include "drivers/sqlite/SqliteDateText.h"
 #include "drivers/sqlite/SqliteErrors.h"
 #include "drivers/sqlite/SqliteStatement.h"
@@ -65,6 +67,7 @@ SqliteConnection::SqliteConnection(sqlite3* db, RoutineRegistryPtr routines)
 SqliteConnection::~SqliteConnection()
 {
     m_nextval.reset();
+    m_schemaVersion.reset();
     m_prepared.clear();
     // close_v2: statements still alive keep the engine open until they are finalized.
     sqlite3_close_v2(m_db);
@@ -130,8 +133,30 @@ void SqliteConnection::execute(const char* sql)
     }
 }
 
+void SqliteConnection::guardColumns()
+{
+    if (!m_schemaVersion) {
+        sqlite3_stmt* raw = nullptr;
+        sqlite3_prepare_v2(m_db, "PRAGMA main.schema_version", -1, &raw, nullptr);
+        m_schemaVersion.reset(raw);
+    }
+    if (!m_schemaVersion || inTransaction())
+        return;
+    const int version = sqlite3_step(m_schemaVersion.get()) == SQLITE_ROW ? sqlite3_column_int(m_schemaVersion.get(), 0) : -1;
+    sqlite3_reset(m_schemaVersion.get());
+    if (version == m_guardedSchemaVersion)
+        return;
+    const QByteArray script = (columnGuardStatements(m_db).join(QStringLiteral(";\n")) + u';').toUtf8();
+    execute(script.constData());
+    m_guardedSchemaVersion = version;
+}
+
 std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql)
 {
+    // A script of schema statements is guarded once, at the first statement after it.
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (!ddl.match(sql).hasMatch())
+        guardColumns();
     if (const auto kept = m_prepared.find(sql); kept != m_prepared.end()) {
         SqliteStatement::Prepared prepared = std::move(kept->second);
         m_prepared.erase(kept);

@@ -21,6 +21,8 @@
 // write-ahead log and synchronous FULL (see configureFile), waits up to kDefaultBusyTimeoutMs for
 // another writer, and a file that is not a database, or whose schema cannot be read, is refused
 // at open. Faults of the disk, the memory or the file come as Portuguese messages (SqliteErrors).
+// Texts and numbers too large for their declared VARCHAR2/CHAR/NUMBER are refused as Oracle
+// refuses them (SqliteColumnGuards), guarded again after every change of the schema.
 #include <QDateTime>
 #include <QHash>
 #include <QStringList>
@@ -110,6 +112,9 @@ private:
     void configure();
     void configureFile(const QStringList& requiredTables);
     void execute(const char* sql);
+    // The column guards for the schema as it stands; outside a transaction, so that a rollback
+    // cannot take them away unnoticed.
+    void guardColumns();
     bool objectExists(const QString& qualifiedName);
     QVariant nextValue(const QString& sequence);
     QVariant currentValue(const QString& sequence) const;
@@ -126,6 +131,8 @@ private:
     std::unordered_multimap<QString, SqliteStatement::Prepared> m_prepared;
     std::vector<std::unique_ptr<RoutineBinding>> m_bindings;
     std::unique_ptr<sqlite3_stmt, StatementDeleter> m_nextval;
+    std::unique_ptr<sqlite3_stmt, StatementDeleter> m_schemaVersion;
+    int m_guardedSchemaVersion = -1;
     QHash<QString, qint64> m_currval;
     QVariantHash m_session;
     qint64 m_clockOffset = 0;

@@ -1510,6 +1510,26 @@ Delete it with everything it has?</translation>
         <translation>The field '%1' must have a value</translation>
     </message>
     <message>
+        <source>O campo '%1' aceita no máximo %2 caracteres; o texto informado tem %3.</source>
+        <translation>The field '%1' holds at most %2 characters; the text entered has %3.</translation>
+    </message>
+    <message>
+        <source>O campo '%1' aceita valores até %2.</source>
+        <translation>The field '%1' holds values up to %2.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Numa condição à vista a parcela vence na emissão: 0 dias, sem data e sem dia da semana. Para vender a prazo, mude o Tipo de Pagamento. Por favor verifique.</source>
+        <translation>Operation not allowed! In a cash condition the installment falls due on the issue date: 0 days, no date and no weekday. To sell on credit, change the Payment Type. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Uma condição sem pagamento não tem parcelas. Exclua as parcelas ou mude o Tipo de Pagamento. Por favor verifique.</source>
+        <translation>Operation not allowed! A no-payment condition has no installments. Delete the installments or change the Payment Type. Please check.</translation>
+    </message>
+    <message>
+        <source>A parcela com data fixa %1 vence antes da emissão (%2): a condição não vale para esta data de emissão.</source>
+        <translation>The installment with the fixed date %1 falls due before the issue date (%2): the condition does not serve this issue date.</translation>
+    </message>
+    <message>
         <source>Registro não encontrado</source>
         <translation>Record not found</translation>
     </message>

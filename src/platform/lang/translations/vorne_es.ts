@@ -1510,6 +1510,26 @@ Deseja excluí-la com tudo o que possui?</source>
         <translation>El campo '%1' debe tener un valor</translation>
     </message>
     <message>
+        <source>O campo '%1' aceita no máximo %2 caracteres; o texto informado tem %3.</source>
+        <translation>El campo '%1' admite como máximo %2 caracteres; el texto escrito tiene %3.</translation>
+    </message>
+    <message>
+        <source>O campo '%1' aceita valores até %2.</source>
+        <translation>El campo '%1' admite valores hasta %2.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Numa condição à vista a parcela vence na emissão: 0 dias, sem data e sem dia da semana. Para vender a prazo, mude o Tipo de Pagamento. Por favor verifique.</source>
+        <translation>¡Operación no permitida! En una condición al contado la cuota vence en la emisión: 0 días, sin fecha y sin día de la semana. Para vender a plazo, cambie el Tipo de Pago. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Uma condição sem pagamento não tem parcelas. Exclua as parcelas ou mude o Tipo de Pagamento. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Una condición sin pago no tiene cuotas. Elimine las cuotas o cambie el Tipo de Pago. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>A parcela com data fixa %1 vence antes da emissão (%2): a condição não vale para esta data de emissão.</source>
+        <translation>La cuota con fecha fija %1 vence antes de la emisión (%2): la condición no sirve para esta fecha de emisión.</translation>
+    </message>
+    <message>
         <source>Registro não encontrado</source>
         <translation>Registro no encontrado</translation>
     </message>
