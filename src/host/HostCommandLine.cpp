@@ -34,8 +34,8 @@ public:
         }
         // The question's first paragraph says what it is about; its buttons mean nothing here.
         err << "vorne-host: " << text.section(QStringLiteral("\n\n"), 0, 0) << ' '
-            << (m_yes ? Catalogue::tr("Impresso(s) também, como pedido por --include-cancelled.")
-                      : Catalogue::tr("Não impresso(s); --include-cancelled os imprime também."))
+            << (m_yes ? vorne::Catalogue::tr("Impresso(s) também, como pedido por --include-cancelled.")
+                      : vorne::Catalogue::tr("Não impresso(s); --include-cancelled os imprime também."))
             << Qt::endl;
         return m_yes ? ui::ModalResult::Yes : ui::ModalResult::No;
     }

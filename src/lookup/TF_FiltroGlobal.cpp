@@ -123,7 +123,8 @@ void TF_FiltroGlobal::buildCriterioPage()
     TabCriterio = create<TabSheet>(QStringLiteral("TabSheet1"), PageControl1, QStringLiteral("Critério de Seleção"));
     create<Label>(QStringLiteral("Label1"), TabCriterio, QStringLiteral("Campos disponíveis"))->move(8, 4);
     ListFieldWhere = create<ListBox>(QStringLiteral("ListFieldWhere"), TabCriterio);
-    ListFieldWhere->setGeometry(8, 20, 150, 146);
+    // Below its title's full height in the workstation's font, which is taller than the form was drawn for.
+    ListFieldWhere->setGeometry(8, 24, 150, 142);
 
     GroupBox1 = create<GroupBox>(QStringLiteral("GroupBox1"), TabCriterio, QStringLiteral("Operadores"));
     GroupBox1->setGeometry(166, 4, 295, 162);
@@ -163,7 +164,7 @@ void TF_FiltroGlobal::buildClassificacaoPage()
     TabClassificacao = create<TabSheet>(QStringLiteral("TabSheet2"), PageControl1, QStringLiteral("Classificação"));
     create<Label>(QStringLiteral("Label3"), TabClassificacao, QStringLiteral("Campos disponíveis"))->move(8, 4);
     ListFieldOrder = create<ListBox>(QStringLiteral("ListFieldOrder"), TabClassificacao);
-    ListFieldOrder->setGeometry(8, 20, 170, 250);
+    ListFieldOrder->setGeometry(8, 24, 170, 246);
     ListFieldOrder->onDblClick = [this](QObject* sender) { B_adicionaClick(sender); };
 
     B_adiciona = placeButton(*this, TabClassificacao, QStringLiteral("B_adiciona"), QStringLiteral("&Adiciona >>"),
@@ -177,7 +178,7 @@ void TF_FiltroGlobal::buildClassificacaoPage()
 
     create<Label>(QStringLiteral("Label4"), TabClassificacao, QStringLiteral("Classificar por"))->move(292, 4);
     ListFieldOrderSelect = create<ListBox>(QStringLiteral("ListFieldOrderSelect"), TabClassificacao);
-    ListFieldOrderSelect->setGeometry(292, 20, 170, 250);
+    ListFieldOrderSelect->setGeometry(292, 24, 170, 246);
     ListFieldOrderSelect->onDblClick = [this](QObject* sender) { B_RemoveClick(sender); };
 }
 

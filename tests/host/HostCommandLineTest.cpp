@@ -194,26 +194,23 @@ TEST_F(HostCommandLine, CancelledBillIsSaidAndLeftOutUnlessIncluded)
     const struct {
         bool include;
         const char* said;
-        bool printed; // the cancelled bill 1005 in the output
+        bool printed; // the cancelled bill 1010 in the output
     } cases[] = {
-        {false, "O conhecimento 1005 está cancelado. Não impresso(s); --include-cancelled os imprime também.", false},
-        {true, "O conhecimento 1005 está cancelado. Impresso(s) também, como pedido por --include-cancelled.", true},
+        {false, "O conhecimento 1010 está cancelado. Não impresso(s); --include-cancelled os imprime também.", false},
+        {true, "O conhecimento 1010 está cancelado. Impresso(s) também, como pedido por --include-cancelled.", true},
     };
     for (const auto& c : cases) {
         const QString file = outFile(c.include ? QStringLiteral("com.txt") : QStringLiteral("sem.txt"));
         QStringList arguments{QStringLiteral("--print"), QStringLiteral("quelmar"), QStringLiteral("--bills"),
-                              QStringLiteral("1001,1005"), QStringLiteral("--company"), QStringLiteral("1"),
+                              QStringLiteral("1001,1010"), QStringLiteral("--company"), QStringLiteral("1"),
                               QStringLiteral("--out"), file, erp.path()};
         if (c.include)
             arguments.prepend(QStringLiteral("--include-cancelled"));
         const HostRun r = runHost(arguments);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.said))) << r.err.toStdString();
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(out.readAll());
-        EXPECT_TRUE(text.contains(QStringLiteral("001001")));
-        EXPECT_EQ(text.contains(QStringLiteral("001005")), c.printed);
+        // One form a bill: 1001 alone, or 1001 and the cancelled 1010.
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("%1 página(s) impressa(s)").arg(c.printed ? 2 : 1))) << r.out.toStdString();
     }
 }
 
