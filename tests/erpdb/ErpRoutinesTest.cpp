@@ -233,19 +233,8 @@ TEST(ErpRoutines, OnlineAccountingCheckRefusesUntilReset)
 
 TEST(ErpDatabaseCreation, WithoutConfiguredPasswordFailsAndLeavesNoFile)
 {
-    const QByteArray previous = qgetenv("VORNE_ROLE_PASSWORD");
-    const QByteArray previousConfig = qgetenv("VORNE_CONFIG");
+    NoRolePasswordConfigured noPassword;
     QTemporaryDir dir;
-    qunsetenv("VORNE_ROLE_PASSWORD");
-    // A settings file without the password, and no system file.
-    const QString settings = dir.filePath(QStringLiteral("vazio.conf"));
-    QFile empty(settings);
-    empty.open(QIODevice::WriteOnly);
-    empty.close();
-    empty.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    qputenv("VORNE_CONFIG", settings.toLocal8Bit());
-    const QByteArray previousSystem = qgetenv("VORNE_SYSTEM_CONFIG");
-    qputenv("VORNE_SYSTEM_CONFIG", dir.filePath(QStringLiteral("ausente.conf")).toLocal8Bit());
     const QString path = dir.filePath(QStringLiteral("erp.db"));
     try {
         createErpDatabase(path, {true});
@@ -255,9 +244,6 @@ TEST(ErpDatabaseCreation, WithoutConfiguredPasswordFailsAndLeavesNoFile)
         EXPECT_TRUE(e.message().contains(QStringLiteral("role_password")));
     }
     EXPECT_FALSE(QFile::exists(path));
-    qputenv("VORNE_ROLE_PASSWORD", previous);
-    qputenv("VORNE_CONFIG", previousConfig);
-    qputenv("VORNE_SYSTEM_CONFIG", previousSystem);
 }
 
 // New database files were made 0644 under the usual umask: other users could read the ERP.

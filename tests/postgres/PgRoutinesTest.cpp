@@ -1,8 +1,6 @@
 // The ERP's routines and database creation on PostgreSQL.
 #include "ErpTestDatabase.h"
 #include "PgTestServer.h"
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace vorne::erpdb::test {
 namespace {
@@ -144,23 +142,10 @@ TEST(PgErpDatabaseCreation, WithoutConfiguredPasswordCreatesNothing)
 {
     VORNE_REQUIRE_POSTGRES();
     PgTestServer* server = PgTestServer::instance();
-    const QByteArray previous = qgetenv("VORNE_ROLE_PASSWORD");
-    const QByteArray previousConfig = qgetenv("VORNE_CONFIG");
-    QTemporaryDir dir;
-    qunsetenv("VORNE_ROLE_PASSWORD");
-    // A settings file without the password, and no system file.
-    const QString settings = dir.filePath(QStringLiteral("vazio.conf"));
-    QFile empty(settings);
-    empty.open(QIODevice::WriteOnly);
-    empty.close();
-    empty.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    qputenv("VORNE_CONFIG", settings.toLocal8Bit());
-    const QByteArray previousSystem = qgetenv("VORNE_SYSTEM_CONFIG");
-    qputenv("VORNE_SYSTEM_CONFIG", dir.filePath(QStringLiteral("ausente.conf")).toLocal8Bit());
-    EXPECT_THROW(createErpDatabase(server->url(QStringLiteral("sem_senha")), {true}), Exception);
-    qputenv("VORNE_ROLE_PASSWORD", previous);
-    qputenv("VORNE_CONFIG", previousConfig);
-    qputenv("VORNE_SYSTEM_CONFIG", previousSystem);
+    {
+        NoRolePasswordConfigured noPassword;
+        EXPECT_THROW(createErpDatabase(server->url(QStringLiteral("sem_senha")), {true}), Exception);
+    }
     try {
         openErpConnection(server->url(QStringLiteral("sem_senha")));
         ADD_FAILURE() << "database created";

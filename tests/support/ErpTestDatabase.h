@@ -1,5 +1,7 @@
 #pragma once
 // A fresh ERP database in a temporary directory, and result rows as comparable text.
+#include <QList>
+#include <QFile>
 #include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
@@ -36,6 +38,45 @@ public:
 
 private:
     QByteArray m_previous;
+};
+
+// No role password anywhere, for the life of the object: not in the environment, an empty
+// settings file of the user's own, and no system file.
+class NoRolePasswordConfigured {
+public:
+    NoRolePasswordConfigured()
+    {
+        const QString settings = m_dir.filePath(QStringLiteral("vazio.conf"));
+        QFile empty(settings);
+        empty.open(QIODevice::WriteOnly);
+        empty.close();
+        empty.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        for (const char* name : {"VORNE_ROLE_PASSWORD", "VORNE_CONFIG", "VORNE_SYSTEM_CONFIG"})
+            m_previous.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qunsetenv("VORNE_ROLE_PASSWORD");
+        qputenv("VORNE_CONFIG", settings.toLocal8Bit());
+        qputenv("VORNE_SYSTEM_CONFIG", m_dir.filePath(QStringLiteral("ausente.conf")).toLocal8Bit());
+    }
+    ~NoRolePasswordConfigured()
+    {
+        for (const Previous& p : m_previous) {
+            if (p.set)
+                qputenv(p.name, p.value);
+            else
+                qunsetenv(p.name);
+        }
+    }
+    NoRolePasswordConfigured(const NoRolePasswordConfigured&) = delete;
+    NoRolePasswordConfigured& operator=(const NoRolePasswordConfigured&) = delete;
+
+private:
+    struct Previous {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    QTemporaryDir m_dir;
+    QList<Previous> m_previous;
 };
 
 class ErpTestDatabase {
