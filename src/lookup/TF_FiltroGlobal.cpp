@@ -50,9 +50,9 @@ const std::array<Operador, 14> kOperadores{{
     {"SpeedButton16", ">", "Maior", Acao::Comparacao, QT_TRANSLATE_NOOP("VORNE", "Maior que"), ">", 0, {134, 18, 40, 24}},
     {"SpeedButton13", "<=", "Menor ou Igual", Acao::Comparacao, QT_TRANSLATE_NOOP("VORNE", "Menor ou igual a"), "<=", 0, {176, 18, 40, 24}},
     {"SpeedButton15", ">=", "Maior ou Igual", Acao::Comparacao, QT_TRANSLATE_NOOP("VORNE", "Maior ou igual a"), ">=", 0, {218, 18, 40, 24}},
-    {"SpeedButton7", "Iniciado por", "", Acao::Like, "", "", 1, {8, 48, 92, 24}},
-    {"SpeedButton11", "Contendo", "", Acao::Like, "", "", 2, {102, 48, 76, 24}},
-    {"SpeedButton10", "Finalizado por", "", Acao::Like, "", "", 3, {180, 48, 108, 24}},
+    {"SpeedButton7", "Iniciado por", "", Acao::Like, "", "", 1, {8, 48, 88, 24}},
+    {"SpeedButton11", "Contendo", "", Acao::Like, "", "", 2, {98, 48, 88, 24}}, // room for "Conteniendo"
+    {"SpeedButton10", "Finalizado por", "", Acao::Like, "", "", 3, {188, 48, 100, 24}},
     {"SpeedButton12", "Período", "", Acao::Periodo, "", "", 0, {8, 78, 96, 24}},
     {"SpeedButton9", "E", "", Acao::Texto, " AND ", "", 0, {106, 78, 40, 24}},
     {"SpeedButton8", "OU", "", Acao::Texto, " OR ", "", 0, {148, 78, 40, 24}},

@@ -9,6 +9,7 @@
 
 #include "CatalogueCheck.h"
 #include "LayoutCheck.h"
+#include "TF_FiltroGlobal.h"
 #include "PagamentoFixture.h"
 #include "RegrasCondicaoPagamento.h"
 #include "SituacaoCondicao.h"
@@ -96,13 +97,17 @@ TEST_F(IdiomasTest, LanguageChangeTranslatesTheOpenWindowsAndBack)
 // columns their titles, in the list, the editor and its dialogs, in every language.
 TEST_F(IdiomasTest, TextsFitTheirPlacesInEveryLanguage)
 {
-    const QList<QWidget*> janelas{lista,
-                                  F_Condicao_Pagamento_Detalhe,
-                                  F_Condicao_Pagamento_Parcela,
-                                  F_Condicao_Pagamento_Parcela_Fixa,
-                                  F_Condicao_Pagamento_Data_Emissao,
-                                  F_Condicao_Pagamento_Entidade,
-                                  F_GruposPermitidosDetalhes};
+    QList<QWidget*> janelas{lista,
+                            F_Condicao_Pagamento_Detalhe,
+                            F_Condicao_Pagamento_Parcela,
+                            F_Condicao_Pagamento_Parcela_Fixa,
+                            F_Condicao_Pagamento_Data_Emissao,
+                            F_Condicao_Pagamento_Entidade,
+                            F_GruposPermitidosDetalhes};
+    // The list's filter builder too ("Conteniendo" was cut in Spanish).
+    QPointer<TF_FiltroGlobal> filtro = app.create<TF_FiltroGlobal>(app);
+    filtro->show();
+    janelas.append(filtro);
     for (int idioma : {2, 3, 1}) {
         mudaIdioma(idioma);
         for (QWidget* janela : janelas) {
@@ -112,6 +117,7 @@ TEST_F(IdiomasTest, TextsFitTheirPlacesInEveryLanguage)
                                              << apertados.join(u'\n').toStdString();
         }
     }
+    app.release(filtro);
 }
 
 // A condition's state is kept in Portuguese in the list's rows (sorting and filters work on it) and
