@@ -110,7 +110,7 @@ qint64 linhasDaImpressao(db::Connection& conexao)
 
 const QString kConflito = QStringLiteral("o registro foi alterado ou excluído por outro usuário");
 
-enum class Resultado { Feita, Conflito, Impasse, Serializacao, Vazia, Outro };
+enum class Resultado { Feita, Conflito, Impasse, Serializacao, Vazia, Outro, EmUso };
 
 // What every session shares: the statements, the successful changes per condition, the counts.
 struct Carga {
@@ -261,6 +261,9 @@ private:
             return Resultado::Impasse;
         if ((erro && erro->code() == 40001) || m.contains(QLatin1String("could not serialize")))
             return Resultado::Serializacao;
+        // A row held past the sessions' 5 s lock wait: the clerk is told "em uso" and tries again.
+        if (erro && erro->busy())
+            return Resultado::EmUso;
         return Resultado::Outro;
     }
 
@@ -282,7 +285,7 @@ private:
                 } catch (const Exception&) {
                 }
             }
-            static const char* const nomes[] = {"", "conflito", "impasse", "serialização", "sem condição", "outro erro"};
+            static const char* const nomes[] = {"", "conflito", "impasse", "serialização", "sem condição", "outro erro", "em uso"};
             std::lock_guard lock(m_carga.mutex);
             if (r == Resultado::Feita)
                 ++m_carga.contagem[QString::fromUtf8(nome)];
@@ -290,7 +293,7 @@ private:
                 ++m_carga.contagem[QString::fromUtf8(nomes[int(r)])];
             if (r == Resultado::Outro)
                 m_carga.outrosErros << QStringLiteral("%1: %2").arg(QString::fromUtf8(nome), mensagem);
-            if ((r != Resultado::Impasse && r != Resultado::Serializacao) || tentativa == 3)
+            if ((r != Resultado::Impasse && r != Resultado::Serializacao && r != Resultado::EmUso) || tentativa == 3)
                 return;
         }
     }
