@@ -72,11 +72,12 @@ private:
     QStringList m_saved;
 };
 
-// "1 registro", "123 registros", "1.234 registros", in the language in force.
-QString textoRegistros(int quantidade)
+// "1 registro", "123 registros", "1.234 registros", in the language in force; "200+ registros"
+// while the list has more rows than those read.
+QString textoRegistros(int quantidade, bool completo)
 {
-    const QString palavra = quantidade == 1 ? Catalogue::tr("registro") : Catalogue::tr("registros");
-    return QLocale().toString(quantidade) + u' ' + palavra;
+    const QString palavra = quantidade == 1 && completo ? Catalogue::tr("registro") : Catalogue::tr("registros");
+    return QLocale().toString(quantidade) + (completo ? QString() : QStringLiteral("+")) + u' ' + palavra;
 }
 
 // The listing of a grid, titled after the screen, in the preview; freed when the preview closes.
@@ -177,6 +178,7 @@ void TF_EntryGrid2::FormCreate()
     linha->addStretch();
     m_contagem = new data::DataSource(this);
     connect(m_contagem, &data::DataSource::dataChanged, this, [this] { AtualizaRodape(); });
+    connect(m_contagem, &data::DataSource::rowsFetched, this, [this] { AtualizaRodape(); });
 
     onShow = [this](QObject* s) { FormShow(s); };
     onKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
@@ -211,7 +213,7 @@ void TF_EntryGrid2::FormShow(QObject*)
 void TF_EntryGrid2::AtualizaRodape()
 {
     data::DataSet* ds = m_contagem->dataSet();
-    Label_Registros->setCaption(ds && ds->active() ? textoRegistros(ds->recordCount()) : QString());
+    Label_Registros->setCaption(ds && ds->active() ? textoRegistros(ds->recordCount(), ds->allFetched()) : QString());
     Label_Filtro->setVisible(m_filtroAtivo);
     QStringList condicoes;
     for (const QString& c : {ULTIMO_CRITERIO_Filtro, ULTIMA_CONDICAO_EXTRA})

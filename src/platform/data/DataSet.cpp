@@ -50,28 +50,22 @@ void DataSet::open()
     fire(beforeOpen, *this);
     std::vector<Column> columns;
     std::vector<QVector<QVariant>> values;
-    openCursor(columns, values);
+    openCursor(columns);
+    try {
+        m_cursorOpen = fetchRows(values, m_fetchBlock);
+    } catch (...) {
+        m_cursorOpen = false;
+        closeCursor();
+        throw;
+    }
     buildFields(columns, values);
-    m_rows.clear();
-    m_rows.reserve(values.size());
     // Per column, the type a cell already has when it needs no conversion. Texts are kept as
     // fetched (most cells of a list); so is any cell the engine gave in its field's own class.
-    std::vector<int> asFetched(m_fields.size());
+    m_storedTypes.resize(m_fields.size());
     for (std::size_t i = 0; i < m_fields.size(); ++i)
-        asFetched[i] = storedTypeId(m_fields[i]->dataType());
-    for (auto& v : values) {
-        Row row;
-        row.id = m_nextBookmark++;
-        for (int i = 0; i < int(m_fields.size()) && i < v.size(); ++i) {
-            QVariant& cell = v[i];
-            if (asFetched[i] == kAnyType || cell.typeId() == asFetched[i] || cell.isNull())
-                continue;
-            cell = m_fields[i]->convert(cell);
-        }
-        row.values = std::move(v);
-        row.old = row.values;
-        m_rows.push_back(std::move(row));
-    }
+        m_storedTypes[i] = storedTypeId(m_fields[i]->dataType());
+    m_rows.clear();
+    appendRows(values);
     m_deletedRows.clear();
     m_bookmarkIndexValid = false;
     m_state = DataSetState::Browse;
@@ -85,12 +79,74 @@ void DataSet::open()
     fire(afterScroll, *this);
 }
 
+void DataSet::appendRows(std::vector<QVector<QVariant>>& values)
+{
+    m_rows.reserve(m_rows.size() + values.size());
+    const int fields = int(m_fields.size());
+    for (auto& v : values) {
+        Row row;
+        row.id = m_nextBookmark++;
+        for (int i = 0; i < fields && i < v.size(); ++i) {
+            QVariant& cell = v[i];
+            if (m_storedTypes[i] == kAnyType || cell.typeId() == m_storedTypes[i] || cell.isNull())
+                continue;
+            cell = m_fields[i]->convert(cell);
+        }
+        row.values = std::move(v);
+        row.old = row.values;
+        m_rows.push_back(std::move(row));
+    }
+}
+
+int DataSet::readRows(int count)
+{
+    if (!m_cursorOpen)
+        return 0;
+    std::vector<QVector<QVariant>> values;
+    try {
+        m_cursorOpen = fetchRows(values, count);
+    } catch (...) {
+        // The driver has given up its cursor: the list ends at the rows read, after the error.
+        m_cursorOpen = false;
+        throw;
+    }
+    const int first = int(m_rows.size());
+    appendRows(values);
+    const int added = int(m_rows.size()) - first;
+    if (added > 0) {
+        m_bookmarkIndexValid = false;
+        toSources([first, added](DataSource& s) { emit s.rowsFetched(first, first + added - 1); });
+    }
+    return added;
+}
+
+bool DataSet::reachRow(int index)
+{
+    while (index >= int(m_rows.size()) && m_cursorOpen)
+        readRows(std::max(m_fetchBlock, 1));
+    return index >= 0 && index < int(m_rows.size());
+}
+
+int DataSet::fetchMore()
+{
+    if (!active())
+        return 0;
+    return readRows(std::max(m_fetchBlock, 1));
+}
+
+void DataSet::fetchAll()
+{
+    if (active())
+        readRows(0);
+}
+
 void DataSet::close()
 {
     if (!active())
         return;
     fire(beforeClose, *this);
     m_state = DataSetState::Inactive;
+    m_cursorOpen = false;
     closeCursor();
     m_rows.clear();
     m_deletedRows.clear();
@@ -204,6 +260,7 @@ void DataSet::first()
 void DataSet::last()
 {
     checkBrowseMode();
+    fetchAll();
     fire(beforeScroll, *this);
     setCurrent(int(m_rows.size()) - 1);
     m_eof = true;
@@ -214,7 +271,7 @@ void DataSet::last()
 void DataSet::next()
 {
     checkBrowseMode();
-    if (m_current + 1 < int(m_rows.size())) {
+    if (reachRow(m_current + 1)) {
         fire(beforeScroll, *this);
         setCurrent(m_current + 1);
         m_bof = m_eof = false;
@@ -253,7 +310,7 @@ int DataSet::recNo() const
 void DataSet::setRecNo(int recNo)
 {
     checkBrowseMode();
-    if (recNo < 1 || recNo > int(m_rows.size()))
+    if (recNo < 1 || !reachRow(recNo - 1))
         return;
     fire(beforeScroll, *this);
     setCurrent(recNo - 1);

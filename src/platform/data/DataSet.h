@@ -1,6 +1,21 @@
 #pragma once
 // A dataset: rows fetched into memory, a current record, states and events as screens expect.
 //
+// Rows are read from the open cursor on demand. open() reads the first block (fetchBlock() rows);
+// whatever needs a row not read yet reads up to it: next() past the last row read, setRecNo(),
+// locate() (the rows read first, then on through the rest), last() and append() (to the end).
+// Memory grows with the rows reached, not with the rows the statement matches.
+// - recordCount() counts the rows read so far (with inserted ones, without deleted ones); once
+//   allFetched() is true it is the size of the result. Grids and footers show "N+" until then.
+// - A block of 0 reads the whole result at open (code that needs exact counts at once).
+// - Bookmarks, positions and cached updates concern rows read: a row not read yet cannot have
+//   been moved to, edited or deleted. applyUpdates() writes only what was changed.
+// - A refresh is close() and open() followed by a locate of the key: it reads up to the record
+//   again, wherever it is in the new result.
+// - The driver may read a cursor again from its start and skip the rows already given (the
+//   embedded engine does so around its own writes), so rows inserted or deleted meanwhile by
+//   others may shift what the rest of the list shows, as on a server with read committed.
+//
 // States: Inactive (closed), Browse, Edit, Insert. Moving while editing posts a modified record
 // (or cancels an untouched insert). With cached updates on, posted and deleted records are kept
 // in the update cache until applyUpdates() writes them through the update object and
@@ -16,6 +31,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QVector>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -75,7 +91,20 @@ public:
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
     bool isEmpty() const { return m_rows.empty(); }
+    // Rows read so far; the whole result once allFetched() (see above).
     int recordCount() const { return int(m_rows.size()); }
+
+    // --- reading on demand
+    static constexpr int kDefaultFetchBlock = 200;
+    int fetchBlock() const { return m_fetchBlock; }
+    // Rows read at open and by each fetchMore(); 0 = the whole result at open. Takes effect at the
+    // next open.
+    void setFetchBlock(int rows) { m_fetchBlock = std::max(0, rows); }
+    // True once the cursor reached the end of the result (always true when closed).
+    bool allFetched() const { return !m_cursorOpen; }
+    // Reads one more block; returns how many rows were added (0 at the end).
+    int fetchMore();
+    void fetchAll();
     // 1-based position of the current record; 0 when empty or inactive.
     int recNo() const;
     void setRecNo(int recNo);
@@ -155,8 +184,11 @@ protected:
         QString name;
         QString declaredType;
     };
-    // Runs the statement and fills `columns` and `rows` (values already in field classes order).
-    virtual void openCursor(std::vector<Column>& columns, std::vector<QVector<QVariant>>& rows) = 0;
+    // Runs the statement and gives its columns; the rows then come through fetchRows.
+    virtual void openCursor(std::vector<Column>& columns) = 0;
+    // Appends up to `count` rows (all of them when count is 0) to `rows`; false once the result has
+    // no more rows, after which the cursor may be released.
+    virtual bool fetchRows(std::vector<QVector<QVariant>>& rows, int count) = 0;
     virtual void closeCursor() {}
 
 private:
@@ -170,6 +202,11 @@ private:
     };
 
     void buildFields(const std::vector<Column>& columns, const std::vector<QVector<QVariant>>& rows);
+    void appendRows(std::vector<QVector<QVariant>>& values);
+    // Reads `count` more rows (0 = all) from the cursor into m_rows; the number added.
+    int readRows(int count);
+    // Reads until row `index` (0-based) is there or the result ends; whether it is there.
+    bool reachRow(int index);
     void beginInsert(int position);
     void setCurrent(int index, bool scrolled = true);
     void applyRow(Row& row, UpdateKind kind);
@@ -199,6 +236,9 @@ private:
     std::vector<Row> m_rows;
     std::vector<Row> m_deletedRows;            // cached deletions
     int m_current = -1;
+    int m_fetchBlock = kDefaultFetchBlock;
+    bool m_cursorOpen = false;                 // rows remain to be read
+    std::vector<int> m_storedTypes;            // per field: the class its values are kept in
     bool m_eof = true;
     bool m_bof = true;
     bool m_modified = false;

@@ -83,6 +83,8 @@ void DataSet::insert()
 void DataSet::append()
 {
     requireActive();
+    checkBrowseMode();
+    fetchAll(); // the new record goes after the last one of the whole result
     beginInsert(-1);
 }
 
@@ -193,6 +195,7 @@ void DataSet::deleteRecord()
     }
     m_rows.erase(m_rows.begin() + m_current);
     m_bookmarkIndexValid = false;
+    reachRow(m_current); // the record after the deleted one, also when it was not read yet
     m_current = std::min(m_current, int(m_rows.size()) - 1);
     m_eof = m_rows.empty();
     m_bof = m_current <= 0;

@@ -1,6 +1,8 @@
 // Reading rows by position, bookmarks and locate of DataSet.
 #include "data/DataSet.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 #include "core/Catalogue.h"
@@ -104,19 +106,29 @@ bool DataSet::locate(const QString& fieldNames, const QVariantList& values, Loca
         const QVariant v = values.value(i);
         wanted << (text[i] || v.isNull() ? v : m_fields[indexes[i]]->convert(v));
     }
-    for (int r = 0; r < int(m_rows.size()); ++r) {
-        bool match = true;
-        for (int i = 0; i < indexes.size() && match; ++i)
-            match = sameValue(m_rows[r].values.value(indexes[i]), wanted[i], options, text[i]);
-        if (match) {
-            fire(beforeScroll, *this);
-            setCurrent(r);
-            m_bof = m_eof = false;
-            fire(afterScroll, *this);
-            return true;
-        }
+    const auto matches = [&](int r) {
+        for (int i = 0; i < indexes.size(); ++i)
+            if (!sameValue(m_rows[r].values.value(indexes[i]), wanted[i], options, text[i]))
+                return false;
+        return true;
+    };
+    int found = -1;
+    {
+        // The rows read first, then on through the rest of the result; the grids hear of the rows
+        // read once, after the search.
+        disableControls();
+        const auto enable = qScopeGuard([this] { enableControls(); });
+        for (int r = 0; found < 0 && reachRow(r); ++r)
+            if (matches(r))
+                found = r;
     }
-    return false;
+    if (found < 0)
+        return false;
+    fire(beforeScroll, *this);
+    setCurrent(found);
+    m_bof = m_eof = false;
+    fire(afterScroll, *this);
+    return true;
 }
 
 } // namespace vorne::data

@@ -22,6 +22,9 @@ public:
 signals:
     // Records, position, open/close: controls re-read everything.
     void dataChanged();
+    // Rows `first`..`last` (0-based) were read from the cursor and added at the end; nothing else
+    // changed, the current record included.
+    void rowsFetched(int first, int last);
     // One field of the current record changed.
     void fieldChanged(vorne::data::Field* field);
     void stateChanged();

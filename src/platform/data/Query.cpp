@@ -74,29 +74,53 @@ std::unique_ptr<db::Statement> Query::prepareStatement()
     return statement;
 }
 
-void Query::openCursor(std::vector<Column>& columns, std::vector<QVector<QVariant>>& rows)
+void Query::openCursor(std::vector<Column>& columns)
 {
-    auto statement = prepareStatement();
-    bool hasRow = statement->step();
-    const int n = statement->columnCount();
+    m_cursor = prepareStatement();
+    try {
+        m_cursorHasRow = m_cursor->step();
+    } catch (...) {
+        m_cursor.reset();
+        throw;
+    }
+    const int n = m_cursor->columnCount();
     columns.reserve(n);
     for (int i = 0; i < n; ++i)
-        columns.push_back({statement->columnName(i), statement->columnDeclType(i)});
-    while (hasRow) {
-        QVector<QVariant> row(n);
-        QVariant* cells = row.data(); // one detach check per row, not one per cell
-        for (int i = 0; i < n; ++i)
-            cells[i] = statement->value(i);
-        rows.push_back(std::move(row));
-        hasRow = statement->step();
-    }
+        columns.push_back({m_cursor->columnName(i), m_cursor->columnDeclType(i)});
     Database& db = database();
     db.attachDataSet(this);
     m_attachedTo = &db;
 }
 
+bool Query::fetchRows(std::vector<QVector<QVariant>>& rows, int count)
+{
+    if (!m_cursor)
+        return false;
+    try {
+        const int n = m_cursor->columnCount();
+        // One row ahead: after a block, whether more rows follow is known.
+        for (int k = 0; m_cursorHasRow && (count == 0 || k < count); ++k) {
+            QVector<QVariant> row(n);
+            QVariant* cells = row.data(); // one detach check per row, not one per cell
+            for (int i = 0; i < n; ++i)
+                cells[i] = m_cursor->value(i);
+            rows.push_back(std::move(row));
+            m_cursorHasRow = m_cursor->step();
+        }
+    } catch (...) {
+        m_cursor.reset();
+        throw;
+    }
+    if (m_cursorHasRow)
+        return true;
+    m_cursor.reset(); // the result is read: its statement goes back now, not at close
+    return false;
+}
+
 void Query::closeCursor()
 {
+    m_cursor.reset();
+    m_cursorHasRow = false;
     if (m_attachedTo)
         m_attachedTo->detachDataSet(this);
     m_attachedTo = nullptr;

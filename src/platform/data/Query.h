@@ -35,7 +35,8 @@ public:
     db::Connection& connection() override;
 
 protected:
-    void openCursor(std::vector<Column>& columns, std::vector<QVector<QVariant>>& rows) override;
+    void openCursor(std::vector<Column>& columns) override;
+    bool fetchRows(std::vector<QVector<QVariant>>& rows, int count) override;
     void closeCursor() override;
 
 private:
@@ -45,6 +46,8 @@ private:
     SqlStrings m_sql;
     Params m_params;
     qint64 m_rowsAffected = 0;
+    std::unique_ptr<db::Statement> m_cursor;  // the open statement, until its last row is read
+    bool m_cursorHasRow = false;              // the cursor stands on a row not given yet
     QPointer<Database> m_attachedTo;
 };
 

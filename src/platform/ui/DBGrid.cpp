@@ -51,6 +51,23 @@ public:
         beginResetModel();
         endResetModel();
     }
+    void rowsFetched(int first, int last)
+    {
+        // The dataset has them already: the view only learns of them.
+        beginInsertRows({}, first, last);
+        endInsertRows();
+    }
+    // The view asks for more rows as it scrolls to the end of those read.
+    bool canFetchMore(const QModelIndex& parent) const override
+    {
+        data::DataSet* ds = m_grid.dataSet();
+        return !parent.isValid() && ds && ds->active() && !ds->allFetched();
+    }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (data::DataSet* ds = m_grid.dataSet(); ds && !parent.isValid())
+            Application::dispatch(&m_grid, [ds] { ds->fetchMore(); });
+    }
     void rowChanged(int row)
     {
         if (row >= 0 && row < rowCount())
@@ -223,6 +240,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_link(new FieldLink(this)
     verticalHeader()->setFixedWidth(12);
     m_link->onDataChange = [this] { reloadData(); };
     m_link->onStateChange = [this] { viewport()->update(); };
+    m_link->onRowsFetched = [this](int first, int last) { m_model->rowsFetched(first, last); };
     m_link->onAnyFieldChange = [this](data::Field*) {
         if (data::DataSet* ds = dataSet())
             m_model->rowChanged(currentRow(*ds));

@@ -22,6 +22,10 @@ void FieldLink::setDataSource(data::DataSource* source)
             if (changed && changed == field())
                 dataChanged();
         });
+        connect(source, &data::DataSource::rowsFetched, this, [this](int first, int last) {
+            if (onRowsFetched)
+                onRowsFetched(first, last);
+        });
         connect(source, &data::DataSource::stateChanged, this, &FieldLink::stateChanged);
         connect(source, &data::DataSource::updateRecord, this, &FieldLink::updateRecord);
         connect(source, &QObject::destroyed, this, &FieldLink::dataChanged, Qt::QueuedConnection);

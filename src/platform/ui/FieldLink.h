@@ -36,6 +36,8 @@ public:
     std::function<void()> onDataChange;
     std::function<void()> onStateChange;
     std::function<void()> onUpdateRecord;
+    // Rows read on demand were added at the end (0-based, inclusive); nothing else changed.
+    std::function<void(int first, int last)> onRowsFetched;
     // Any field of the current record changed (the bound one or another).
     std::function<void(data::Field*)> onAnyFieldChange;
 

@@ -202,11 +202,35 @@ void SqliteConnection::countStatement(const QString& shownSql)
         throw DatabaseError(QStringLiteral("injected failure (failStatement)"), -1, shownSql);
 }
 
-void SqliteConnection::begin() { execute("BEGIN IMMEDIATE"); }
+void SqliteConnection::begin()
+{
+    parkCursors();
+    execute("BEGIN IMMEDIATE");
+}
+
+void SqliteConnection::cursorOpened(SqliteStatement* statement) { m_cursors.push_back(statement); }
+
+void SqliteConnection::cursorClosed(SqliteStatement* statement) noexcept
+{
+    std::erase(m_cursors, statement);
+}
+
+void SqliteConnection::parkCursors()
+{
+    const auto open = m_cursors; // parking takes each off the list
+    for (SqliteStatement* statement : open)
+        if (!statement->stepping())
+            statement->park();
+}
 void SqliteConnection::commit() { execute("COMMIT"); }
 void SqliteConnection::rollback() { execute("ROLLBACK"); }
 bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
-void SqliteConnection::savepoint(const QString& name) { execute(("SAVEPOINT " + sqlQuotedIdentifier(name)).toUtf8().constData()); }
+void SqliteConnection::savepoint(const QString& name)
+{
+    if (!inTransaction())
+        parkCursors();
+    execute(("SAVEPOINT " + sqlQuotedIdentifier(name)).toUtf8().constData());
+}
 void SqliteConnection::releaseSavepoint(const QString& name) { execute(("RELEASE " + sqlQuotedIdentifier(name)).toUtf8().constData()); }
 void SqliteConnection::rollbackToSavepoint(const QString& name)
 {
@@ -259,6 +283,8 @@ QVariant SqliteConnection::nextValue(const QString& sequence)
         }
         m_nextval.reset(raw);
     }
+    if (!inTransaction())
+        parkCursors();
     sqlite3_stmt* statement = m_nextval.get();
     SqliteValues::bind(statement, 1, sequence);
     const int rc = sqlite3_step(statement);

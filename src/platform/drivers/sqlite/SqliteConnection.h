@@ -98,6 +98,13 @@ public:
     std::shared_ptr<const Translation> translation(const QString& sql);
     void countStatement(const QString& shownSql); // throws when failStatement() chose this one
     void keepPrepared(const QString& sql, SqliteStatement::Prepared prepared) noexcept;
+    // A query standing inside its result holds a read snapshot of the file, and a write of this
+    // connection on a snapshot older than another connection's commit fails as busy at once. So
+    // before this connection writes outside a transaction (or begins one), it parks every such
+    // query except those running the write: see SqliteStatement::park.
+    void cursorOpened(SqliteStatement* statement);
+    void cursorClosed(SqliteStatement* statement) noexcept;
+    void parkCursors();
 
 private:
     struct RoutineBinding {
@@ -125,6 +132,7 @@ private:
     static void routineFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 
     sqlite3* m_db;
+    std::vector<SqliteStatement*> m_cursors;
     RoutineRegistryPtr m_routines;
     OracleTranslator m_translator;
     QHash<QString, std::shared_ptr<const Translation>> m_translations;

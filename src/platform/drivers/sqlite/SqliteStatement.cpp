@@ -48,6 +48,7 @@ SqliteStatement::SqliteStatement(std::shared_ptr<SqliteConnection> connection, P
 
 SqliteStatement::~SqliteStatement()
 {
+    setCursor(false);
     if (!m_poolKey.isEmpty())
         m_connection->keepPrepared(m_poolKey, std::move(m_p));
 }
@@ -105,33 +106,120 @@ void SqliteStatement::bindAll(sqlite3_stmt* statement)
 
 bool SqliteStatement::step()
 {
+    sqlite3_stmt* main = m_p.statements.front().get();
     if (!m_started) {
         m_started = true;
         m_done = false;
         m_rowsAffected = 0;
+        m_rowsGiven = 0;
         if (m_p.translation->block) {
             m_done = true;
+            if (!m_connection->inTransaction())
+                m_connection->parkCursors();
             runBlock();
             return false;
         }
         m_connection->countStatement(m_p.translation->shownSql);
-        bindAll(m_p.statements.front().get());
+        if (!sqlite3_stmt_readonly(main) && !m_connection->inTransaction())
+            m_connection->parkCursors();
+        bindAll(main);
     }
     if (m_done)
         return false;
-    sqlite3_stmt* main = m_p.statements.front().get();
-    const int rc = sqlite3_step(main);
+    if (m_parked && !resume())
+        return false;
+    const int rc = engineStep(main);
     // The engine prepares a statement again when the schema changed: its columns may have too.
     if (sqlite3_stmt_status(main, SQLITE_STMTSTATUS_REPREPARE, 0) != m_p.reprepares)
         readColumns();
-    if (rc == SQLITE_ROW)
+    if (rc == SQLITE_ROW) {
+        ++m_rowsGiven;
+        if (!m_cursor && sqlite3_stmt_readonly(main))
+            setCursor(true);
         return true;
+    }
     m_done = true;
+    setCursor(false);
     if (rc != SQLITE_DONE)
         fail(main, rc);
     if (!sqlite3_stmt_readonly(main))
         m_rowsAffected = sqlite3_changes64(m_connection->nativeHandle());
     return false;
+}
+
+int SqliteStatement::engineStep(sqlite3_stmt* statement)
+{
+    m_stepping = true;
+    const int rc = sqlite3_step(statement);
+    m_stepping = false;
+    return rc;
+}
+
+void SqliteStatement::setCursor(bool open)
+{
+    if (open == m_cursor)
+        return;
+    m_cursor = open;
+    if (open)
+        m_connection->cursorOpened(this);
+    else
+        m_connection->cursorClosed(this);
+}
+
+void SqliteStatement::park()
+{
+    sqlite3_stmt* main = m_p.statements.front().get();
+    m_parkedRow.clear();
+    for (int i = 0; i < columnCount(); ++i)
+        m_parkedRow.append(value(i));
+    sqlite3_reset(main); // bindings stay
+    m_parked = true;
+    setCursor(false);
+}
+
+bool SqliteStatement::resume()
+{
+    sqlite3_stmt* main = m_p.statements.front().get();
+    const QVariantList parked = std::move(m_parkedRow);
+    m_parked = false;
+    m_parkedRow.clear();
+    // The write that parked the query may have added or taken rows before the one it stood on (a
+    // record of the list deleted by this clerk): that row is looked for by its values near its old
+    // place, and only when it is not there (it changed itself) by its place.
+    constexpr qint64 kWindow = 1000;
+    const qint64 given = m_rowsGiven;
+    for (qint64 position = 1; position <= given + kWindow; ++position) {
+        const int rc = engineStep(main);
+        if (rc != SQLITE_ROW) {
+            if (rc != SQLITE_DONE) {
+                m_done = true;
+                fail(main, rc);
+            }
+            break;
+        }
+        if (position < given - kWindow)
+            continue;
+        bool same = true;
+        for (int i = 0; i < parked.size() && same; ++i)
+            same = value(i) == parked.at(i);
+        if (same) {
+            m_rowsGiven = position;
+            setCursor(true);
+            return true;
+        }
+    }
+    sqlite3_reset(main);
+    for (qint64 k = 0; k < given; ++k) {
+        const int rc = engineStep(main);
+        if (rc == SQLITE_ROW)
+            continue;
+        m_done = true;
+        if (rc != SQLITE_DONE)
+            fail(main, rc);
+        return false; // the result is shorter now than the rows already given
+    }
+    setCursor(true);
+    return true;
 }
 
 void SqliteStatement::runToEnd(sqlite3_stmt* statement)
@@ -171,6 +259,9 @@ void SqliteStatement::runBlock()
 
 void SqliteStatement::reset()
 {
+    setCursor(false);
+    m_parked = false;
+    m_parkedRow.clear();
     for (const StatementPtr& statement : m_p.statements)
         sqlite3_reset(statement.get());
     m_started = false;
@@ -190,6 +281,8 @@ QVariant SqliteStatement::textValue(int column, const char* text, int length) co
 
 QVariant SqliteStatement::value(int column) const
 {
+    if (m_parked)
+        return m_parkedRow.value(column);
     sqlite3_stmt* main = m_p.statements.front().get();
     switch (sqlite3_column_type(main, column)) {
     case SQLITE_INTEGER:

@@ -5,6 +5,9 @@
 // statement of the same text (a query opened once per record is prepared once).
 // A BEGIN ... END; block runs all its statements on the first step inside a savepoint: it returns
 // no rows, and a failure leaves nothing of the block written.
+// A query standing inside its result (a list read on demand) holds a read snapshot of the file; the
+// connection parks it before it writes (see SqliteConnection::parkCursors): the current row is kept,
+// and the next step reads the result again from its start, skipping the rows already given.
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +56,16 @@ public:
     QVariant value(int column) const override;
     qint64 rowsAffected() const override { return m_rowsAffected; }
 
+    // Gives back the read snapshot, keeping the current row's values (used by the connection).
+    void park();
+    bool stepping() const { return m_stepping; }
+
 private:
+    // The engine's step, marked so that a write it runs (a routine, a sequence) parks the others only.
+    int engineStep(sqlite3_stmt* statement);
+    // After a park: reads the result again up to the row it stood on; false when it is gone.
+    bool resume();
+    void setCursor(bool open);
     void readColumns();
     [[noreturn]] void fail(sqlite3_stmt* statement, int rc);
     void bindAll(sqlite3_stmt* statement);
@@ -78,6 +90,11 @@ private:
     bool m_started = false;
     bool m_done = false;
     qint64 m_rowsAffected = 0;
+    bool m_stepping = false;
+    bool m_cursor = false;       // known to the connection as standing inside its result
+    bool m_parked = false;
+    qint64 m_rowsGiven = 0;      // rows this run returned, the current one included
+    QVariantList m_parkedRow;
 };
 
 } // namespace vorne::db::sqlite
