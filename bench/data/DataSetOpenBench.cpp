@@ -1,5 +1,10 @@
 // Opening 100,000 rows of ten columns, side by side in one run:
-//   queryOpen       our Query (translation, fields from declared types, every row kept as values)
+//   queryOpen       our Query reading the whole result at open (translation, fields from declared
+//                   types, every row kept as values)
+//   queryWalk       our Query as lists use it: opened on its first block, then walked to the last
+//                   row, reading on demand
+//   queryFirstBlock our Query opened on its first block (what a list waits for before it shows)
+//   bareFirstRow    the bare statement prepared and stepped to its first row
 //   qsqlQuery       Qt's QSqlQuery on the QSQLITE driver, forward only, every row kept as a QSqlRecord
 //   qsqlQueryModel  Qt's QSqlQueryModel with every row fetched
 //   bareReadOnly    a bare sqlite3_step loop that only reads each column (the engine's floor)
@@ -67,19 +72,61 @@ QSqlDatabase qtDatabase()
     return QSqlDatabase::database(name);
 }
 
-void queryOpen(benchmark::State& state)
+std::unique_ptr<vorne::data::Query> movementQuery(int block)
 {
     database();
+    auto q = std::make_unique<vorne::data::Query>();
+    q->setDatabaseName(QStringLiteral("Data_Base"));
+    q->sql().add(QString::fromLatin1(kSelect));
+    q->setFetchBlock(block);
+    return q;
+}
+
+void queryOpen(benchmark::State& state)
+{
     for (auto _ : state) {
-        vorne::data::Query q;
-        q.setDatabaseName(QStringLiteral("Data_Base"));
-        q.sql().add(QString::fromLatin1(kSelect));
-        q.open();
-        if (q.recordCount() != kRows)
+        auto q = movementQuery(0);
+        q->open();
+        if (q->recordCount() != kRows)
             state.SkipWithError("wrong row count");
-        benchmark::DoNotOptimize(q.fieldByName(QStringLiteral("VALOR"))->asFloat());
+        benchmark::DoNotOptimize(q->fieldByName(QStringLiteral("VALOR"))->asFloat());
     }
     state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void queryWalk(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto q = movementQuery(vorne::data::DataSet::kDefaultFetchBlock);
+        q->open();
+        q->last();
+        if (q->recordCount() != kRows)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(q->fieldByName(QStringLiteral("VALOR"))->asFloat());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void queryFirstBlock(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto q = movementQuery(vorne::data::DataSet::kDefaultFetchBlock);
+        q->open();
+        benchmark::DoNotOptimize(q->fieldByName(QStringLiteral("VALOR"))->asFloat());
+    }
+}
+
+void bareFirstRow(benchmark::State& state)
+{
+    sqlite3* db = connection()->nativeHandle();
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, kBareSelect, -1, &st, nullptr);
+        if (sqlite3_step(st) != SQLITE_ROW)
+            state.SkipWithError("no row");
+        benchmark::DoNotOptimize(sqlite3_column_double(st, 3));
+        sqlite3_finalize(st);
+    }
 }
 
 std::vector<QSqlRecord> qsqlRecords(QSqlDatabase db)
@@ -209,6 +256,9 @@ BENCHMARK(bareKeepQVariant)->Unit(benchmark::kMillisecond);
 BENCHMARK(qsqlQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(qsqlQueryModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(queryOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(queryWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(queryFirstBlock)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bareFirstRow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
@@ -218,6 +268,10 @@ int main(int argc, char** argv)
         return 1;
     figures.ratio("Query open / QSqlQuery keeping QSqlRecords:", "queryOpen", "qsqlQuery", 0.8);
     figures.ratio("Query open / bare read-only sqlite3_step loop:", "queryOpen", "bareReadOnly", 2.0);
+    figures.ratio("Query walked to its last row on demand / bare read-only loop:", "queryWalk", "bareReadOnly", 2.0);
+    // What a list waits for: its first block (200 rows, and one more to know whether more follow)
+    // against the engine's first row; a figure to read, the screens' goal is over their statements.
+    figures.ratio("Query first block / bare statement's first row:", "queryFirstBlock", "bareFirstRow", 0);
     figures.ratio("Query open / QSqlQueryModel fetching all:", "queryOpen", "qsqlQueryModel", 0.8);
     figures.ratio("Query open / bare loop keeping std::variant rows:", "queryOpen", "bareKeepVariant", 1.5);
     // What keeping Qt values costs done plainly, over the engine's floor, beside what the Query
@@ -226,9 +280,7 @@ int main(int argc, char** argv)
     figures.ratio("Query open / bare loop keeping QVariant rows:", "queryOpen", "bareKeepQVariant", 0);
     database();
     const double query = heapBytesPerRow([] {
-        auto q = std::make_unique<vorne::data::Query>();
-        q->setDatabaseName(QStringLiteral("Data_Base"));
-        q->sql().add(QString::fromLatin1(kSelect));
+        auto q = movementQuery(0);
         q->open();
         return q;
     });

@@ -100,6 +100,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     auto query = std::make_unique<data::Query>();
     query->setDatabaseName(library::kDataBase);
     query->sql().setText(accounting::kSQLInconsistencias.toString());
+    query->setFetchBlock(0); // read whole: its footer gives the total of inconsistencies
     Q_Inconsistencia = own(std::move(query), QStringLiteral("Q_Inconsistencia"), QStringLiteral("TQuery"));
     auto source = std::make_unique<data::DataSource>();
     source->setDataSet(Q_Inconsistencia);

@@ -98,7 +98,7 @@ void releNaPosicao(data::Query& table, const PosicaoRegistro& posicao)
     table.open();
     if (table.isEmpty() || table.locate(posicao.campos.join(QLatin1Char(';')), posicao.valores))
         return;
-    table.setRecNo(qBound(1, posicao.recNo, table.recordCount()));
+    table.setRecNoOrLast(posicao.recNo);
 }
 
 } // namespace

@@ -128,7 +128,7 @@ void TF_Condicao_Pagamento::releLista(qint64 chave, int linha)
     if (Q_Condicao_Pagamento->locate(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"), chave))
         return;
     if (!Q_Condicao_Pagamento->isEmpty())
-        Q_Condicao_Pagamento->setRecNo(std::clamp(linha, 1, Q_Condicao_Pagamento->recordCount()));
+        Q_Condicao_Pagamento->setRecNoOrLast(linha);
 }
 
 void TF_Condicao_Pagamento::B_ExcluiClick(QObject* Sender)

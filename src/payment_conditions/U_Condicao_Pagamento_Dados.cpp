@@ -123,6 +123,8 @@ void configuraQ_Condicao_Pagamento(data::Query& Q_Condicao_Pagamento, data::Upda
 
 void configuraQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, data::UpdateSql& Upd_Parcela_Condicao)
 {
+    // Read whole: a new installment is numbered by the count of the condition's installments.
+    Q_Parcela_Condicao.setFetchBlock(0);
     preparaConsulta(
         Q_Parcela_Condicao, Upd_Parcela_Condicao,
         {"SELECT ROW_NUMBER() OVER (ORDER BY P.QUANTIDADE_DIAS, P.DIA_MES, P.EMISSAO_INICIAL,",

@@ -18,11 +18,13 @@ public:
     static constexpr int kRows = 1000;
     static constexpr int kBlock = 50;
 
-    // Creates `table` (ID 1..kRows, NAME "N<id>") through `connection`, reachable as `databaseName`.
-    OnDemandList(db::Connection& connection, QString databaseName, QString table)
+    // Fills `table` (ID 1..kRows, NAME "N<id>") through `connection`, reachable as `databaseName`;
+    // creates it first unless the engine's test did (ID NUMBER(9) PRIMARY KEY, NAME VARCHAR2(30)).
+    OnDemandList(db::Connection& connection, QString databaseName, QString table, bool create = true)
         : m_connection(connection), m_databaseName(std::move(databaseName)), m_table(std::move(table))
     {
-        connection.exec("CREATE TABLE " + m_table + " (ID NUMBER(9) PRIMARY KEY, NAME VARCHAR2(30))");
+        if (create)
+            connection.exec("CREATE TABLE " + m_table + " (ID NUMBER(9) PRIMARY KEY, NAME VARCHAR2(30))");
         connection.begin();
         auto insert = connection.prepare("INSERT INTO " + m_table + " (ID, NAME) VALUES (:ID, :NAME)");
         for (int id = 1; id <= kRows; ++id) {

@@ -9,7 +9,9 @@
 
 #include "data/Field.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using namespace vorne;
@@ -189,4 +191,48 @@ TEST(DBGrid, TheSortedColumnShowsAnArrowThatFollowsReopensAndClicks)
     grid.clearSortMark();
     EXPECT_FALSE(header->isSortIndicatorShown());
     EXPECT_TRUE(grid.sortField().isEmpty());
+}
+
+// A list longer than its first block: the view reads more as it reaches the end of what it has,
+// Ctrl+End goes to the last record of the whole list and Ctrl+A selects every record.
+TEST(DBGrid, ReadsOnAsTheViewNeedsAndCtrlEndReachesTheLastRecord)
+{
+    test::DataFixture db;
+    db.connection->begin();
+    for (int id = 4; id <= 1000; ++id)
+        db.connection->exec(QStringLiteral("INSERT INTO COND (ID, NOME) VALUES (%1, 'C%1')").arg(id));
+    db.connection->commit();
+    db.query.close();
+    db.query.setFetchBlock(50);
+    db.query.open();
+    Application app;
+    GridForm form(app, db.source);
+    DBGrid& grid = *form.DBGrid1;
+    form.show();
+    QCoreApplication::processEvents();
+    QAbstractItemModel& model = *grid.model();
+    const int before = model.rowCount(); // the first block: it fills the grid
+    EXPECT_EQ(before, 50);
+
+    QList<int> firstRows;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int) { firstRows.append(first); });
+    ASSERT_TRUE(model.canFetchMore({}));
+    model.fetchMore({});
+    EXPECT_EQ(firstRows.value(0), before);
+    EXPECT_EQ(model.rowCount(), before + 50);
+    EXPECT_EQ(db.query.recNo(), 1);
+
+    grid.setFocus();
+    QKeyEvent ctrlEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&grid, &ctrlEnd);
+    EXPECT_EQ(db.query.recNo(), 1000);
+    EXPECT_EQ(grid.currentIndex().row(), 999);
+    EXPECT_FALSE(model.canFetchMore({}));
+
+    db.query.close();
+    db.query.open();
+    grid.setMultiSelect(true);
+    grid.selectAll();
+    EXPECT_EQ(grid.selectedRowCount(), 1000);
 }

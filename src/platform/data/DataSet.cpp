@@ -318,6 +318,15 @@ void DataSet::setRecNo(int recNo)
     fire(afterScroll, *this);
 }
 
+void DataSet::setRecNoOrLast(int recNo)
+{
+    checkBrowseMode();
+    if (reachRow(std::max(recNo, 1) - 1))
+        setRecNo(std::max(recNo, 1));
+    else if (!m_rows.empty())
+        last();
+}
+
 // ---------------------------------------------------------------- values
 
 QVariant DataSet::currentValue(int field) const

@@ -108,6 +108,8 @@ public:
     // 1-based position of the current record; 0 when empty or inactive.
     int recNo() const;
     void setRecNo(int recNo);
+    // Row `recNo`, or the last one when the result is shorter (a position kept across a re-open).
+    void setRecNoOrLast(int recNo);
 
     // --- editing
     void insert();

@@ -77,6 +77,7 @@ std::unique_ptr<db::Statement> Query::prepareStatement()
 void Query::openCursor(std::vector<Column>& columns)
 {
     m_cursor = prepareStatement();
+    m_cursor->readInBlocks(fetchBlock());
     try {
         m_cursorHasRow = m_cursor->step();
     } catch (...) {

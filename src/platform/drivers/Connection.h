@@ -38,6 +38,11 @@ public:
 
     // Rows changed by the last INSERT, UPDATE or DELETE.
     virtual qint64 rowsAffected() const = 0;
+
+    // The caller reads the result about `rows` at a time, and may leave it half read for long (a
+    // list on screen): a server driver then keeps the result on the server and sends it in blocks.
+    // Called before the first step; 0 (the default) reads as the driver likes.
+    virtual void readInBlocks(int rows) { (void)rows; }
 };
 
 class Connection {

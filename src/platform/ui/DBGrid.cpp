@@ -1,4 +1,5 @@
 #include "DBGrid.h"
+#include "HourglassCursor.h"
 
 #include "Application.h"
 #include "FieldLink.h"
@@ -603,7 +604,26 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
         if (!Application::dispatch(this, [&] { onKeyDown(this, key, event->modifiers()); }) || key == 0)
             return event->accept();
     }
+    // Ctrl+End is the last record of the list, not the last one read so far.
+    data::DataSet* ds = dataSet();
+    if (event->key() == Qt::Key_End && event->modifiers().testFlag(Qt::ControlModifier) && ds && ds->active()
+        && !ds->allFetched()) {
+        const HourglassCursor hourglass;
+        Application::dispatch(this, [ds] { ds->last(); });
+        return event->accept();
+    }
     QTableView::keyPressEvent(event);
+}
+
+void DBGrid::selectAll()
+{
+    data::DataSet* ds = dataSet();
+    if (selectionMode() != QAbstractItemView::SingleSelection && ds && ds->active() && !ds->allFetched()) {
+        const HourglassCursor hourglass;
+        if (!Application::dispatch(this, [ds] { ds->fetchAll(); }))
+            return;
+    }
+    QTableView::selectAll();
 }
 
 void DBGrid::focusInEvent(QFocusEvent* event)

@@ -136,6 +136,9 @@ public:
     NotifyEvent onExit;
     KeyDownEvent onKeyDown;
 
+    // Ctrl+A selects every record of the list, also those not read yet.
+    void selectAll() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -3,7 +3,10 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlField>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlRecord>
+#include <atomic>
 #include <cmath>
 
 #include "core/Catalogue.h"
@@ -105,7 +108,141 @@ QtSqlStatement::QtSqlStatement(std::shared_ptr<QtSqlConnection> connection, std:
         m_values.append(QVariant());
 }
 
-QtSqlStatement::~QtSqlStatement() = default;
+QtSqlStatement::~QtSqlStatement() { closeCursor(); }
+
+namespace {
+
+// `sql` with each parameter $N outside quotes and comments written as `literalOf(N)`.
+QString withLiterals(const QString& sql, const std::function<QString(int)>& literalOf)
+{
+    QString out;
+    out.reserve(sql.size() + 64);
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql[i];
+        qsizetype end = i + 1;
+        if (c == u'\'' || c == u'"') {
+            while (end < n && sql[end] != c)
+                ++end;
+            ++end; // a doubled quote is two quoted runs side by side: the same text
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            while (end < n && sql[end] != u'\n')
+                ++end;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            end = sql.indexOf(QLatin1String("*/"), i + 2);
+            end = end < 0 ? n : end + 2;
+        } else if (c == u'$' && end < n && sql[end].isDigit() && (i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == u'_'))) {
+            while (end < n && sql[end].isDigit())
+                ++end;
+            out += literalOf(QStringView(sql).mid(i + 1, end - i - 1).toInt());
+            i = end;
+            continue;
+        }
+        out += QStringView(sql).mid(i, std::min(end, n) - i);
+        i = end;
+    }
+    return out;
+}
+
+QString cursorName()
+{
+    static std::atomic<quint64> counter{0};
+    return QStringLiteral("vorne_lista_%1").arg(++counter);
+}
+
+} // namespace
+
+bool QtSqlStatement::usesServerCursor() const
+{
+    static const QRegularExpression select(QStringLiteral("^\\s*(SELECT|WITH)\\b"), QRegularExpression::CaseInsensitiveOption);
+    // A query that locks its rows runs whole inside its transaction, as written.
+    static const QRegularExpression locking(QStringLiteral("\\bFOR\\s+(UPDATE|SHARE|NO\\s+KEY|KEY\\s+SHARE)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (m_blockRows <= 0 || m_translation->block || m_translation->statements.size() != 1 || m_connection->viaOdbc()
+        || m_connection->driverName() != QLatin1String("postgresql"))
+        return false;
+    const QString& sql = m_translation->statements.front();
+    return select.match(sql).hasMatch() && !locking.match(sql).hasMatch();
+}
+
+void QtSqlStatement::declareCursor()
+{
+    // DECLARE cannot be prepared: its parameters go as literals, written by the driver as it writes
+    // those of every prepared statement it runs.
+    QSqlDriver* driver = m_connection->database().driver();
+    const QVariantList& source = m_translation->fixedValues.isEmpty() ? m_values : m_translation->fixedValues;
+    const std::vector<int>& parameters = m_translation->statementParameters.front();
+    const QString select = withLiterals(m_translation->statements.front(), [&](int number) {
+        const QVariant value = number >= 1 && number <= int(parameters.size()) ? serverValue(source.value(parameters[number - 1])) : QVariant();
+        QSqlField field(QString(), value.isNull() ? QMetaType(QMetaType::QString) : value.metaType());
+        field.setValue(value);
+        return driver->formatValue(field);
+    });
+    const QString name = cursorName();
+    m_connection->atomically(false, [&] {
+        QSqlQuery declare(m_connection->database());
+        if (!declare.exec(QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR ").arg(name) + select))
+            QtSqlConnection::fail(declare.lastError(), m_translation->shownSql);
+    });
+    m_cursorName = name;
+}
+
+bool QtSqlStatement::fetchBlock()
+{
+    struct CursorGone {};
+    // Under the connection's savepoint, as any statement: a failure inside a transaction undoes
+    // only itself.
+    const auto run = [this](const QString& command, bool mayBeGone) {
+        auto query = std::make_unique<QSqlQuery>(m_connection->database());
+        query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+        m_connection->atomically(false, [&] {
+            if (query->exec(command))
+                return;
+            // 34000: the cursor went with a rollback of the transaction it was declared in.
+            if (mayBeGone && query->lastError().nativeErrorCode() == QLatin1String("34000"))
+                throw CursorGone{};
+            QtSqlConnection::fail(query->lastError(), m_translation->shownSql);
+        });
+        return query;
+    };
+    const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM ").arg(m_blockRows);
+    std::unique_ptr<QSqlQuery> block;
+    try {
+        block = run(fetch + m_cursorName, true);
+    } catch (const CursorGone&) {
+        m_block.reset();
+        m_cursorName.clear();
+        declareCursor();
+        if (m_rowsGiven > 0)
+            run(QStringLiteral("MOVE FORWARD %1 FROM %2").arg(m_rowsGiven).arg(m_cursorName), false);
+        block = run(fetch + m_cursorName, false);
+    }
+    m_blockSize = block->size();
+    if (m_names.isEmpty() && block->record().count() > 0)
+        readColumns(*block);
+    m_block = std::move(block);
+    return m_blockSize > 0;
+}
+
+void QtSqlStatement::closeCursor() noexcept
+{
+    m_block.reset();
+    if (m_cursorName.isEmpty())
+        return;
+    const QString close = QStringLiteral("CLOSE ") + m_cursorName;
+    m_cursorName.clear();
+    try {
+        // Under the savepoint: closing a cursor that went with a rolled-back transaction fails, and
+        // must not spoil the transaction in progress.
+        m_connection->atomically(false, [&] {
+            QSqlQuery query(m_connection->database());
+            if (!query.exec(close))
+                QtSqlConnection::fail(query.lastError(), close);
+        });
+    } catch (...) {
+        // A cursor the server no longer has (rolled back, or a lost connection) needs no close.
+    }
+}
 
 QVariant QtSqlStatement::serverValue(const QVariant& value)
 {
@@ -209,10 +346,32 @@ bool QtSqlStatement::step()
             });
             return false;
         }
-        m_connection->atomically(false, [this] { readColumns(run(0)); });
+        if (usesServerCursor()) {
+            m_connection->countStatement(m_translation->shownSql);
+            m_rowsGiven = 0;
+            declareCursor();
+            fetchBlock();
+        } else {
+            m_connection->atomically(false, [this] { readColumns(run(0)); });
+        }
     }
     if (m_done)
         return false;
+    if (!m_cursorName.isEmpty()) {
+        for (;;) {
+            if (m_block && m_block->next()) {
+                ++m_rowsGiven;
+                return true;
+            }
+            if (m_block && m_blockSize < m_blockRows)
+                break; // a short block is the last one
+            if (!fetchBlock())
+                break;
+        }
+        closeCursor();
+        m_done = true;
+        return false;
+    }
     QSqlQuery& query = *m_queries.front();
     if (query.next())
         return true;
@@ -222,6 +381,7 @@ bool QtSqlStatement::step()
 
 void QtSqlStatement::reset()
 {
+    closeCursor();
     for (auto& query : m_queries)
         if (query)
             query->finish();
@@ -231,7 +391,7 @@ void QtSqlStatement::reset()
 
 QVariant QtSqlStatement::value(int column) const
 {
-    const QVariant v = m_queries.front()->value(column);
+    const QVariant v = current().value(column);
     if (v.isNull())
         return {};
     switch (static_cast<PgType>(m_types[column])) {
