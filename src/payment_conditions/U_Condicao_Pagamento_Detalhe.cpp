@@ -200,20 +200,21 @@ void TF_Condicao_Pagamento_Detalhe::FormShow(QObject* Sender)
     reabreFilha(*m_tela.dados.Q_Tipo_Entidade, QStringLiteral("sequencial"), false);
     reabreFilha(*m_tela.dados.Q_GruposPermitidos, QStringLiteral("sequencial_condicao_pagamento"), true);
 
+    const pagamento::CabecalhoCondicao& cabecalho = m_tela.cabecalho;
     const QVariant calculo = library::ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO"));
-    m_tela.cabecalho.DaduriDBRadioGroup1->setItemVisible(2, configuracaoIgual(calculo, QStringLiteral("METODO_H"))
-                                               || configuracaoIgual(calculo, QStringLiteral("METODO_M")));
+    cabecalho.DaduriDBRadioGroup1->setItemVisible(2, configuracaoIgual(calculo, QStringLiteral("METODO_H"))
+                                                         || configuracaoIgual(calculo, QStringLiteral("METODO_M")));
 
     const QString tipo = condicao.fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString();
     if (tipo == u"V") {
         mostraParcelas(m_tela.parcelas.TabSheet1);
-        m_tela.cabecalho.cxDBRadioGroup1->setEnabled(true);
+        cabecalho.cxDBRadioGroup1->setEnabled(true);
     } else if (tipo == u"F") {
         mostraParcelas(m_tela.parcelasFixas.TabSheet5);
-        m_tela.cabecalho.cxDBRadioGroup1->setEnabled(true);
+        cabecalho.cxDBRadioGroup1->setEnabled(true);
     } else {
         mostraParcelas(m_tela.dataEmissao.TabSheet6);
-        m_tela.cabecalho.cxDBRadioGroup1->setEnabled(false);
+        cabecalho.cxDBRadioGroup1->setEnabled(false);
     }
 
     const QVariant destino = library::ValorConfiguracao(QStringLiteral("Utiliza_Destino_Condicao_Pgto"));
@@ -222,10 +223,10 @@ void TF_Condicao_Pagamento_Detalhe::FormShow(QObject* Sender)
     m_tela.destino.TabSheet3->setTabVisible(destino.isNull() || !numero || usaDestino != 0);
 
     if (condicao.state() == DataSetState::Insert) {
-        m_tela.cabecalho.DaduriDBRadioGroup1->setEnabled(true);
-        m_tela.cabecalho.cxDBRadioGroup1->setEnabled(true);
+        cabecalho.DaduriDBRadioGroup1->setEnabled(true);
+        cabecalho.cxDBRadioGroup1->setEnabled(true);
     } else {
-        m_tela.cabecalho.DaduriDBRadioGroup1->setEnabled(false);
+        cabecalho.DaduriDBRadioGroup1->setEnabled(false);
     }
 
     reabreFilha(*m_tela.dados.Q_EspecieCobrancaPermitidas, QStringLiteral("sequencial_condicao_pagamento"), false);
@@ -412,28 +413,26 @@ void TF_Condicao_Pagamento_Detalhe::b_simulaClick(QObject*)
                                  pagamento::regrasDeVencimento(chave));
 }
 
+SpeedButton* TF_Condicao_Pagamento_Detalhe::naPaginaAtiva(SpeedButton* variavel, SpeedButton* fixa,
+                                                          SpeedButton* emissao) const
+{
+    QWidget* pagina = m_tela.PageControl1->activePage();
+    return pagina == m_tela.parcelas.TabSheet1 ? variavel : pagina == m_tela.parcelasFixas.TabSheet5 ? fixa : emissao;
+}
+
 void TF_Condicao_Pagamento_Detalhe::Adiciona1Click(QObject*)
 {
-    const auto& t = m_tela;
-    QWidget* pagina = t.PageControl1->activePage();
-    (pagina == t.parcelas.TabSheet1 ? t.parcelas.b_adiciona : pagina == t.parcelasFixas.TabSheet5 ? t.parcelasFixas.b_adiciona_fixa : t.dataEmissao.b_adiciona_emissao)
-        ->click();
+    naPaginaAtiva(m_tela.parcelas.b_adiciona, m_tela.parcelasFixas.b_adiciona_fixa, m_tela.dataEmissao.b_adiciona_emissao)->click();
 }
 
 void TF_Condicao_Pagamento_Detalhe::Modifica1Click(QObject*)
 {
-    const auto& t = m_tela;
-    QWidget* pagina = t.PageControl1->activePage();
-    (pagina == t.parcelas.TabSheet1 ? t.parcelas.b_modifica : pagina == t.parcelasFixas.TabSheet5 ? t.parcelasFixas.b_modifica_fixa : t.dataEmissao.b_modifica_emissao)
-        ->click();
+    naPaginaAtiva(m_tela.parcelas.b_modifica, m_tela.parcelasFixas.b_modifica_fixa, m_tela.dataEmissao.b_modifica_emissao)->click();
 }
 
 void TF_Condicao_Pagamento_Detalhe::Exclui1Click(QObject*)
 {
-    const auto& t = m_tela;
-    QWidget* pagina = t.PageControl1->activePage();
-    (pagina == t.parcelas.TabSheet1 ? t.parcelas.b_exclui : pagina == t.parcelasFixas.TabSheet5 ? t.parcelasFixas.b_exclui_fixa : t.dataEmissao.b_exclui_emissao)
-        ->click();
+    naPaginaAtiva(m_tela.parcelas.b_exclui, m_tela.parcelasFixas.b_exclui_fixa, m_tela.dataEmissao.b_exclui_emissao)->click();
 }
 
 // ------------------------------------------------------------------ entity types and groups

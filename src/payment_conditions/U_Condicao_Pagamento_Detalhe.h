@@ -30,8 +30,9 @@ class DataSource;
 class Query;
 } // namespace vorne::data
 namespace vorne::ui {
+class SpeedButton;
 class TabSheet;
-}
+} // namespace vorne::ui
 
 class TF_Condicao_Pagamento_Parcela;
 class TF_Condicao_Pagamento_Entidade;
@@ -110,6 +111,9 @@ private:
 
     // The installment tab of one kind is the only one shown, and the active page.
     void mostraParcelas(vorne::ui::TabSheet* pagina);
+    // Of one command's buttons on the three installment pages, the one on the active page.
+    vorne::ui::SpeedButton* naPaginaAtiva(vorne::ui::SpeedButton* variavel, vorne::ui::SpeedButton* fixa,
+                                          vorne::ui::SpeedButton* emissao) const;
     void reabre(vorne::data::Query& query);
     void reabreFilha(vorne::data::Query& query, const QString& parametro, bool inteiro);
     // The code box must hold a condition code (neither empty nor "0").

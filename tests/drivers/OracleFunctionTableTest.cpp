@@ -94,9 +94,11 @@ TEST(OracleFunctionTable, PostgresScriptDefinesWhatTheTableEmulates)
         const QList<Arity> overloads = script.values(name);
         ASSERT_FALSE(overloads.isEmpty()) << "the script has no sys." << name.toStdString();
         const int last = f.maxArguments < 0 ? f.minArguments + 4 : f.maxArguments;
-        for (int n = f.minArguments; n <= last; ++n)
-            EXPECT_TRUE(std::any_of(overloads.begin(), overloads.end(), [n](const Arity& a) { return a.min <= n && n <= a.max; }))
+        for (int n = f.minArguments; n <= last; ++n) {
+            const auto takes = [n](const Arity& a) { return a.min <= n && n <= a.max; };
+            EXPECT_TRUE(std::any_of(overloads.begin(), overloads.end(), takes))
                 << "no overload of sys." << name.toStdString() << " takes " << n << " arguments";
+        }
     }
     for (const QString& name : script.keys())
         EXPECT_TRUE(emulated.contains(name) || kScriptHelpers.contains(name))

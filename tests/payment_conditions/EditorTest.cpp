@@ -504,9 +504,10 @@ TEST_F(EditorTest, WithoutUpdateRightTheEditorIsViewOnly)
     permissoes(0, 1, 0);
     posiciona("3060");
     user.onModal([&](Form&) {
-        for (ui::SpeedButton* b : {editor->B_Grava, editor->B_Novo, editor->tela().parcelas.b_adiciona, editor->tela().parcelas.b_modifica,
-                                   editor->tela().parcelas.b_exclui, editor->tela().entidades.b_Adiciona_Entidade, editor->tela().grupos.B_AdicionaGrupo,
-                                   editor->tela().especies.bAdicionaEspecie, editor->tela().destino.b_especie})
+        const pagamento::FormularioCondicao& t = editor->tela();
+        for (ui::SpeedButton* b : {editor->B_Grava, editor->B_Novo, t.parcelas.b_adiciona, t.parcelas.b_modifica,
+                                   t.parcelas.b_exclui, t.entidades.b_Adiciona_Entidade, t.grupos.B_AdicionaGrupo,
+                                   t.especies.bAdicionaEspecie, t.destino.b_especie})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(editor->B_Sair->isEnabled());
         EXPECT_TRUE(editor->tela().parcelas.DBGrid1->readOnly());

@@ -947,7 +947,8 @@ void OracleFunctions::registerOn(sqlite3* db)
             continue;
         const Function body = bodies.value(QByteArray(f.name));
         if (!body)
-            throw DatabaseError(QStringLiteral("Oracle function %1 has no body in the embedded engine").arg(QLatin1String(f.name)));
+            throw DatabaseError(
+                QStringLiteral("Oracle function %1 has no body in the embedded engine").arg(QLatin1String(f.name)));
         ++emulated;
         if (f.maxArguments < 0)
             sqlite3_create_function_v2(db, f.sqlite.name, -1, pure, nullptr, body, nullptr, nullptr, nullptr);
@@ -955,7 +956,8 @@ void OracleFunctions::registerOn(sqlite3* db)
             sqlite3_create_function_v2(db, f.sqlite.name, n, pure, nullptr, body, nullptr, nullptr, nullptr);
     }
     if (emulated != bodies.size())
-        throw DatabaseError(QStringLiteral("the embedded engine has function bodies the Oracle function table does not list"));
+        throw DatabaseError(
+            QStringLiteral("the embedded engine has function bodies the Oracle function table does not list"));
     // The translator's arithmetic for +, - and || chains and exact division (OracleRewrites).
     sqlite3_create_function_v2(db, "vorne_chain", -1, pure, nullptr, chain, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "vorne_steps", -1, pure, nullptr, steps, nullptr, nullptr, nullptr);
