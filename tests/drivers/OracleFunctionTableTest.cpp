@@ -99,6 +99,10 @@ TEST(OracleFunctionTable, PostgresScriptDefinesWhatTheTableEmulates)
             EXPECT_TRUE(std::any_of(overloads.begin(), overloads.end(), takes))
                 << "no overload of sys." << name.toStdString() << " takes " << n << " arguments";
         }
+        // Nor more or fewer than the embedded engine, which registers exactly the table's.
+        for (const Arity& a : overloads)
+            EXPECT_TRUE(a.min >= f.minArguments && (f.maxArguments < 0 || a.max <= f.maxArguments))
+                << "sys." << name.toStdString() << " takes " << a.min << " to " << a.max << " arguments";
     }
     for (const QString& name : script.keys())
         EXPECT_TRUE(emulated.contains(name) || kScriptHelpers.contains(name))
