@@ -25,16 +25,16 @@ Field* campo(const DataSet& ds, const char* nome)
     return ds.fieldByName(QString::fromUtf8(nome));
 }
 
-[[noreturn]] void recusa(const RegrasCondicaoPagamento& regras, const QString& mensagem,
+[[noreturn]] void recusa(EditorCondicao& editor, const QString& mensagem,
                          ui::MessageIcon icone = ui::MessageIcon::Warning)
 {
-    regras.aplicacao->dialogs().messageBox(mensagem, icone, ui::MessageButtons::Ok);
+    editor.aplicacao().dialogs().messageBox(mensagem, icone, ui::MessageButtons::Ok);
     abortSilently();
 }
 
-qint64 chaveCondicao(const RegrasCondicaoPagamento& regras)
+qint64 chaveCondicao(EditorCondicao& editor)
 {
-    return regras.condicao().fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->asInteger();
+    return editor.condicaoEditada().fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->asInteger();
 }
 
 // A day text of an issue-date row: its number, 99 for the last day, 0 when empty or no integer.
@@ -58,9 +58,9 @@ double numeroOuZero(const QString& texto)
     return valor;
 }
 
-QString tipoPagamento(const RegrasCondicaoPagamento& regras)
+QString tipoPagamento(EditorCondicao& editor)
 {
-    return regras.condicao().fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString();
+    return editor.condicaoEditada().fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString();
 }
 
 bool mesmoValor(const QVariant& a, const QVariant& b)
@@ -101,7 +101,7 @@ void travaCondicao(const QString& banco, qint64 condicao)
 // The installment's share, against what the condition's other installments hold in the database:
 // the row's own stored value never counts, so a row saved again unchanged is never refused, and a
 // changed one is judged by its new value only.
-void regraPercentual(const RegrasCondicaoPagamento& regras, DataSet& ds)
+void regraPercentual(EditorCondicao& editor, DataSet& ds)
 {
     Field* percentual = campo(ds, "PERCENTUAL");
     if (ds.state() == DataSetState::Edit) {
@@ -112,16 +112,16 @@ void regraPercentual(const RegrasCondicaoPagamento& regras, DataSet& ds)
     }
     const double P = percentual->asFloat();
     if (P < 0)
-        recusa(regras, kMsgPercentualNegativo);
-    if (P == 0 && tipoPagamento(regras) == u"V")
-        recusa(regras, kMsgPercentualZero);
+        recusa(editor, kMsgPercentualNegativo);
+    if (P == 0 && tipoPagamento(editor) == u"V")
+        recusa(editor, kMsgPercentualZero);
     const QVariant chave = ds.state() == DataSetState::Edit
                                ? campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->oldValue()
                                : campo(ds, "SEQUENCIAL_PARCELA_CONDICAO")->value();
-    const double outras = totalGravado(bancoDe(ds), chaveCondicao(regras), chave.toLongLong());
+    const double outras = totalGravado(bancoDe(ds), chaveCondicao(editor), chave.toLongLong());
     // At the column's four decimals: rounding to two would let 99,999 + 0,004 pass as 100,00.
     if (naEscalaDaColuna(outras + P) > 100)
-        recusa(regras, kMsgPorcentagemAcima);
+        recusa(editor, kMsgPorcentagemAcima);
 }
 
 void textosDosDias(DataSet& ds)
@@ -142,7 +142,7 @@ void textosDosDias(DataSet& ds)
 
 // The month letter from the month text. Rows without a month text (variable and fixed-day
 // installments, whose dialogs do not show it) keep the letter they have, "A" when none.
-void letraDoMes(const RegrasCondicaoPagamento& regras, DataSet& ds)
+void letraDoMes(EditorCondicao& editor, DataSet& ds)
 {
     const QString texto = campo(ds, "desc_mes_vencimento")->asString().trimmed();
     Field* letra = campo(ds, "mes_vencimento");
@@ -150,43 +150,43 @@ void letraDoMes(const RegrasCondicaoPagamento& regras, DataSet& ds)
         letra->setAsString(QStringLiteral("A"));
     else if (texto.compare(kProximoMes, Qt::CaseInsensitive) == 0)
         letra->setAsString(QStringLiteral("P"));
-    else if (tipoPagamento(regras) != u"V" && tipoPagamento(regras) != u"F")
-        recusa(regras, kMsgMesVazio);
+    else if (tipoPagamento(editor) != u"V" && tipoPagamento(editor) != u"F")
+        recusa(editor, kMsgMesVazio);
     else if (letra->asString().trimmed().isEmpty())
         letra->setAsString(QStringLiteral("A"));
 }
 
-void regraDias(const RegrasCondicaoPagamento& regras, DataSet& ds)
+void regraDias(EditorCondicao& editor, DataSet& ds)
 {
-    const QString tipo = tipoPagamento(regras);
+    const QString tipo = tipoPagamento(editor);
     if (tipo == u"V") {
         if (campo(ds, "QUANTIDADE_DIAS")->asFloat() < 0)
-            recusa(regras, kMsgDiasNegativos);
+            recusa(editor, kMsgDiasNegativos);
         return;
     }
     if (tipo == u"F") {
         const double dia = campo(ds, "DIA_MES")->asFloat();
         if (dia < 1 || dia > 31 || dia != std::floor(dia))
-            recusa(regras, kMsgDiaMes);
+            recusa(editor, kMsgDiaMes);
         if (campo(ds, "LIMITE_DIAS")->asFloat() < 0)
-            recusa(regras, kMsgLimiteDias);
+            recusa(editor, kMsgLimiteDias);
         return;
     }
     const QString inicial = campo(ds, "EMISSAO_INICIAL")->asString().trimmed();
     const QString final_ = campo(ds, "EMISSAO_FINAL")->asString().trimmed();
     const QString vencimento = campo(ds, "DIA_VENCIMENTO")->asString().trimmed();
     if (inicial.isEmpty() || final_.isEmpty())
-        recusa(regras, kMsgPeriodoVazio);
+        recusa(editor, kMsgPeriodoVazio);
     if (vencimento.isEmpty())
-        recusa(regras, kMsgVencimentoVazio);
+        recusa(editor, kMsgVencimentoVazio);
     for (const QString& dia : {inicial, final_, vencimento})
         if (diaValido(dia) == 0)
-            recusa(regras, Catalogue::translated(kMsgDiaInvalido).arg(dia));
+            recusa(editor, Catalogue::translated(kMsgDiaInvalido).arg(dia));
     if (diaValido(inicial) > diaValido(final_))
-        recusa(regras, Catalogue::translated(kMsgPeriodoInvertido).arg(inicial, final_));
+        recusa(editor, Catalogue::translated(kMsgPeriodoInvertido).arg(inicial, final_));
 }
 
-void regraTipoCondicao(const RegrasCondicaoPagamento& regras, DataSet& ds)
+void regraTipoCondicao(EditorCondicao& editor, DataSet& ds)
 {
     RegraVencimento parcela;
     parcela.quantidadeDias = int(campo(ds, "QUANTIDADE_DIAS")->asInteger());
@@ -194,12 +194,12 @@ void regraTipoCondicao(const RegrasCondicaoPagamento& regras, DataSet& ds)
         parcela.data = campo(ds, "DATA")->asDateTime().date();
     parcela.diaSemana = int(campo(ds, "DIA_SEMANA")->asInteger());
     const QString recusada = contradicaoTipoCondicao(
-        tipoPagamento(regras), regras.condicao().fieldByName(QStringLiteral("TIPO_CONDICAO"))->asFloat(), parcela);
+        tipoPagamento(editor), editor.condicaoEditada().fieldByName(QStringLiteral("TIPO_CONDICAO"))->asFloat(), parcela);
     if (!recusada.isEmpty())
-        recusa(regras, recusada);
+        recusa(editor, recusada);
 }
 
-void regraPeriodoSobreposto(const RegrasCondicaoPagamento& regras, DataSet& ds)
+void regraPeriodoSobreposto(EditorCondicao& editor, DataSet& ds)
 {
     data::Query q;
     q.setDatabaseName(bancoDe(ds));
@@ -211,7 +211,7 @@ void regraPeriodoSobreposto(const RegrasCondicaoPagamento& regras, DataSet& ds)
     q.paramByName(QStringLiteral("FINAL")).setAsFloat(numeroOuZero(campo(ds, "EMISSAO_FINAL")->asString()));
     q.open();
     if (!q.isEmpty())
-        recusa(regras, kMsgPeriodoExistente);
+        recusa(editor, kMsgPeriodoExistente);
 }
 
 // Whether another row of the condition in `tabela` (key column `chave`, this row's key `esta`)
@@ -284,26 +284,24 @@ double totalPercentualGravado(qint64 sequencialCondicao, qint64 excetoParcela)
     return totalGravado(library::kDataBase, sequencialCondicao, excetoParcela);
 }
 
-void Q_Parcela_CondicaoBeforeOpen(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+void Q_Parcela_CondicaoBeforeOpen(EditorCondicao& editor, DataSet& DataSet)
 {
-    static_cast<data::Query&>(DataSet).paramByName(QStringLiteral("sequencial_condicao")).setAsInteger(chaveCondicao(regras));
+    static_cast<data::Query&>(DataSet).paramByName(QStringLiteral("sequencial_condicao")).setAsInteger(chaveCondicao(editor));
 }
 
-void Q_Parcela_CondicaoAfterOpen(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+void Q_Parcela_CondicaoAfterOpen(EditorCondicao& editor, DataSet& DataSet)
 {
     campo(DataSet, "PERCENTUAL")->setDisplayFormat(kFormatoPercentual);
     campo(DataSet, "QUANTIDADE_DIAS")->setDisplayFormat(QStringLiteral("###,###,##0"));
-    const QString tipo = tipoPagamento(regras);
+    const QString tipo = tipoPagamento(editor);
     const bool variavel = tipo == u"V";
     QString total;
     if (variavel)
         total = textoPercentual(campo(DataSet, "SOMA_PERCENTUAL")->asFloat());
-    regras.mostraTotal(variavel, total);
-    if (regras.mostraSituacao) {
-        const qint64 chave = chaveCondicao(regras);
-        regras.mostraSituacao(textoSituacao(situacaoCondicao(
-            tipo, regras.condicao().fieldByName(QStringLiteral("TIPO_CONDICAO"))->asFloat(), parcelasGravadas(chave))));
-    }
+    editor.mostraTotal(variavel, total);
+    editor.mostraSituacao(textoSituacao(situacaoCondicao(
+        tipo, editor.condicaoEditada().fieldByName(QStringLiteral("TIPO_CONDICAO"))->asFloat(),
+        parcelasGravadas(chaveCondicao(editor)))));
 }
 
 void Q_Parcela_CondicaoNewRecord(DataSet& DataSet)
@@ -313,89 +311,89 @@ void Q_Parcela_CondicaoNewRecord(DataSet& DataSet)
     campo(DataSet, "desc_mes_vencimento")->setAsString(kMesAtual);
 }
 
-void Q_Parcela_CondicaoAfterInsert(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+void Q_Parcela_CondicaoAfterInsert(EditorCondicao& editor, DataSet& DataSet)
 {
     campo(DataSet, "sequencial_parcela_condicao")->setAsFloat(library::ProximoSequencial(kSqParcelaCondicao));
-    campo(DataSet, "sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(regras));
+    campo(DataSet, "sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(editor));
     for (const char* nome : {"QUANTIDADE_DIAS", "DIA_SEMANA", "DIA_MES", "LIMITE_DIAS", "PERCENTUAL"})
         campo(DataSet, nome)->setAsInteger(0);
     // The number the row will have in the list (the new row is already counted).
     campo(DataSet, "NUMERO_PARCELA")->setAsInteger(DataSet.recordCount());
 }
 
-void Q_Parcela_CondicaoBeforePost(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+void Q_Parcela_CondicaoBeforePost(EditorCondicao& editor, DataSet& DataSet)
 {
-    travaCondicao(bancoDe(DataSet), chaveCondicao(regras));
-    regraPercentual(regras, DataSet);
+    travaCondicao(bancoDe(DataSet), chaveCondicao(editor));
+    regraPercentual(editor, DataSet);
     textosDosDias(DataSet);
-    letraDoMes(regras, DataSet);
-    regraDias(regras, DataSet);
-    regraTipoCondicao(regras, DataSet);
-    if (!validaVencimento(regras, DataSet))
+    letraDoMes(editor, DataSet);
+    regraDias(editor, DataSet);
+    regraTipoCondicao(editor, DataSet);
+    if (!validaVencimento(editor, DataSet))
         abortSilently();
-    regraPeriodoSobreposto(regras, DataSet);
+    regraPeriodoSobreposto(editor, DataSet);
 }
 
-bool validaVencimento(const RegrasCondicaoPagamento& regras, DataSet& Q_Parcela_Condicao)
+bool validaVencimento(EditorCondicao& editor, DataSet& Q_Parcela_Condicao)
 {
     const int E = diaDe(campo(Q_Parcela_Condicao, "emissao_final")->asString());
     const int V = diaDe(campo(Q_Parcela_Condicao, "DIA_VENCIMENTO")->asString());
     if (campo(Q_Parcela_Condicao, "mes_vencimento")->asString() == u"A" && V < E) {
-        regras.aplicacao->dialogs().messageBox(kMsgVencimentoAntesEmissao, ui::MessageIcon::Warning,
+        editor.aplicacao().dialogs().messageBox(kMsgVencimentoAntesEmissao, ui::MessageIcon::Warning,
                                                ui::MessageButtons::Ok);
         return false;
     }
     return true;
 }
 
-void validaTotalParcelas(const RegrasCondicaoPagamento& regras, DataSet& Q_Parcela_Condicao,
+void validaTotalParcelas(EditorCondicao& editor, DataSet& Q_Parcela_Condicao,
                          const QString& TipoPagamento, double TipoCondicao)
 {
     if (!Q_Parcela_Condicao.active() || Q_Parcela_Condicao.isEmpty() || TipoPagamento != u"V"
         || (TipoCondicao != 0 && TipoCondicao != 1))
         return;
     if (naEscalaDaColuna(campo(Q_Parcela_Condicao, "SOMA_PERCENTUAL")->asFloat()) < 100)
-        recusa(regras, kMsgTotalizeParcelas);
+        recusa(editor, kMsgTotalizeParcelas);
 }
 
-void validaPorcentagem(const RegrasCondicaoPagamento& regras)
+void validaPorcentagem(EditorCondicao& editor)
 {
-    if (totalPercentualGravado(chaveCondicao(regras)) == 100)
+    if (totalPercentualGravado(chaveCondicao(editor)) == 100)
         return;
-    regras.aplicacao->dialogs().messageBox(kMsgSomaParcelas, ui::MessageIcon::Warning, ui::MessageButtons::Ok);
-    DataSet& condicao = regras.condicao();
+    editor.aplicacao().dialogs().messageBox(kMsgSomaParcelas, ui::MessageIcon::Warning, ui::MessageButtons::Ok);
+    DataSet& condicao = editor.condicaoEditada();
     if (condicao.state() != DataSetState::Edit && condicao.state() != DataSetState::Insert)
         condicao.edit();
     abortSilently();
 }
 
-void Q_Tipo_EntidadeAfterInsert(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+void Q_Tipo_EntidadeAfterInsert(EditorCondicao& editor, DataSet& DataSet)
 {
     campo(DataSet, "Id_Condicao_Pagamento_Entidade")->setAsFloat(library::ProximoSequencial(kSqCondicaoPagamentoEntidade));
-    campo(DataSet, "sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(regras));
+    campo(DataSet, "sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(editor));
 }
 
-void Q_Tipo_EntidadeBeforePost(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+void Q_Tipo_EntidadeBeforePost(EditorCondicao& editor, DataSet& DataSet)
 {
     const QString codigo = campo(DataSet, "Codigo_Tipo_Entidade")->asString().trimmed();
     if (codigo.isEmpty())
-        recusa(regras, kMsgEntidadeVazia);
+        recusa(editor, kMsgEntidadeVazia);
     const QVariant id = library::BuscaValor(QStringLiteral("VORNE_VEN.TIPO_ENTIDADE"), QStringLiteral("Id_Tipo_Entidade"),
                                             QStringLiteral("Codigo_Tipo_Entidade"), codigo, QString());
     if (id.isNull())
-        recusa(regras, Catalogue::translated(kMsgEntidadeInexistente).arg(codigo));
+        recusa(editor, Catalogue::translated(kMsgEntidadeInexistente).arg(codigo));
     campo(DataSet, "Id_Tipo_Entidade")->setValue(id);
     if (outraLinhaCom(QStringLiteral("VORNE_VEN.CONDICAO_PAGAMENTO_ENTIDADE"),
                       QStringLiteral("ID_CONDICAO_PAGAMENTO_ENTIDADE"),
-                      campo(DataSet, "ID_CONDICAO_PAGAMENTO_ENTIDADE")->value(), chaveCondicao(regras),
+                      campo(DataSet, "ID_CONDICAO_PAGAMENTO_ENTIDADE")->value(), chaveCondicao(editor),
                       {{QStringLiteral("ID_TIPO_ENTIDADE"), id}}))
-        recusa(regras, kMsgEntidadeRepetida);
+        recusa(editor, kMsgEntidadeRepetida);
 }
 
-void Q_GruposPermitidosAfterInsert(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+void Q_GruposPermitidosAfterInsert(EditorCondicao& editor, DataSet& DataSet)
 {
     campo(DataSet, "Id_Condicao_pagamento_grupo")->setAsFloat(library::ProximoSequencial(kSqCondicaoPagamentoGrupo));
-    campo(DataSet, "Sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(regras));
+    campo(DataSet, "Sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(editor));
 }
 
 void Q_GruposPermitidosAfterOpen(DataSet& DataSet)
@@ -403,7 +401,7 @@ void Q_GruposPermitidosAfterOpen(DataSet& DataSet)
     campo(DataSet, "Acrescimo")->setDisplayFormat(QStringLiteral("##,###,##0.00"));
 }
 
-void Q_GruposPermitidosBeforePost(const RegrasCondicaoPagamento& regras, DataSet& DataSet)
+void Q_GruposPermitidosBeforePost(EditorCondicao& editor, DataSet& DataSet)
 {
     {
         data::Query grupo;
@@ -413,42 +411,42 @@ void Q_GruposPermitidosBeforePost(const RegrasCondicaoPagamento& regras, DataSet
         grupo.paramByName(QStringLiteral("GRUPO")).setValue(campo(DataSet, "Código Grupo")->value());
         grupo.open();
         if (grupo.isEmpty()) {
-            regras.aplicacao->dialogs().messageBox(kMsgGrupoFamilia, ui::MessageIcon::Error, ui::MessageButtons::Ok);
-            regras.grupoRecusado();
+            editor.aplicacao().dialogs().messageBox(kMsgGrupoFamilia, ui::MessageIcon::Error, ui::MessageButtons::Ok);
+            editor.grupoRecusado();
             abortSilently();
         }
     }
     if (outraLinhaCom(QStringLiteral("VORNE_VEN.CONDICAO_PAGAMENTO_GRUPO"), QStringLiteral("ID_CONDICAO_PAGAMENTO_GRUPO"),
-                      campo(DataSet, "ID_CONDICAO_PAGAMENTO_GRUPO")->value(), chaveCondicao(regras),
+                      campo(DataSet, "ID_CONDICAO_PAGAMENTO_GRUPO")->value(), chaveCondicao(editor),
                       {{QStringLiteral("CODIGO_FAMILIA"), campo(DataSet, "Código Familia")->value()},
                        {QStringLiteral("CODIGO_GRUPO"), campo(DataSet, "Código Grupo")->value()}}))
-        recusa(regras, kMsgGrupoRepetido);
+        recusa(editor, kMsgGrupoRepetido);
     // The write statements bind the stored names (see U_Condicao_Pagamento_Dados.h).
     campo(DataSet, "CODIGO_FAMILIA")->setValue(campo(DataSet, "Código Familia")->value());
     campo(DataSet, "CODIGO_GRUPO")->setValue(campo(DataSet, "Código Grupo")->value());
     campo(DataSet, "ACRESCIMO_FINANCEIRO")->setValue(campo(DataSet, "Acrescimo")->value());
 }
 
-void ligaQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, const RegrasCondicaoPagamento& regras)
+void ligaQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, EditorCondicao& editor)
 {
-    Q_Parcela_Condicao.beforeOpen = [regras](DataSet& ds) { Q_Parcela_CondicaoBeforeOpen(regras, ds); };
-    Q_Parcela_Condicao.afterOpen = [regras](DataSet& ds) { Q_Parcela_CondicaoAfterOpen(regras, ds); };
+    Q_Parcela_Condicao.beforeOpen = [&editor](DataSet& ds) { Q_Parcela_CondicaoBeforeOpen(editor, ds); };
+    Q_Parcela_Condicao.afterOpen = [&editor](DataSet& ds) { Q_Parcela_CondicaoAfterOpen(editor, ds); };
     Q_Parcela_Condicao.onNewRecord = [](DataSet& ds) { Q_Parcela_CondicaoNewRecord(ds); };
-    Q_Parcela_Condicao.afterInsert = [regras](DataSet& ds) { Q_Parcela_CondicaoAfterInsert(regras, ds); };
-    Q_Parcela_Condicao.beforePost = [regras](DataSet& ds) { Q_Parcela_CondicaoBeforePost(regras, ds); };
+    Q_Parcela_Condicao.afterInsert = [&editor](DataSet& ds) { Q_Parcela_CondicaoAfterInsert(editor, ds); };
+    Q_Parcela_Condicao.beforePost = [&editor](DataSet& ds) { Q_Parcela_CondicaoBeforePost(editor, ds); };
 }
 
-void ligaQ_Tipo_Entidade(data::Query& Q_Tipo_Entidade, const RegrasCondicaoPagamento& regras)
+void ligaQ_Tipo_Entidade(data::Query& Q_Tipo_Entidade, EditorCondicao& editor)
 {
-    Q_Tipo_Entidade.afterInsert = [regras](DataSet& ds) { Q_Tipo_EntidadeAfterInsert(regras, ds); };
-    Q_Tipo_Entidade.beforePost = [regras](DataSet& ds) { Q_Tipo_EntidadeBeforePost(regras, ds); };
+    Q_Tipo_Entidade.afterInsert = [&editor](DataSet& ds) { Q_Tipo_EntidadeAfterInsert(editor, ds); };
+    Q_Tipo_Entidade.beforePost = [&editor](DataSet& ds) { Q_Tipo_EntidadeBeforePost(editor, ds); };
 }
 
-void ligaQ_GruposPermitidos(data::Query& Q_GruposPermitidos, const RegrasCondicaoPagamento& regras)
+void ligaQ_GruposPermitidos(data::Query& Q_GruposPermitidos, EditorCondicao& editor)
 {
-    Q_GruposPermitidos.afterInsert = [regras](DataSet& ds) { Q_GruposPermitidosAfterInsert(regras, ds); };
+    Q_GruposPermitidos.afterInsert = [&editor](DataSet& ds) { Q_GruposPermitidosAfterInsert(editor, ds); };
     Q_GruposPermitidos.afterOpen = [](DataSet& ds) { Q_GruposPermitidosAfterOpen(ds); };
-    Q_GruposPermitidos.beforePost = [regras](DataSet& ds) { Q_GruposPermitidosBeforePost(regras, ds); };
+    Q_GruposPermitidos.beforePost = [&editor](DataSet& ds) { Q_GruposPermitidosBeforePost(editor, ds); };
 }
 
 } // namespace vorne::pagamento

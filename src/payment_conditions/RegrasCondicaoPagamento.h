@@ -5,9 +5,9 @@
 // the editor runs before it lets the user leave (validaTotalParcelas) or on request
 // (validaPorcentagem).
 //
-// The rules do not know the editor's class: they reach what they need of it through a
-// RegrasCondicaoPagamento value of callbacks, which the editor fills once (capturing itself) and
-// hands to the liga* functions; those attach every handler to its query:
+// The rules do not know the editor's class: they reach what they need of it through the
+// EditorCondicao interface, which the editor implements and hands to the liga* functions; those
+// attach every handler to its query (the editor outlives the queries it owns):
 //
 //   liga Q_Parcela_Condicao: beforeOpen, afterOpen, onNewRecord, afterInsert, beforePost
 //   liga Q_Tipo_Entidade:    afterInsert, beforePost
@@ -30,33 +30,17 @@
 // validaPorcentagem simply call the functions of the same name below.
 #include <QCoreApplication>
 #include <QString>
-#include <functional>
+
+#include "EditorCondicao.h"
 
 namespace vorne::data {
 class DataSet;
 class Query;
 } // namespace vorne::data
-namespace vorne::ui {
-class Application;
-}
 
 namespace vorne::pagamento {
 
 struct RegraVencimento;
-
-struct RegrasCondicaoPagamento {
-    // Shows the messages (the editor's application()).
-    ui::Application* aplicacao = nullptr;
-    // The condition being edited: F_Condicao_Pagamento->Q_Condicao_Pagamento (the editor's MainTable).
-    std::function<data::DataSet&()> condicao;
-    // TXT_Percentual and LBL_TotalPercentual: both visible or both hidden; when visible, the
-    // label's text is `total` (already formatted, e.g. "100,00 %").
-    std::function<void(bool visivel, const QString& total)> mostraTotal;
-    // The editor's state line: "Situação: Completa" or what is missing (SituacaoParcelas.h).
-    std::function<void(const QString& situacao)> mostraSituacao;
-    // After a refused group: clear F_GruposPermitidosDetalhes' DBEdit2 and DBEdit3, focus DBEdit2.
-    std::function<void()> grupoRecusado;
-};
 
 // The statements the rules send, by name, so that the statement tests of every back end run the
 // very text sent: another billing period of the condition that meets the one being posted, the
@@ -126,32 +110,32 @@ inline const QString kMsgSemPagamentoComParcelas = QStringLiteral(QT_TRANSLATE_N
 inline const QString kMsgGrupoRepetido =
     QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Este Grupo já é permitido nesta condição! Por favor verifique."));
 
-void ligaQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, const RegrasCondicaoPagamento& regras);
-void ligaQ_Tipo_Entidade(data::Query& Q_Tipo_Entidade, const RegrasCondicaoPagamento& regras);
-void ligaQ_GruposPermitidos(data::Query& Q_GruposPermitidos, const RegrasCondicaoPagamento& regras);
+void ligaQ_Parcela_Condicao(data::Query& Q_Parcela_Condicao, EditorCondicao& editor);
+void ligaQ_Tipo_Entidade(data::Query& Q_Tipo_Entidade, EditorCondicao& editor);
+void ligaQ_GruposPermitidos(data::Query& Q_GruposPermitidos, EditorCondicao& editor);
 
 // The handlers one by one, as liga* attaches them.
-void Q_Parcela_CondicaoBeforeOpen(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
-void Q_Parcela_CondicaoAfterOpen(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
+void Q_Parcela_CondicaoBeforeOpen(EditorCondicao& editor, data::DataSet& DataSet);
+void Q_Parcela_CondicaoAfterOpen(EditorCondicao& editor, data::DataSet& DataSet);
 void Q_Parcela_CondicaoNewRecord(data::DataSet& DataSet);
-void Q_Parcela_CondicaoAfterInsert(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
-void Q_Parcela_CondicaoBeforePost(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
-void Q_Tipo_EntidadeAfterInsert(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
-void Q_Tipo_EntidadeBeforePost(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
-void Q_GruposPermitidosAfterInsert(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
+void Q_Parcela_CondicaoAfterInsert(EditorCondicao& editor, data::DataSet& DataSet);
+void Q_Parcela_CondicaoBeforePost(EditorCondicao& editor, data::DataSet& DataSet);
+void Q_Tipo_EntidadeAfterInsert(EditorCondicao& editor, data::DataSet& DataSet);
+void Q_Tipo_EntidadeBeforePost(EditorCondicao& editor, data::DataSet& DataSet);
+void Q_GruposPermitidosAfterInsert(EditorCondicao& editor, data::DataSet& DataSet);
 void Q_GruposPermitidosAfterOpen(data::DataSet& DataSet);
-void Q_GruposPermitidosBeforePost(const RegrasCondicaoPagamento& regras, data::DataSet& DataSet);
+void Q_GruposPermitidosBeforePost(EditorCondicao& editor, data::DataSet& DataSet);
 
 // The due day of an issue-date row may not come before its period's last day when it falls in
 // the issue month. Shows the message and returns false when it does.
-bool validaVencimento(const RegrasCondicaoPagamento& regras, data::DataSet& Q_Parcela_Condicao);
+bool validaVencimento(EditorCondicao& editor, data::DataSet& Q_Parcela_Condicao);
 // Before leaving a kind-V condition of "À Vista" or "À Prazo": its installments as last read must
 // total at least 100. Refuses (message, then Abort) otherwise.
-void validaTotalParcelas(const RegrasCondicaoPagamento& regras, data::DataSet& Q_Parcela_Condicao,
+void validaTotalParcelas(EditorCondicao& editor, data::DataSet& Q_Parcela_Condicao,
                          const QString& TipoPagamento, double TipoCondicao);
 // The stored installments must total exactly 100; otherwise the message, the condition back in
 // edit mode and Abort.
-void validaPorcentagem(const RegrasCondicaoPagamento& regras);
+void validaPorcentagem(EditorCondicao& editor);
 
 // What the condition's payment type (TIPO_CONDICAO) allows of an installment: "Sem Pagamento"
 // (9) none at all; a variable (V) "À Vista" (0) only one due on the issue day. The refusal, or

@@ -214,7 +214,7 @@ void TF_Condicao_Pagamento::Q_Condicao_PagamentoAfterInsert(data::DataSet& DataS
 
 void TF_Condicao_Pagamento::Q_Condicao_PagamentoAfterPost(data::DataSet&)
 {
-    m_detalhe->DaduriDBRadioGroup1->setEnabled(false);
+    m_detalhe->tela().cabecalho.DaduriDBRadioGroup1->setEnabled(false);
 }
 
 void TF_Condicao_Pagamento::Q_Condicao_PagamentoBeforePost(data::DataSet& DataSet)

@@ -1,7 +1,10 @@
 #include "U_Condicao_Pagamento_Detalhe.h"
 
 #include "AparenciaCampos.h"
-#include "OrdenaColuna.h"
+#include "RegrasCondicaoPagamento.h"
+#include "SharedServices.h"
+#include "TF_PesquisaGlobal.h"
+#include "TF_PesquisaGlobal5.h"
 #include "U_Condicao_Pagamento_Dados.h"
 #include "U_Condicao_Pagamento_Data_Emissao.h"
 #include "U_Condicao_Pagamento_Entidade.h"
@@ -12,36 +15,40 @@
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
+#include "data/Database.h"
 #include "data/Query.h"
-#include "data/UpdateSql.h"
-#include "ui/AlignLayout.h"
+#include "ui/Application.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/DataControls.h"
-#include "ui/Look.h"
 #include "ui/MenuItem.h"
 #include "ui/PageControl.h"
 #include "ui/PlainControls.h"
-#include "ui/PopupMenu.h"
 #include "ui/SpeedButton.h"
-#include "lang/WindowTranslator.h"
-
-#include <QRadioButton>
 
 using namespace vorne;
+using vorne::data::DataSetState;
 using namespace vorne::ui;
 
 vorne::GlobalRef<TF_Condicao_Pagamento_Detalhe> F_Condicao_Pagamento_Detalhe;
 
 namespace {
 
-// A child list's page: the grid fills it, the command buttons are stacked on a panel at the right.
-struct PaginaLista {
-    TabSheet* pagina;
-    DBGrid* grade;
-    Panel* botoes;
-};
+const QString kSequencial = QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO");
+const QString kMsgCondicaoInvalida = QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Condição de Pagamento Inválida !"));
+const QString kMsgCondicaoInvalidaEntidade = QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Condição Pagamento inválida !"));
+
+bool editando(const data::DataSet& ds)
+{
+    return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert;
+}
+
+// "Equal to" a setting read from the configuration table, whatever type the column has.
+bool configuracaoIgual(const QVariant& valor, const QString& esperado)
+{
+    return !valor.isNull() && valor.toString().trimmed() == esperado;
+}
 
 } // namespace
 
@@ -54,13 +61,9 @@ TF_Condicao_Pagamento_Detalhe::TF_Condicao_Pagamento_Detalhe(Form& owner, data::
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setClientSize(811, 520);
 
-    criaDados();
-    criaCabecalho(DS_Condicao_Pagamento);
-    PageControl1 = create<PageControl>(QStringLiteral("PageControl1"), this);
-    setAlign(PageControl1, Align::Client);
-    criaParcelas();
-    criaListas();
-    criaDestino(DS_Condicao_Pagamento);
+    m_tela = pagamento::criaFormularioCondicao(*this, *PopupMenu2, DS_Condicao_Pagamento);
+    onTranslated = [this](QObject*) { m_tela.cabecalho.colocaDescricao(); };
+    ligaComandos();
     ligaRegras();
     criaDialogos();
 }
@@ -85,340 +88,547 @@ data::DataSet& TF_Condicao_Pagamento_Detalhe::Condicao() const
     return *m_condicao->dataSet();
 }
 
-void TF_Condicao_Pagamento_Detalhe::criaDados()
+void TF_Condicao_Pagamento_Detalhe::ligaComandos()
 {
-    const auto dados = [this](const char* nomeQuery, const char* nomeUpd, const char* nomeFonte,
-                              void (*configura)(data::Query&, data::UpdateSql&), data::Query*& query,
-                              data::UpdateSql*& upd, data::DataSource*& fonte) {
-        upd = own(std::make_unique<data::UpdateSql>(), QLatin1String(nomeUpd), QStringLiteral("TUpdateSQL"));
-        query = own(std::make_unique<data::Query>(), QLatin1String(nomeQuery), QStringLiteral("TQuery"));
-        configura(*query, *upd);
-        fonte = own(std::make_unique<data::DataSource>(), QLatin1String(nomeFonte), QStringLiteral("TDataSource"));
-        fonte->setDataSet(query);
-    };
-    dados("Q_Parcela_Condicao", "Upd_Parcela_Condicao", "DS_Parcela_Condicao", pagamento::configuraQ_Parcela_Condicao,
-          Q_Parcela_Condicao, Upd_Parcela_Condicao, DS_Parcela_Condicao);
-    dados("Q_Tipo_Entidade", "Upd_TipoEntidade", "DS_TipoEntidade", pagamento::configuraQ_Tipo_Entidade,
-          Q_Tipo_Entidade, Upd_TipoEntidade, DS_TipoEntidade);
-    dados("Q_GruposPermitidos", "Upd_GruposPermitidos", "DS_GruposPermitidos",
-          pagamento::configuraQ_GruposPermitidos, Q_GruposPermitidos, Upd_GruposPermitidos, DS_GruposPermitidos);
-    dados("Q_EspecieCobrancaPermitidas", "UPD_EspecieCobrancaPermitidas", "DsEspeciesCobrancaPermitidas",
-          pagamento::configuraQ_EspecieCobrancaPermitidas, Q_EspecieCobrancaPermitidas,
-          UPD_EspecieCobrancaPermitidas, DsEspeciesCobrancaPermitidas);
-    Q_EspecieCobrancaPermitidas->afterPost = [this](data::DataSet& ds) { Q_EspecieCobrancaPermitidasAfterPost(ds); };
-    Q_EspecieCobrancaPermitidas->afterDelete = [this](data::DataSet& ds) {
-        Q_EspecieCobrancaPermitidasAfterDelete(ds);
-    };
-}
+    const auto& cabecalho = m_tela.cabecalho;
+    cabecalho.DaduriDBRadioGroup1->onClick = [this](QObject* s) { DaduriDBRadioGroup1Click(s); };
+    cabecalho.b_simula->onClick = [this](QObject* s) { b_simulaClick(s); };
 
-void TF_Condicao_Pagamento_Detalhe::criaCabecalho(data::DataSource& DS_Condicao_Pagamento)
-{
-    Panel2 = create<Panel>(QStringLiteral("Panel2"), this);
-    Panel2->setFixedHeight(160);
-    setAlign(Panel2, Align::Top);
-
-    Label1 = create<Label>(QStringLiteral("Label1"), Panel2, QStringLiteral("Condição Pagto"));
-    Label1->move(12, 12);
-    Label1->adjustSize();
-    DBEdit1 = create<DBEdit>(QStringLiteral("DBEdit1"), Panel2);
-    DBEdit1->setGeometry(12, 28, 100, 21);
-    DBEdit1->setDataSource(&DS_Condicao_Pagamento);
-    DBEdit1->setDataField(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"));
-    Label2 = create<Label>(QStringLiteral("Label2"), Panel2, QStringLiteral("Descrição"));
-    Label2->move(124, 12);
-    Label2->adjustSize();
-    DBEdit2 = create<DBEdit>(QStringLiteral("DBEdit2"), Panel2);
-    DBEdit2->setGeometry(124, 28, 420, 21);
-    DBEdit2->setDataSource(&DS_Condicao_Pagamento);
-    DBEdit2->setDataField(QStringLiteral("DESCRICAO"));
-    colocaDescricao();
-    onTranslated = [this](QObject*) { colocaDescricao(); };
-
-    const auto grupo = [this, &DS_Condicao_Pagamento](const char* nome, const char* caption, const char* campo,
-                                                      const QStringList& itens, const QStringList& valores) {
-        auto* radio = create<DBRadioGroup>(QLatin1String(nome), Panel2, QString::fromUtf8(caption),
-                                           QStringLiteral("TcxDBRadioGroup"));
-        radio->setColumns(3);
-        radio->setItems(itens, valores);
-        radio->setDataSource(&DS_Condicao_Pagamento);
-        radio->setDataField(QLatin1String(campo));
-        return radio;
-    };
-    DaduriDBRadioGroup1 = grupo("DaduriDBRadioGroup1", "Data de Pagamento", "TIPO_PAGAMENTO",
-                                {QStringLiteral("Va&riável"), QStringLiteral("&Dia do Mês"),
-                                 QStringLiteral("Dia Fixo &Conforme Período Faturamento")},
-                                {QStringLiteral("V"), QStringLiteral("F"), QStringLiteral("D")});
-    DaduriDBRadioGroup1->setGeometry(12, 60, 470, 70);
-    DaduriDBRadioGroup1->onClick = [this](QObject* s) { DaduriDBRadioGroup1Click(s); };
-    cxDBRadioGroup1 = grupo("cxDBRadioGroup1", "Tipo de Pagamento", "TIPO_CONDICAO",
-                            {QStringLiteral("À Vis&ta"), QStringLiteral("A Pra&zo"), QStringLiteral("Sem &Pagamento")},
-                            {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9")});
-    cxDBRadioGroup1->setGeometry(488, 60, 312, 70);
-
-    b_simula = create<SpeedButton>(QStringLiteral("b_simula"), Panel2, QStringLiteral("Simular &vencimentos"),
-                                   QStringLiteral("Mostra os vencimentos e valores das parcelas para uma nota"));
-    pagamento::colocaBotao(b_simula, 556, 26, 160, 25);
-    b_simula->onClick = [this](QObject* s) { b_simulaClick(s); };
-    LBL_Situacao = create<Label>(QStringLiteral("LBL_Situacao"), Panel2);
-    LBL_Situacao->setProperty(lang::kTranslatedByProgram, true); // written in the language in force
-    LBL_Situacao->setGeometry(12, 136, 788, 20);
-    LBL_Situacao->setFontColor(look::navy);
-}
-
-// The description's label and box start clear of the code's label, however long its translation;
-// the box keeps its right edge, before "Simular vencimentos".
-void TF_Condicao_Pagamento_Detalhe::colocaDescricao()
-{
-    const int direita = DBEdit2->geometry().right();
-    const int x = std::max(124, Label1->x() + Label1->sizeHint().width() + 12);
-    Label2->move(x, Label2->y());
-    DBEdit2->setGeometry(x, DBEdit2->y(), direita - x + 1, DBEdit2->height());
-}
-
-void TF_Condicao_Pagamento_Detalhe::criaParcelas()
-{
-    const auto pagina = [this](const char* nomePagina, const char* nomeGrade, const char* nomePainel) {
-        PaginaLista p;
-        p.pagina = create<TabSheet>(QLatin1String(nomePagina), PageControl1, QStringLiteral("Parcelas"));
-        p.botoes = create<Panel>(QLatin1String(nomePainel), p.pagina);
-        p.botoes->setFixedWidth(90);
-        setAlign(p.botoes, Align::Right);
-        p.grade = create<DBGrid>(QLatin1String(nomeGrade), p.pagina);
-        setAlign(p.grade, Align::Client);
-        p.grade->setDataSource(DS_Parcela_Condicao);
-        p.grade->setReadOnly(true);
-        PopupMenu2->attachTo(p.grade);
-        p.grade->onTitleClick = [](Column* column) { OrdenaColuna(nullptr, column); };
-        return p;
-    };
-    const auto botao = [this](const char* nome, QWidget* painel, int ordem, const char* caption) {
-        auto* b = create<SpeedButton>(QLatin1String(nome), painel, QString::fromUtf8(caption));
-        pagamento::colocaBotao(b, 6, 8 + ordem * 29, 78, 25);
-        return b;
-    };
-    const auto titulo = [](DBGrid* grade, const char* campo, const char* caption, int largura) {
-        const QString texto = QString::fromUtf8(caption);
-        grade->addColumn(QLatin1String(campo), texto, pagamento::larguraParaTitulo(grade, texto, largura))
-            ->setTitleAlignment(Qt::AlignCenter);
-    };
-
-    const PaginaLista v = pagina("TabSheet1", "DBGrid1", "Panel3");
-    TabSheet1 = v.pagina;
-    DBGrid1 = v.grade;
-    titulo(DBGrid1, "NUMERO_PARCELA", "Parcela", 60);
-    titulo(DBGrid1, "QUANTIDADE_DIAS", "Quantidade Dias", 169);
-    titulo(DBGrid1, "PERCENTUAL", "Percentual", 158);
-    titulo(DBGrid1, "DATA", "Data", 77);
-    b_adiciona = botao("b_adiciona", v.botoes, 0, "&Adiciona");
-    b_modifica = botao("b_modifica", v.botoes, 1, "&Modifica");
-    b_exclui = botao("b_exclui", v.botoes, 2, "&Exclui");
-    PNL_Totalizador = create<Panel>(QStringLiteral("PNL_Totalizador"), TabSheet1);
-    PNL_Totalizador->setFixedHeight(26);
-    setAlign(PNL_Totalizador, Align::Bottom);
-    TXT_Percentual = create<Label>(QStringLiteral("TXT_Percentual"), PNL_Totalizador, QStringLiteral("Total Percentual:"));
-    TXT_Percentual->setGeometry(200, 5, 110, 16);
-    LBL_TotalPercentual = create<Label>(QStringLiteral("LBL_TotalPercentual"), PNL_Totalizador);
-    LBL_TotalPercentual->setGeometry(310, 5, 100, 16);
-    LBL_TotalPercentual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LBL_TotalPercentual->setFontColor(look::navy);
-    QFont negrito = LBL_TotalPercentual->font();
-    negrito.setBold(true);
-    LBL_TotalPercentual->setFont(negrito);
-    TXT_Percentual->setVisible(false);
-    LBL_TotalPercentual->setVisible(false);
-
-    const PaginaLista f = pagina("TabSheet5", "DBGrid4", "Panel5");
-    TabSheet5 = f.pagina;
-    DBGrid4 = f.grade;
-    titulo(DBGrid4, "NUMERO_PARCELA", "Parcela", 60);
-    titulo(DBGrid4, "DIA_MES", "Dia do Mês", 130);
-    titulo(DBGrid4, "LIMITE_DIAS", "Limite Dias", 138);
-    titulo(DBGrid4, "PERCENTUAL", "Percentual", 158);
-    b_adiciona_fixa = botao("b_adiciona_fixa", f.botoes, 0, "&Adiciona");
-    b_modifica_fixa = botao("b_modifica_fixa", f.botoes, 1, "&Modifica");
-    b_exclui_fixa = botao("b_exclui_fixa", f.botoes, 2, "&Exclui");
-
-    const PaginaLista d = pagina("TabSheet6", "DBGrid5", "Panel6");
-    TabSheet6 = d.pagina;
-    DBGrid5 = d.grade;
-    titulo(DBGrid5, "desc_periodo_faturamento", "Período Faturamento", 253);
-    titulo(DBGrid5, "desc_periodo_vencimento", "Dia Vencimento", 354);
-    b_adiciona_emissao = botao("b_adiciona_emissao", d.botoes, 0, "&Adiciona");
-    b_modifica_emissao = botao("b_modifica_emissao", d.botoes, 1, "&Modifica");
-    b_exclui_emissao = botao("b_exclui_emissao", d.botoes, 2, "&Exclui");
-
-    b_adiciona->onClick = [this](QObject* s) { b_adicionaClick(s); };
-    b_modifica->onClick = [this](QObject* s) { b_modificaClick(s); };
-    b_exclui->onClick = [this](QObject* s) { b_excluiClick(s); };
-    b_adiciona_fixa->onClick = [this](QObject* s) { b_adiciona_fixaClick(s); };
-    b_modifica_fixa->onClick = [this](QObject* s) { b_modifica_fixaClick(s); };
-    b_exclui_fixa->onClick = [this](QObject* s) { b_exclui_fixaClick(s); };
-    b_adiciona_emissao->onClick = [this](QObject* s) { b_adiciona_emissaoClick(s); };
-    b_modifica_emissao->onClick = [this](QObject* s) { b_modifica_emissaoClick(s); };
-    b_exclui_emissao->onClick = [this](QObject* s) { b_exclui_emissaoClick(s); };
-    DBGrid1->onDblClick = [this](QObject*) { b_modifica->click(); };
-    DBGrid4->onDblClick = [this](QObject* s) { b_modifica_fixaClick(s); };
-    DBGrid5->onDblClick = [this](QObject* s) { b_modifica_emissaoClick(s); };
+    const auto& v = m_tela.parcelas;
+    v.b_adiciona->onClick = [this](QObject* s) { b_adicionaClick(s); };
+    v.b_modifica->onClick = [this](QObject* s) { b_modificaClick(s); };
+    v.b_exclui->onClick = [this](QObject* s) { b_excluiClick(s); };
+    v.DBGrid1->onDblClick = [this](QObject*) { m_tela.parcelas.b_modifica->click(); };
+    const auto& f = m_tela.parcelasFixas;
+    f.b_adiciona_fixa->onClick = [this](QObject* s) { b_adiciona_fixaClick(s); };
+    f.b_modifica_fixa->onClick = [this](QObject* s) { b_modifica_fixaClick(s); };
+    f.b_exclui_fixa->onClick = [this](QObject* s) { b_exclui_fixaClick(s); };
+    f.DBGrid4->onDblClick = [this](QObject* s) { b_modifica_fixaClick(s); };
+    const auto& d = m_tela.dataEmissao;
+    d.b_adiciona_emissao->onClick = [this](QObject* s) { b_adiciona_emissaoClick(s); };
+    d.b_modifica_emissao->onClick = [this](QObject* s) { b_modifica_emissaoClick(s); };
+    d.b_exclui_emissao->onClick = [this](QObject* s) { b_exclui_emissaoClick(s); };
+    d.DBGrid5->onDblClick = [this](QObject* s) { b_modifica_emissaoClick(s); };
     Adiciona1->onClick = [this](QObject* s) { Adiciona1Click(s); };
     Modifica1->onClick = [this](QObject* s) { Modifica1Click(s); };
     Exclui1->onClick = [this](QObject* s) { Exclui1Click(s); };
+
+    const auto& e = m_tela.entidades;
+    e.b_Adiciona_Entidade->onClick = [this](QObject* s) { b_Adiciona_EntidadeClick(s); };
+    e.b_Modifica_Entidade->onClick = [this](QObject* s) { b_Modifica_EntidadeClick(s); };
+    e.b_Exclui_Entidade->onClick = [this](QObject* s) { b_Exclui_EntidadeClick(s); };
+    e.DBGrid2->onDblClick = [this](QObject*) { m_tela.entidades.b_Modifica_Entidade->click(); };
+
+    const auto& g = m_tela.grupos;
+    g.B_AdicionaGrupo->onClick = [this](QObject* s) { B_AdicionaGrupoClick(s); };
+    g.B_ModificaGrupo->onClick = [this](QObject* s) { B_ModificaGrupoClick(s); };
+    g.B_ExcluiGrupo->onClick = [this](QObject* s) { B_ExcluiGrupoClick(s); };
+    g.DBGrid3->onDblClick = [this](QObject*) { m_tela.grupos.B_ModificaGrupo->click(); };
+
+    const auto& c = m_tela.especies;
+    c.bAdicionaEspecie->onClick = [this](QObject* s) { bAdicionaEspecieClick(s); };
+    c.bExcluiEspecie->onClick = [this](QObject* s) { bExcluiEspecieClick(s); };
+
+    const auto& destino = m_tela.destino;
+    destino.DBEdit5->onExit = [this](QObject* s) { DBEdit5Exit(s); };
+    destino.DBEdit5->onKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { DBEdit5KeyDown(s, k, m); };
+    destino.b_especie->onClick = [this](QObject* s) { b_especieClick(s); };
+    destino.DBCheckBox1->onClick = [this](QObject* s) { DBCheckBox1Click(s); };
+
+    data::Query& especies = *m_tela.dados.Q_EspecieCobrancaPermitidas;
+    especies.afterPost = [this](data::DataSet& ds) { Q_EspecieCobrancaPermitidasAfterPost(ds); };
+    especies.afterDelete = [this](data::DataSet& ds) { Q_EspecieCobrancaPermitidasAfterDelete(ds); };
 }
 
-void TF_Condicao_Pagamento_Detalhe::criaListas()
+void TF_Condicao_Pagamento_Detalhe::ligaRegras()
 {
-    const auto pagina = [this](const char* nomePagina, const char* caption, const char* nomeGrade,
-                               const char* nomePainel, data::DataSource* fonte, PopupMenu* menu) {
-        PaginaLista p;
-        p.pagina = create<TabSheet>(QLatin1String(nomePagina), PageControl1, QString::fromUtf8(caption));
-        p.botoes = create<Panel>(QLatin1String(nomePainel), p.pagina);
-        p.botoes->setFixedWidth(90);
-        setAlign(p.botoes, Align::Right);
-        p.grade = create<DBGrid>(QLatin1String(nomeGrade), p.pagina);
-        setAlign(p.grade, Align::Client);
-        p.grade->setDataSource(fonte);
-        p.grade->setReadOnly(true);
-        menu->attachTo(p.grade);
-        return p;
-    };
-    const auto botao = [this](const char* nome, QWidget* painel, int ordem, const char* caption) {
-        auto* b = create<SpeedButton>(QLatin1String(nome), painel, QString::fromUtf8(caption));
-        pagamento::colocaBotao(b, 6, 8 + ordem * 29, 78, 25);
-        return b;
-    };
-    const auto titulo = [](DBGrid* grade, const QString& campo, const char* caption, int largura) {
-        const QString texto = QString::fromUtf8(caption);
-        grade->addColumn(campo, texto, pagamento::larguraParaTitulo(grade, texto, largura))
-            ->setTitleAlignment(Qt::AlignCenter);
-    };
-    const auto item = [this](const char* nome, PopupMenu* menu, const char* caption, QKeySequence atalho,
-                             SpeedButton* alvo) {
-        auto* m = create<MenuItem>(QLatin1String(nome), menu, QString::fromUtf8(caption), atalho);
-        m->onClick = [alvo](QObject*) { alvo->click(); };
-        return m;
-    };
-
-    PopupMenu3 = create<PopupMenu>(QStringLiteral("PopupMenu3"), this);
-    const PaginaLista e = pagina("TabSheet2", "Entidades Permitidas", "DBGrid2", "Panel7", DS_TipoEntidade, PopupMenu3);
-    TabSheet2 = e.pagina;
-    DBGrid2 = e.grade;
-    titulo(DBGrid2, QStringLiteral("CODIGO_TIPO_ENTIDADE"), "Entidade", 53);
-    titulo(DBGrid2, QStringLiteral("DESCRICAO"), "Descrição", 323);
-    b_Adiciona_Entidade = botao("b_Adiciona_Entidade", e.botoes, 0, "A&diciona");
-    b_Modifica_Entidade = botao("b_Modifica_Entidade", e.botoes, 1, "M&odifica");
-    b_Exclui_Entidade = botao("b_Exclui_Entidade", e.botoes, 2, "E&xclui");
-    b_Adiciona_Entidade->onClick = [this](QObject* s) { b_Adiciona_EntidadeClick(s); };
-    b_Modifica_Entidade->onClick = [this](QObject* s) { b_Modifica_EntidadeClick(s); };
-    b_Exclui_Entidade->onClick = [this](QObject* s) { b_Exclui_EntidadeClick(s); };
-    DBGrid2->onDblClick = [this](QObject*) { b_Modifica_Entidade->click(); };
-    DBGrid2->onTitleClick = [](Column* column) { OrdenaColuna(nullptr, column); };
-    MenuItem1 = item("MenuItem1", PopupMenu3, "&Adiciona", QKeySequence(Qt::Key_Insert), b_Adiciona_Entidade);
-    MenuItem2 = item("MenuItem2", PopupMenu3, "&Modifica", QKeySequence(Qt::Key_Return), b_Modifica_Entidade);
-    MenuItem3 = item("MenuItem3", PopupMenu3, "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), b_Exclui_Entidade);
-
-    // The destination page sits between the entity types and the groups.
-    TabSheet3 = create<TabSheet>(QStringLiteral("TabSheet3"), PageControl1, QStringLiteral("Destino"));
-
-    PopupMenu4 = create<PopupMenu>(QStringLiteral("PopupMenu4"), this);
-    const PaginaLista g = pagina("TabSheet4", "Grupos Permitidos", "DBGrid3", "Panel8", DS_GruposPermitidos, PopupMenu4);
-    TabSheet4 = g.pagina;
-    DBGrid3 = g.grade;
-    titulo(DBGrid3, QStringLiteral("Código Familia"), "Família", 50);
-    titulo(DBGrid3, QStringLiteral("Nome Familia"), "Descrição", 169);
-    titulo(DBGrid3, QStringLiteral("Código Grupo"), "Grupo", 48);
-    titulo(DBGrid3, QStringLiteral("Nome grupo"), "Descrição", 209);
-    titulo(DBGrid3, QStringLiteral("Acrescimo"), "Acréscimo", -1);
-    B_AdicionaGrupo = botao("B_AdicionaGrupo", g.botoes, 0, "Ad&iciona");
-    B_ModificaGrupo = botao("B_ModificaGrupo", g.botoes, 1, "Modi&fica");
-    B_ExcluiGrupo = botao("B_ExcluiGrupo", g.botoes, 2, "Exc&lui");
-    B_AdicionaGrupo->onClick = [this](QObject* s) { B_AdicionaGrupoClick(s); };
-    B_ModificaGrupo->onClick = [this](QObject* s) { B_ModificaGrupoClick(s); };
-    B_ExcluiGrupo->onClick = [this](QObject* s) { B_ExcluiGrupoClick(s); };
-    DBGrid3->onDblClick = [this](QObject*) { B_ModificaGrupo->click(); };
-    DBGrid3->onTitleClick = [](Column* column) { OrdenaColuna(nullptr, column); };
-    MenuItem4 = item("MenuItem4", PopupMenu4, "Adic&iona", QKeySequence(Qt::Key_Insert), B_AdicionaGrupo);
-    MenuItem5 = item("MenuItem5", PopupMenu4, "Modi&fica", QKeySequence(Qt::Key_Return), B_ModificaGrupo);
-    MenuItem6 = item("MenuItem6", PopupMenu4, "Exc&lui", QKeySequence(Qt::CTRL | Qt::Key_Delete), B_ExcluiGrupo);
-
-    PopupMenu5 = create<PopupMenu>(QStringLiteral("PopupMenu5"), this);
-    const PaginaLista c = pagina("TabSheetEspeciesCobrancaPermitidas", "Espécies de Cobrança Permitidas", "DBGrid6",
-                                 "Panel9", DsEspeciesCobrancaPermitidas, PopupMenu5);
-    TabSheetEspeciesCobrancaPermitidas = c.pagina;
-    DBGrid6 = c.grade;
-    titulo(DBGrid6, QStringLiteral("ID_ESPECIE_COBRANCA"), "Código", -1);
-    titulo(DBGrid6, QStringLiteral("DESCRICAO"), "Descrição", 524);
-    titulo(DBGrid6, QStringLiteral("DESCRICAO_TIPO"), "Tipo", 94);
-    Label4 = create<Label>(QStringLiteral("Label4"), c.pagina,
-                           QStringLiteral("Se nenhuma for informada todas as Espécies de Cobrança ficam permitidas, "
-                                          "respeitando as preferências do Cliente e Agente de Vendas"));
-    Label4->setWordWrap(true);
-    Label4->setFixedHeight(2 * Label4->fontMetrics().lineSpacing() + 8);
-    setAlign(Label4, Align::Bottom);
-    bAdicionaEspecie = botao("bAdicionaEspecie", c.botoes, 0, "Ad&iciona");
-    bExcluiEspecie = botao("bExcluiEspecie", c.botoes, 1, "Exc&lui");
-    bAdicionaEspecie->onClick = [this](QObject* s) { bAdicionaEspecieClick(s); };
-    bExcluiEspecie->onClick = [this](QObject* s) { bExcluiEspecieClick(s); };
-    MenuItem7 = item("MenuItem7", PopupMenu5, "Adic&iona", QKeySequence(Qt::Key_Insert), bAdicionaEspecie);
-    MenuItem9 = item("MenuItem9", PopupMenu5, "Exc&lui", QKeySequence(Qt::CTRL | Qt::Key_Delete), bExcluiEspecie);
-}
-
-void TF_Condicao_Pagamento_Detalhe::criaDestino(data::DataSource& DS_Condicao_Pagamento)
-{
-    Label5 = create<Label>(QStringLiteral("Label5"), TabSheet3, QStringLiteral("Espécie Cobrança"));
-    Label5->move(12, 15);
-    Label5->adjustSize();
-    DBEdit5 = create<DBEdit>(QStringLiteral("DBEdit5"), TabSheet3);
-    DBEdit5->setGeometry(130, 12, 64, 21);
-    DBEdit5->setDataSource(&DS_Condicao_Pagamento);
-    DBEdit5->setDataField(QStringLiteral("ID_ESPECIE_COBRANCA"));
-    DBEdit5->onExit = [this](QObject* s) { DBEdit5Exit(s); };
-    DBEdit5->onKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { DBEdit5KeyDown(s, k, m); };
-    b_especie = create<SpeedButton>(QStringLiteral("b_especie"), TabSheet3, QStringLiteral("..."),
-                                    QStringLiteral("Pesquisa espécie de cobrança (F3)"));
-    pagamento::colocaBotao(b_especie, 198, 11, 28, 23);
-    b_especie->onClick = [this](QObject* s) { b_especieClick(s); };
-    DBText3 = create<DBText>(QStringLiteral("DBText3"), TabSheet3);
-    DBText3->setGeometry(236, 15, 400, 17);
-    DBText3->setDataSource(&DS_Condicao_Pagamento);
-    DBText3->setDataField(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"));
-    DBText3->setFontColor(look::navy, true);
-
-    DBCheckBox1 = create<DBCheckBox>(QStringLiteral("DBCheckBox1"), TabSheet3,
-                                     QStringLiteral("Permite vencimento programado"));
-    DBCheckBox1->setGeometry(12, 46, 220, 20);
-    DBCheckBox1->setDataSource(&DS_Condicao_Pagamento);
-    DBCheckBox1->setDataField(QStringLiteral("VENCIMENTO_PROGRAMADO"));
-    DBCheckBox1->setValues(QStringLiteral("1"), QStringLiteral("0"));
-    DBCheckBox1->onClick = [this](QObject* s) { DBCheckBox1Click(s); };
-    GroupBox1 = create<GroupBox>(QStringLiteral("GroupBox1"), TabSheet3);
-    GroupBox1->setGeometry(240, 38, 180, 48);
-    Label3 = create<Label>(QStringLiteral("Label3"), GroupBox1, QStringLiteral("Limite de dias"));
-    Label3->move(10, 19);
-    Label3->adjustSize();
-    DBEdit3 = create<DBEdit>(QStringLiteral("DBEdit3"), GroupBox1);
-    DBEdit3->setGeometry(100, 16, 64, 21);
-    DBEdit3->setDataSource(&DS_Condicao_Pagamento);
-    DBEdit3->setDataField(QStringLiteral("LIMITE_DIAS"));
-    pagamento::habilitaCampo(DBEdit3, false);
-
-    DBRadioGroup1 = create<DBRadioGroup>(QStringLiteral("DBRadioGroup1"), TabSheet3);
-    DBRadioGroup1->setGeometry(12, 96, 640, 100);
-    DBRadioGroup1->setColumns(3);
-    DBRadioGroup1->setItems({QStringLiteral("Título         "), QStringLiteral("A Vista      "),
-                             QStringLiteral("Cheque-Pré"), QStringLiteral("Folha Pgto"),
-                             QStringLiteral("Conta Corrente Representante"), QStringLiteral("Conta Corrente Cooperado"),
-                             QStringLiteral("Conta Corrente Carreteiro"), QStringLiteral("Cooperativa")},
-                            {QStringLiteral("T"), QStringLiteral("V"), QStringLiteral("P"), QStringLiteral("F"),
-                             QStringLiteral("R"), QStringLiteral("O"), QStringLiteral("C"), QStringLiteral("A")});
-    DBRadioGroup1->setDataSource(&DS_Condicao_Pagamento);
-    DBRadioGroup1->setDataField(QStringLiteral("DESTINO"));
+    pagamento::ligaQ_Parcela_Condicao(*m_tela.dados.Q_Parcela_Condicao, *this);
+    pagamento::ligaQ_Tipo_Entidade(*m_tela.dados.Q_Tipo_Entidade, *this);
+    pagamento::ligaQ_GruposPermitidos(*m_tela.dados.Q_GruposPermitidos, *this);
 }
 
 void TF_Condicao_Pagamento_Detalhe::criaDialogos()
 {
-    F_Condicao_Pagamento_Parcela = m_parcela = new TF_Condicao_Pagamento_Parcela(*this, *DS_Parcela_Condicao, *m_condicao);
-    F_Condicao_Pagamento_Entidade = m_entidade = new TF_Condicao_Pagamento_Entidade(*this, *DS_TipoEntidade);
-    F_GruposPermitidosDetalhes = m_grupos = new TF_GruposPermitidosDetalhes(*this, *DS_GruposPermitidos);
-    F_Condicao_Pagamento_Parcela_Fixa = m_parcelaFixa = new TF_Condicao_Pagamento_Parcela_Fixa(*this, *DS_Parcela_Condicao);
-    F_Condicao_Pagamento_Data_Emissao = m_dataEmissao = new TF_Condicao_Pagamento_Data_Emissao(*this, *DS_Parcela_Condicao);
-    F_Simula_Vencimentos = new TF_Simula_Vencimentos(*this); // freed with this editor
+    const pagamento::DadosCondicao& d = m_tela.dados;
+    F_Condicao_Pagamento_Parcela = m_parcela = new TF_Condicao_Pagamento_Parcela(*this, *d.DS_Parcela_Condicao, *m_condicao);
+    F_Condicao_Pagamento_Entidade = m_entidade = new TF_Condicao_Pagamento_Entidade(*this, *d.DS_TipoEntidade);
+    F_GruposPermitidosDetalhes = m_grupos = new TF_GruposPermitidosDetalhes(*this, *d.DS_GruposPermitidos);
+    F_Condicao_Pagamento_Parcela_Fixa = m_parcelaFixa = new TF_Condicao_Pagamento_Parcela_Fixa(*this, *d.DS_Parcela_Condicao);
+    F_Condicao_Pagamento_Data_Emissao = m_dataEmissao = new TF_Condicao_Pagamento_Data_Emissao(*this, *d.DS_Parcela_Condicao);
+    m_simula = new TF_Simula_Vencimentos(*this); // freed with this editor
+}
+
+// ------------------------------------------------------------------ what the rules reach
+
+ui::Application& TF_Condicao_Pagamento_Detalhe::aplicacao() { return application(); }
+
+data::DataSet& TF_Condicao_Pagamento_Detalhe::condicaoEditada() { return Condicao(); }
+
+void TF_Condicao_Pagamento_Detalhe::mostraTotal(bool visivel, const QString& total)
+{
+    const pagamento::PaginaParcelas& v = m_tela.parcelas;
+    v.TXT_Percentual->setVisible(visivel);
+    v.LBL_TotalPercentual->setVisible(visivel);
+    if (visivel)
+        v.LBL_TotalPercentual->setCaption(total);
+}
+
+void TF_Condicao_Pagamento_Detalhe::mostraSituacao(const QString& situacao)
+{
+    m_tela.cabecalho.LBL_Situacao->setCaption(situacao);
+}
+
+void TF_Condicao_Pagamento_Detalhe::grupoRecusado()
+{
+    if (!m_grupos)
+        return;
+    m_grupos->DBEdit2->clear();
+    m_grupos->DBEdit3->clear();
+    m_grupos->DBEdit2->setFocus();
+}
+
+// ------------------------------------------------------------------ showing
+
+void TF_Condicao_Pagamento_Detalhe::FormShow(QObject* Sender)
+{
+    FirstTabField = m_tela.cabecalho.DBEdit1;
+    TF_DetailGrid2::FormShow(Sender);
+    data::DataSet& condicao = Condicao();
+    m_podeGravar = condicao.state() == DataSetState::Insert || !NO_Update;
+
+    reabre(*m_tela.dados.Q_Parcela_Condicao);
+    reabreFilha(*m_tela.dados.Q_Tipo_Entidade, QStringLiteral("sequencial"), false);
+    reabreFilha(*m_tela.dados.Q_GruposPermitidos, QStringLiteral("sequencial_condicao_pagamento"), true);
+
+    const pagamento::CabecalhoCondicao& cabecalho = m_tela.cabecalho;
+    const QVariant calculo = library::ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO"));
+    cabecalho.DaduriDBRadioGroup1->setItemVisible(2, configuracaoIgual(calculo, QStringLiteral("METODO_H"))
+                                                         || configuracaoIgual(calculo, QStringLiteral("METODO_M")));
+
+    const QString tipo = condicao.fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString();
+    if (tipo == u"V") {
+        mostraParcelas(m_tela.parcelas.TabSheet1);
+        cabecalho.cxDBRadioGroup1->setEnabled(true);
+    } else if (tipo == u"F") {
+        mostraParcelas(m_tela.parcelasFixas.TabSheet5);
+        cabecalho.cxDBRadioGroup1->setEnabled(true);
+    } else {
+        mostraParcelas(m_tela.dataEmissao.TabSheet6);
+        cabecalho.cxDBRadioGroup1->setEnabled(false);
+    }
+
+    const QVariant destino = library::ValorConfiguracao(QStringLiteral("Utiliza_Destino_Condicao_Pgto"));
+    bool numero = false;
+    const double usaDestino = destino.toString().toDouble(&numero);
+    m_tela.destino.TabSheet3->setTabVisible(destino.isNull() || !numero || usaDestino != 0);
+
+    if (condicao.state() == DataSetState::Insert) {
+        cabecalho.DaduriDBRadioGroup1->setEnabled(true);
+        cabecalho.cxDBRadioGroup1->setEnabled(true);
+    } else {
+        cabecalho.DaduriDBRadioGroup1->setEnabled(false);
+    }
+
+    reabreFilha(*m_tela.dados.Q_EspecieCobrancaPermitidas, QStringLiteral("sequencial_condicao_pagamento"), false);
+}
+
+void TF_Condicao_Pagamento_Detalhe::FormActivate(QObject* Sender)
+{
+    TF_DetailGrid2::FormActivate(Sender);
+    // The preview changes nothing: a view-only editor offers it too.
+    m_tela.cabecalho.b_simula->setEnabled(true);
+}
+
+void TF_Condicao_Pagamento_Detalhe::mostraParcelas(TabSheet* pagina)
+{
+    for (TabSheet* p : {m_tela.parcelas.TabSheet1, m_tela.parcelasFixas.TabSheet5, m_tela.dataEmissao.TabSheet6})
+        p->setTabVisible(p == pagina);
+    m_tela.PageControl1->setActivePage(pagina);
+}
+
+void TF_Condicao_Pagamento_Detalhe::reabre(data::Query& query)
+{
+    query.close();
+    query.open();
+}
+
+void TF_Condicao_Pagamento_Detalhe::reabreFilha(data::Query& query, const QString& parametro, bool inteiro)
+{
+    query.close();
+    data::Field* chave = Condicao().fieldByName(kSequencial);
+    if (inteiro)
+        query.paramByName(parametro).setAsInteger(chave->asInteger());
+    else
+        query.paramByName(parametro).setAsFloat(chave->asFloat());
+    query.open();
+}
+
+void TF_Condicao_Pagamento_Detalhe::DaduriDBRadioGroup1Click(QObject*)
+{
+    data::DataSet& condicao = Condicao();
+    const int indice = m_tela.cabecalho.DaduriDBRadioGroup1->itemIndex();
+    if (indice < 0 || indice > 2)
+        return;
+    mostraParcelas(indice == 0   ? m_tela.parcelas.TabSheet1
+                   : indice == 1 ? m_tela.parcelasFixas.TabSheet5
+                                 : m_tela.dataEmissao.TabSheet6);
+    if (!editando(condicao))
+        condicao.edit();
+    condicao.fieldByName(QStringLiteral("tipo_condicao"))->setAsInteger(indice == 2 ? 1 : 0);
+    m_tela.cabecalho.cxDBRadioGroup1->setEnabled(indice != 2);
+}
+
+// ------------------------------------------------------------------ saving the header first
+
+void TF_Condicao_Pagamento_Detalhe::verificaCondicao(const QString& mensagem)
+{
+    const QString codigo = m_tela.cabecalho.DBEdit1->text();
+    if (!codigo.isEmpty() && codigo != u"0")
+        return;
+    application().dialogs().messageBox(mensagem, MessageIcon::Error, MessageButtons::Ok);
+    m_tela.cabecalho.DBEdit1->setFocus();
+    abortSilently();
+}
+
+void TF_Condicao_Pagamento_Detalhe::gravaCondicaoCompleta()
+{
+    auto& condicao = static_cast<data::Query&>(Condicao());
+    if (condicao.fieldByName(kSequencial)->asInteger() != 0 && !editando(condicao))
+        return;
+    m_tela.cabecalho.DBEdit1->updateRecord();
+    const QString codigo = condicao.fieldByName(QStringLiteral("codigo_condicao_pagamento"))->asString();
+    Grava();
+    condicao.close();
+    condicao.open();
+    if (!condicao.locate(QStringLiteral("codigo_condicao_pagamento"), codigo)) {
+        // Any other row would receive the new child row: the command stops, and so does the
+        // editor, whose boxes now show another condition.
+        application().dialogs().messageBox(
+            Catalogue::tr("A condição de pagamento \"%1\" foi gravada, mas não está na lista da tela "
+                                "(verifique o filtro). Abra-a novamente para continuar.")
+                .arg(codigo),
+            MessageIcon::Error, MessageButtons::Ok);
+        setModalResult(ModalResult::Cancel);
+        abortSilently();
+    }
+    condicao.edit();
+}
+
+void TF_Condicao_Pagamento_Detalhe::gravaCondicaoCurta()
+{
+    data::DataSet& condicao = Condicao();
+    if (!editando(condicao))
+        return;
+    Grava();
+    condicao.edit();
+}
+
+// ------------------------------------------------------------------ installments
+
+void TF_Condicao_Pagamento_Detalhe::b_adicionaClick(QObject*)
+{
+    verificaCondicao(kMsgCondicaoInvalida);
+    gravaCondicaoCompleta();
+    m_parcela->NovoRegistro(*m_tela.dados.Q_Parcela_Condicao);
+}
+
+void TF_Condicao_Pagamento_Detalhe::b_modificaClick(QObject*)
+{
+    verificaCondicao(kMsgCondicaoInvalida);
+    gravaCondicaoCurta();
+    switch (m_tela.cabecalho.DaduriDBRadioGroup1->itemIndex()) {
+    case 0:
+        m_parcela->AlteraRegistro(*m_tela.dados.Q_Parcela_Condicao);
+        break;
+    case 1:
+        m_parcelaFixa->AlteraRegistro(*m_tela.dados.Q_Parcela_Condicao);
+        break;
+    default:
+        m_dataEmissao->AlteraRegistro(*m_tela.dados.Q_Parcela_Condicao);
+        break;
+    }
+}
+
+void TF_Condicao_Pagamento_Detalhe::b_excluiClick(QObject*)
+{
+    if (m_tela.dados.Q_Parcela_Condicao->isEmpty())
+        return;
+    m_parcela->ExcluiRegistro(*m_tela.dados.Q_Parcela_Condicao);
+    reabre(*m_tela.dados.Q_Parcela_Condicao);
+}
+
+void TF_Condicao_Pagamento_Detalhe::b_adiciona_fixaClick(QObject*)
+{
+    verificaCondicao(kMsgCondicaoInvalida);
+    gravaCondicaoCompleta();
+    m_parcelaFixa->NovoRegistro(*m_tela.dados.Q_Parcela_Condicao);
+    reabre(*m_tela.dados.Q_Parcela_Condicao); // numbering and state line follow
+}
+
+void TF_Condicao_Pagamento_Detalhe::b_modifica_fixaClick(QObject*)
+{
+    verificaCondicao(kMsgCondicaoInvalida);
+    gravaCondicaoCurta();
+    m_parcelaFixa->AlteraRegistro(*m_tela.dados.Q_Parcela_Condicao);
+    reabre(*m_tela.dados.Q_Parcela_Condicao);
+}
+
+void TF_Condicao_Pagamento_Detalhe::b_exclui_fixaClick(QObject*)
+{
+    if (m_tela.dados.Q_Parcela_Condicao->isEmpty())
+        return;
+    m_parcela->ExcluiRegistro(*m_tela.dados.Q_Parcela_Condicao);
+    reabre(*m_tela.dados.Q_Parcela_Condicao);
+}
+
+void TF_Condicao_Pagamento_Detalhe::b_adiciona_emissaoClick(QObject*)
+{
+    verificaCondicao(kMsgCondicaoInvalida);
+    gravaCondicaoCompleta();
+    m_dataEmissao->NovoRegistro(*m_tela.dados.Q_Parcela_Condicao);
+    reabre(*m_tela.dados.Q_Parcela_Condicao);
+}
+
+void TF_Condicao_Pagamento_Detalhe::b_modifica_emissaoClick(QObject*)
+{
+    verificaCondicao(kMsgCondicaoInvalida);
+    gravaCondicaoCurta();
+    m_dataEmissao->AlteraRegistro(*m_tela.dados.Q_Parcela_Condicao);
+    reabre(*m_tela.dados.Q_Parcela_Condicao);
+}
+
+void TF_Condicao_Pagamento_Detalhe::b_exclui_emissaoClick(QObject*)
+{
+    if (m_tela.dados.Q_Parcela_Condicao->isEmpty())
+        return;
+    m_dataEmissao->ExcluiRegistro(*m_tela.dados.Q_Parcela_Condicao);
+    reabre(*m_tela.dados.Q_Parcela_Condicao);
+}
+
+void TF_Condicao_Pagamento_Detalhe::b_simulaClick(QObject*)
+{
+    data::DataSet& condicao = Condicao();
+    const qint64 chave = condicao.fieldByName(kSequencial)->asInteger();
+    m_simula->Simula(condicao.fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString(),
+                                 pagamento::regrasDeVencimento(chave));
+}
+
+SpeedButton* TF_Condicao_Pagamento_Detalhe::naPaginaAtiva(SpeedButton* variavel, SpeedButton* fixa,
+                                                          SpeedButton* emissao) const
+{
+    QWidget* pagina = m_tela.PageControl1->activePage();
+    return pagina == m_tela.parcelas.TabSheet1 ? variavel : pagina == m_tela.parcelasFixas.TabSheet5 ? fixa : emissao;
+}
+
+void TF_Condicao_Pagamento_Detalhe::Adiciona1Click(QObject*)
+{
+    naPaginaAtiva(m_tela.parcelas.b_adiciona, m_tela.parcelasFixas.b_adiciona_fixa, m_tela.dataEmissao.b_adiciona_emissao)->click();
+}
+
+void TF_Condicao_Pagamento_Detalhe::Modifica1Click(QObject*)
+{
+    naPaginaAtiva(m_tela.parcelas.b_modifica, m_tela.parcelasFixas.b_modifica_fixa, m_tela.dataEmissao.b_modifica_emissao)->click();
+}
+
+void TF_Condicao_Pagamento_Detalhe::Exclui1Click(QObject*)
+{
+    naPaginaAtiva(m_tela.parcelas.b_exclui, m_tela.parcelasFixas.b_exclui_fixa, m_tela.dataEmissao.b_exclui_emissao)->click();
+}
+
+// ------------------------------------------------------------------ entity types and groups
+
+void TF_Condicao_Pagamento_Detalhe::b_Adiciona_EntidadeClick(QObject*)
+{
+    verificaCondicao(kMsgCondicaoInvalida);
+    gravaCondicaoCurta();
+    m_entidade->NovoRegistro(*m_tela.dados.Q_Tipo_Entidade);
+}
+
+void TF_Condicao_Pagamento_Detalhe::b_Modifica_EntidadeClick(QObject*)
+{
+    verificaCondicao(kMsgCondicaoInvalidaEntidade);
+    gravaCondicaoCurta();
+    m_entidade->AlteraRegistro(*m_tela.dados.Q_Tipo_Entidade);
+}
+
+void TF_Condicao_Pagamento_Detalhe::b_Exclui_EntidadeClick(QObject*)
+{
+    if (m_tela.dados.Q_Tipo_Entidade->isEmpty())
+        return;
+    m_entidade->ExcluiRegistro(*m_tela.dados.Q_Tipo_Entidade);
+}
+
+void TF_Condicao_Pagamento_Detalhe::B_AdicionaGrupoClick(QObject*)
+{
+    verificaCondicao(kMsgCondicaoInvalida);
+    gravaCondicaoCurta();
+    m_grupos->NovoRegistro(*m_tela.dados.Q_GruposPermitidos);
+}
+
+void TF_Condicao_Pagamento_Detalhe::B_ModificaGrupoClick(QObject*)
+{
+    verificaCondicao(kMsgCondicaoInvalida);
+    gravaCondicaoCurta();
+    m_grupos->AlteraRegistro(*m_tela.dados.Q_GruposPermitidos);
+}
+
+void TF_Condicao_Pagamento_Detalhe::B_ExcluiGrupoClick(QObject*)
+{
+    if (m_tela.dados.Q_GruposPermitidos->isEmpty())
+        return;
+    m_grupos->ExcluiRegistro(*m_tela.dados.Q_GruposPermitidos);
+}
+
+// ------------------------------------------------------------------ allowed charge kinds
+
+void TF_Condicao_Pagamento_Detalhe::bAdicionaEspecieClick(QObject*)
+{
+    gravaCondicaoCurta();
+    const QString sql = pagamento::SQLEspeciesNaoPermitidas(Condicao().fieldByName(kSequencial)->asFloat());
+    const QVariant especie = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, QString());
+    if (especie.isNull())
+        return;
+    data::Query& permitidas = *m_tela.dados.Q_EspecieCobrancaPermitidas;
+    try {
+        permitidas.insert();
+        permitidas.fieldByName(QStringLiteral("ID_CONDICAO_PAGAMENTO_ESP_COB"))
+            ->setAsFloat(library::ProximoSequencial(pagamento::kSqCondicaoPagamentoEspCob));
+        permitidas.fieldByName(kSequencial)->setValue(Condicao().fieldByName(kSequencial)->value());
+        permitidas.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->setValue(especie);
+        permitidas.post();
+    } catch (...) {
+        reabre(permitidas);
+        throw;
+    }
+    reabre(permitidas);
+}
+
+void TF_Condicao_Pagamento_Detalhe::bExcluiEspecieClick(QObject*)
+{
+    if (m_tela.dados.Q_EspecieCobrancaPermitidas->isEmpty())
+        return;
+    gravaCondicaoCurta();
+    if (application().dialogs().messageBox(Catalogue::tr("Deseja excluir registro?"), MessageIcon::Confirmation,
+                                           MessageButtons::YesNo)
+        != ModalResult::Yes)
+        return;
+    try {
+        m_tela.dados.Q_EspecieCobrancaPermitidas->deleteRecord();
+    } catch (...) {
+        // The list must show what the database holds, not a row deleted only in the cache.
+        reabre(*m_tela.dados.Q_EspecieCobrancaPermitidas);
+        throw;
+    }
+}
+
+void TF_Condicao_Pagamento_Detalhe::Q_EspecieCobrancaPermitidasAfterPost(data::DataSet& DataSet)
+{
+    DataSet.applyUpdates();
+    DataSet.commitUpdates();
+}
+
+void TF_Condicao_Pagamento_Detalhe::Q_EspecieCobrancaPermitidasAfterDelete(data::DataSet& DataSet)
+{
+    DataSet.applyUpdates();
+    DataSet.commitUpdates();
+}
+
+// ------------------------------------------------------------------ destination
+
+void TF_Condicao_Pagamento_Detalhe::b_especieClick(QObject*)
+{
+    m_tela.destino.DBEdit5->setFocus();
+    F_PesquisaGlobal->Query->sql().clear();
+    F_PesquisaGlobal->Query->sql().add(QStringLiteral(
+        "SELECT Descricao \"Descrição\", Id_Especie_Cobranca \"Código\" FROM VORNE_FIN.Especie_Cobranca"));
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant especie = F_PesquisaGlobal->Open();
+    if (especie.isNull())
+        return;
+    data::DataSet& condicao = Condicao();
+    if (!editando(condicao))
+        condicao.edit();
+    condicao.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->setValue(especie);
+    DBEdit5Exit(m_tela.destino.b_especie);
+}
+
+void TF_Condicao_Pagamento_Detalhe::DBEdit5KeyDown(QObject*, int& Key, Qt::KeyboardModifiers)
+{
+    if (Key == Qt::Key_F3)
+        m_tela.destino.b_especie->click();
+}
+
+void TF_Condicao_Pagamento_Detalhe::DBEdit5Exit(QObject*)
+{
+    data::DataSet& condicao = Condicao();
+    // Leaving the box of a condition no longer being edited (the window closing) changes nothing.
+    if (!editando(condicao))
+        return;
+    const QVariant descricao = library::BuscaValor(
+        QStringLiteral("VORNE_FIN.Especie_Cobranca"), QStringLiteral("Descricao"), QStringLiteral("Id_Especie_Cobranca"),
+        condicao.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->value(), QString());
+    condicao.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"))->setAsString(descricao.toString());
+}
+
+void TF_Condicao_Pagamento_Detalhe::DBCheckBox1Click(QObject*)
+{
+    pagamento::habilitaCampo(m_tela.destino.DBEdit3, m_tela.destino.DBCheckBox1->isChecked());
+}
+
+// ------------------------------------------------------------------ leaving
+
+void TF_Condicao_Pagamento_Detalhe::validaTotalParcelas(const QString& TipoPagamento, double TipoCondicao)
+{
+    pagamento::validaTotalParcelas(*this, *m_tela.dados.Q_Parcela_Condicao, TipoPagamento, TipoCondicao);
+}
+
+void TF_Condicao_Pagamento_Detalhe::validaSaida()
+{
+    // Whoever can only look cannot totalise either: a view-only editor always closes.
+    if (!m_podeGravar)
+        return;
+    data::DataSet& condicao = Condicao();
+    validaTotalParcelas(condicao.fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString(),
+                        condicao.fieldByName(QStringLiteral("TIPO_CONDICAO"))->asFloat());
+}
+
+void TF_Condicao_Pagamento_Detalhe::FormClose(QObject* Sender, CloseAction& Action)
+{
+    validaSaida();
+    TF_DetailGrid2::FormClose(Sender, Action);
+}
+
+void TF_Condicao_Pagamento_Detalhe::B_NovoClick(QObject* Sender)
+{
+    validaSaida();
+    TF_DetailGrid2::B_NovoClick(Sender);
+}
+
+void TF_Condicao_Pagamento_Detalhe::Novo()
+{
+    MainTable->database().commitHeldTransaction();
+    TF_DetailGrid2::Novo();
+}
+
+void TF_Condicao_Pagamento_Detalhe::B_GravaClick(QObject* Sender)
+{
+    validaSaida();
+    TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Condicao_Pagamento_Detalhe::B_SairClick(QObject* Sender)
+{
+    validaSaida();
+    TF_DetailGrid2::B_SairClick(Sender);
+}
+
+bool TF_Condicao_Pagamento_Detalhe::validaVencimento()
+{
+    return pagamento::validaVencimento(*this, *m_tela.dados.Q_Parcela_Condicao);
+}
+
+void TF_Condicao_Pagamento_Detalhe::validaPorcentagem()
+{
+    pagamento::validaPorcentagem(*this);
 }

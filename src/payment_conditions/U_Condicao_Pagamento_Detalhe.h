@@ -16,28 +16,21 @@
 // The state line under the header says whether the condition is complete and what it lacks;
 // "Simular vencimentos" shows the due dates and values its installments give for an invoice.
 //
-// The child queries' statements come from U_Condicao_Pagamento_Dados.h and their rules from
-// RegrasCondicaoPagamento.h.
-#include "core/GlobalRef.h"
-#include "RegrasCondicaoPagamento.h"
+// The controls, grouped by page, are built by FormularioCondicao.h; the child queries' statements
+// come from U_Condicao_Pagamento_Dados.h and their rules from RegrasCondicaoPagamento.h, which
+// reach this editor through its EditorCondicao side.
+#include "EditorCondicao.h"
+#include "FormularioCondicao.h"
 #include "TF_DetailGrid2.h"
+#include "core/GlobalRef.h"
 
 namespace vorne::data {
 class DataSet;
 class DataSource;
 class Query;
-class UpdateSql;
 } // namespace vorne::data
 namespace vorne::ui {
-class Column;
-class DBCheckBox;
-class DBEdit;
-class DBGrid;
-class DBRadioGroup;
-class DBText;
-class GroupBox;
-class Label;
-class PageControl;
+class SpeedButton;
 class TabSheet;
 } // namespace vorne::ui
 
@@ -48,7 +41,7 @@ class TF_Condicao_Pagamento_Parcela_Fixa;
 class TF_Condicao_Pagamento_Data_Emissao;
 class TF_Simula_Vencimentos;
 
-class TF_Condicao_Pagamento_Detalhe : public TF_DetailGrid2 {
+class TF_Condicao_Pagamento_Detalhe : public TF_DetailGrid2, private vorne::pagamento::EditorCondicao {
     Q_OBJECT
 public:
     // `DS_Condicao_Pagamento`: the list screen's data source over its Q_Condicao_Pagamento.
@@ -58,97 +51,8 @@ public:
 
     // The condition being edited (the list screen's query).
     vorne::data::DataSet& Condicao() const;
-
-    // --- header ---
-    vorne::ui::Panel* Panel2;
-    vorne::ui::Label* Label1;
-    vorne::ui::DBEdit* DBEdit1;
-    vorne::ui::Label* Label2;
-    vorne::ui::DBEdit* DBEdit2;
-    vorne::ui::DBRadioGroup* DaduriDBRadioGroup1; // "Data de Pagamento": V, F, D
-    vorne::ui::DBRadioGroup* cxDBRadioGroup1;     // "Tipo de Pagamento": 0, 1, 9
-    vorne::ui::Label* LBL_Situacao;               // "Situação: ..." of the stored installments
-    vorne::ui::SpeedButton* b_simula;             // "Simular vencimentos"
-    TF_Simula_Vencimentos* F_Simula_Vencimentos;  // its dialog, owned by this editor
-    vorne::ui::PageControl* PageControl1;
-
-    // --- installments of kind V ---
-    vorne::ui::TabSheet* TabSheet1;
-    vorne::ui::DBGrid* DBGrid1;
-    vorne::ui::SpeedButton* b_adiciona;
-    vorne::ui::SpeedButton* b_modifica;
-    vorne::ui::SpeedButton* b_exclui;
-    vorne::ui::Panel* PNL_Totalizador;
-    vorne::ui::Label* TXT_Percentual;
-    vorne::ui::Label* LBL_TotalPercentual;
-    // --- kind F ---
-    vorne::ui::TabSheet* TabSheet5;
-    vorne::ui::DBGrid* DBGrid4;
-    vorne::ui::SpeedButton* b_adiciona_fixa;
-    vorne::ui::SpeedButton* b_modifica_fixa;
-    vorne::ui::SpeedButton* b_exclui_fixa;
-    // --- kind D ---
-    vorne::ui::TabSheet* TabSheet6;
-    vorne::ui::DBGrid* DBGrid5;
-    vorne::ui::SpeedButton* b_adiciona_emissao;
-    vorne::ui::SpeedButton* b_modifica_emissao;
-    vorne::ui::SpeedButton* b_exclui_emissao;
-    // --- allowed entity types ---
-    vorne::ui::TabSheet* TabSheet2;
-    vorne::ui::DBGrid* DBGrid2;
-    vorne::ui::SpeedButton* b_Adiciona_Entidade;
-    vorne::ui::SpeedButton* b_Modifica_Entidade;
-    vorne::ui::SpeedButton* b_Exclui_Entidade;
-    // --- destination ---
-    vorne::ui::TabSheet* TabSheet3;
-    vorne::ui::Label* Label5;
-    vorne::ui::DBEdit* DBEdit5;
-    vorne::ui::SpeedButton* b_especie;
-    vorne::ui::DBText* DBText3;
-    vorne::ui::DBCheckBox* DBCheckBox1;
-    vorne::ui::GroupBox* GroupBox1;
-    vorne::ui::Label* Label3;
-    vorne::ui::DBEdit* DBEdit3;
-    vorne::ui::DBRadioGroup* DBRadioGroup1;
-    // --- allowed groups ---
-    vorne::ui::TabSheet* TabSheet4;
-    vorne::ui::DBGrid* DBGrid3;
-    vorne::ui::SpeedButton* B_AdicionaGrupo;
-    vorne::ui::SpeedButton* B_ModificaGrupo;
-    vorne::ui::SpeedButton* B_ExcluiGrupo;
-    // --- allowed charge kinds ---
-    vorne::ui::TabSheet* TabSheetEspeciesCobrancaPermitidas;
-    vorne::ui::DBGrid* DBGrid6;
-    vorne::ui::Label* Label4;
-    vorne::ui::SpeedButton* bAdicionaEspecie;
-    vorne::ui::SpeedButton* bExcluiEspecie;
-
-    // --- child datasets ---
-    vorne::data::UpdateSql* Upd_Parcela_Condicao;
-    vorne::data::Query* Q_Parcela_Condicao;
-    vorne::data::DataSource* DS_Parcela_Condicao;
-    vorne::data::UpdateSql* Upd_TipoEntidade;
-    vorne::data::Query* Q_Tipo_Entidade;
-    vorne::data::DataSource* DS_TipoEntidade;
-    vorne::data::UpdateSql* Upd_GruposPermitidos;
-    vorne::data::Query* Q_GruposPermitidos;
-    vorne::data::DataSource* DS_GruposPermitidos;
-    vorne::data::UpdateSql* UPD_EspecieCobrancaPermitidas;
-    vorne::data::Query* Q_EspecieCobrancaPermitidas;
-    vorne::data::DataSource* DsEspeciesCobrancaPermitidas;
-
-    // --- popup menus of the child grids (PopupMenu2 is the base's) ---
-    vorne::ui::PopupMenu* PopupMenu3;
-    vorne::ui::MenuItem* MenuItem1;
-    vorne::ui::MenuItem* MenuItem2;
-    vorne::ui::MenuItem* MenuItem3;
-    vorne::ui::PopupMenu* PopupMenu4;
-    vorne::ui::MenuItem* MenuItem4;
-    vorne::ui::MenuItem* MenuItem5;
-    vorne::ui::MenuItem* MenuItem6;
-    vorne::ui::PopupMenu* PopupMenu5;
-    vorne::ui::MenuItem* MenuItem7;
-    vorne::ui::MenuItem* MenuItem9;
+    // The controls and child queries, page by page.
+    const vorne::pagamento::FormularioCondicao& tela() const { return m_tela; }
 
     // --- commands ---
     void b_adicionaClick(QObject* Sender);
@@ -194,17 +98,22 @@ protected:
     void Novo() override;
 
 private:
-    void criaCabecalho(vorne::data::DataSource& DS_Condicao_Pagamento);
-    void colocaDescricao();
-    void criaParcelas();
-    void criaListas();
-    void criaDestino(vorne::data::DataSource& DS_Condicao_Pagamento);
-    void criaDados();
+    // What the rules of the child queries reach.
+    vorne::ui::Application& aplicacao() override;
+    vorne::data::DataSet& condicaoEditada() override;
+    void mostraTotal(bool visivel, const QString& total) override;
+    void mostraSituacao(const QString& situacao) override;
+    void grupoRecusado() override;
+
+    void ligaComandos();
     void ligaRegras();
     void criaDialogos();
 
     // The installment tab of one kind is the only one shown, and the active page.
     void mostraParcelas(vorne::ui::TabSheet* pagina);
+    // Of one command's buttons on the three installment pages, the one on the active page.
+    vorne::ui::SpeedButton* naPaginaAtiva(vorne::ui::SpeedButton* variavel, vorne::ui::SpeedButton* fixa,
+                                          vorne::ui::SpeedButton* emissao) const;
     void reabre(vorne::data::Query& query);
     void reabreFilha(vorne::data::Query& query, const QString& parametro, bool inteiro);
     // The code box must hold a condition code (neither empty nor "0").
@@ -220,13 +129,14 @@ private:
     void validaSaida();
 
     QPointer<vorne::data::DataSource> m_condicao;
+    vorne::pagamento::FormularioCondicao m_tela;
     // This editor's own dialogs (children of it); the global references only name the newest.
     TF_Condicao_Pagamento_Parcela* m_parcela = nullptr;
     TF_Condicao_Pagamento_Entidade* m_entidade = nullptr;
     TF_GruposPermitidosDetalhes* m_grupos = nullptr;
     TF_Condicao_Pagamento_Parcela_Fixa* m_parcelaFixa = nullptr;
     TF_Condicao_Pagamento_Data_Emissao* m_dataEmissao = nullptr;
-    vorne::pagamento::RegrasCondicaoPagamento m_regras;
+    TF_Simula_Vencimentos* m_simula = nullptr;
     // Whether this display could save (a new condition, or a user with update right): only then
     // does leaving require the installments to be totalled.
     bool m_podeGravar = true;

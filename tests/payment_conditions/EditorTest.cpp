@@ -129,15 +129,15 @@ TEST_F(EditorTest, AnInstallmentAddedIsSavedWithTheNextKeyAndTheTotalFollows)
 {
     posiciona("3060");
     user.onModal([&](Form&) {
-        EXPECT_TRUE(editor->LBL_TotalPercentual->isVisible());
-        EXPECT_EQ(editor->LBL_TotalPercentual->text(), QStringLiteral("100,00 %"));
-        ASSERT_TRUE(editor->Q_Parcela_Condicao->locate(QStringLiteral("QUANTIDADE_DIAS"), 60));
+        EXPECT_TRUE(editor->tela().parcelas.LBL_TotalPercentual->isVisible());
+        EXPECT_EQ(editor->tela().parcelas.LBL_TotalPercentual->text(), QStringLiteral("100,00 %"));
+        ASSERT_TRUE(editor->tela().dados.Q_Parcela_Condicao->locate(QStringLiteral("QUANTIDADE_DIAS"), 60));
         dialogs().answer(ModalResult::Yes);
-        user.click(editor->b_exclui);
-        EXPECT_EQ(editor->LBL_TotalPercentual->text(), QStringLiteral("50,00 %"));
-        user.click(editor->b_adiciona);
-        EXPECT_EQ(editor->LBL_TotalPercentual->text(), QStringLiteral("100,00 %"));
-        EXPECT_EQ(editor->Q_Parcela_Condicao->recordCount(), 2);
+        user.click(editor->tela().parcelas.b_exclui);
+        EXPECT_EQ(editor->tela().parcelas.LBL_TotalPercentual->text(), QStringLiteral("50,00 %"));
+        user.click(editor->tela().parcelas.b_adiciona);
+        EXPECT_EQ(editor->tela().parcelas.LBL_TotalPercentual->text(), QStringLiteral("100,00 %"));
+        EXPECT_EQ(editor->tela().dados.Q_Parcela_Condicao->recordCount(), 2);
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form&) {
@@ -159,8 +159,8 @@ TEST_F(EditorTest, ATotalAbove100IsRefusedAndTheDialogKeepsTheInput)
 {
     posiciona("3060");
     user.onModal([&](Form&) {
-        user.click(editor->b_adiciona);
-        EXPECT_EQ(editor->LBL_TotalPercentual->text(), QStringLiteral("100,00 %"));
+        user.click(editor->tela().parcelas.b_adiciona);
+        EXPECT_EQ(editor->tela().parcelas.LBL_TotalPercentual->text(), QStringLiteral("100,00 %"));
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form& f) {
@@ -170,7 +170,7 @@ TEST_F(EditorTest, ATotalAbove100IsRefusedAndTheDialogKeepsTheInput)
         user.click(parcela->B_Grava);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(parcela->DBEdit3->text(), QStringLiteral("10"));
-        EXPECT_EQ(editor->Q_Parcela_Condicao->state(), DataSetState::Insert);
+        EXPECT_EQ(editor->tela().dados.Q_Parcela_Condicao->state(), DataSetState::Insert);
         user.click(parcela->B_Sair);
     });
     editor->AlteraRegistro(*condicoes);
@@ -187,8 +187,8 @@ TEST_F(EditorTest, TheWeekdayOfAVariableInstallmentFollowsItsCheckBox)
 {
     posiciona("SEXTA");
     user.onModal([&](Form&) {
-        user.click(editor->b_modifica);
-        user.click(editor->b_adiciona);
+        user.click(editor->tela().parcelas.b_modifica);
+        user.click(editor->tela().parcelas.b_adiciona);
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form& f) {
@@ -200,7 +200,7 @@ TEST_F(EditorTest, TheWeekdayOfAVariableInstallmentFollowsItsCheckBox)
     });
     user.onModal([&](Form&) {
         auto* parcela = F_Condicao_Pagamento_Parcela.get();
-        data::Field* dia = editor->Q_Parcela_Condicao->fieldByName(QStringLiteral("DIA_SEMANA"));
+        data::Field* dia = editor->tela().dados.Q_Parcela_Condicao->fieldByName(QStringLiteral("DIA_SEMANA"));
         EXPECT_FALSE(parcela->DaduriCheckBox1->isChecked());
         EXPECT_FALSE(parcela->DaduriDBRadioGroup1->isEnabled());
         user.check(parcela->DaduriCheckBox1, true);
@@ -221,9 +221,9 @@ TEST_F(EditorTest, AnEntityTypeIsChosenThroughTheLookup)
 {
     posiciona("3060");
     user.onModal([&](Form&) {
-        editor->PageControl1->setActivePage(editor->TabSheet2);
-        user.click(editor->b_Adiciona_Entidade);
-        EXPECT_EQ(editor->Q_Tipo_Entidade->recordCount(), 2);
+        editor->tela().PageControl1->setActivePage(editor->tela().entidades.TabSheet2);
+        user.click(editor->tela().entidades.b_Adiciona_Entidade);
+        EXPECT_EQ(editor->tela().dados.Q_Tipo_Entidade->recordCount(), 2);
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form& f) {
@@ -245,9 +245,9 @@ TEST_F(EditorTest, AGroupIsChosenThroughTheLookupsOfItsFamily)
 {
     posiciona("3060");
     user.onModal([&](Form&) {
-        editor->PageControl1->setActivePage(editor->TabSheet4);
-        user.click(editor->B_AdicionaGrupo);
-        EXPECT_EQ(editor->Q_GruposPermitidos->recordCount(), 3);
+        editor->tela().PageControl1->setActivePage(editor->tela().grupos.TabSheet4);
+        user.click(editor->tela().grupos.B_AdicionaGrupo);
+        EXPECT_EQ(editor->tela().dados.Q_GruposPermitidos->recordCount(), 3);
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form&) {
@@ -277,8 +277,8 @@ TEST_F(EditorTest, AGroupOfAnotherFamilyEmptiesTheGroupAndSurcharge)
 {
     posiciona("3060");
     user.onModal([&](Form&) {
-        editor->PageControl1->setActivePage(editor->TabSheet4);
-        user.click(editor->B_AdicionaGrupo);
+        editor->tela().PageControl1->setActivePage(editor->tela().grupos.TabSheet4);
+        user.click(editor->tela().grupos.B_AdicionaGrupo);
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form& f) {
@@ -309,14 +309,14 @@ TEST_F(EditorTest, AnAllowedChargeKindIsWrittenTheMomentItIsChosen)
 {
     posiciona("030");
     user.onModal([&](Form&) {
-        editor->PageControl1->setActivePage(editor->TabSheetEspeciesCobrancaPermitidas);
-        user.click(editor->bAdicionaEspecie);
+        editor->tela().PageControl1->setActivePage(editor->tela().especies.TabSheetEspeciesCobrancaPermitidas);
+        user.click(editor->tela().especies.bAdicionaEspecie);
         EXPECT_EQ(rows("SELECT ID_ESPECIE_COBRANCA FROM VORNE_VEN.CONDICAO_PAGAMENTO_ESP_COB "
                        "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 6 ORDER BY 1"),
                   (QStringList{"1", "2", "8"}));
-        EXPECT_EQ(editor->Q_EspecieCobrancaPermitidas->recordCount(), 3);
-        user.click(editor->bAdicionaEspecie);
-        EXPECT_EQ(editor->Q_EspecieCobrancaPermitidas->recordCount(), 3);
+        EXPECT_EQ(editor->tela().dados.Q_EspecieCobrancaPermitidas->recordCount(), 3);
+        user.click(editor->tela().especies.bAdicionaEspecie);
+        EXPECT_EQ(editor->tela().dados.Q_EspecieCobrancaPermitidas->recordCount(), 3);
         user.click(editor->B_Sair);
     });
     user.onModal([&](Form& f) {
@@ -337,10 +337,10 @@ TEST_F(EditorTest, TheConditionsChargeKindIsChosenWithF3)
 {
     posiciona("030");
     user.onModal([&](Form& f) {
-        editor->PageControl1->setActivePage(editor->TabSheet3);
-        user.focus(editor->DBEdit5);
+        editor->tela().PageControl1->setActivePage(editor->tela().destino.TabSheet3);
+        user.focus(editor->tela().destino.DBEdit5);
         user.press(f, Qt::Key_F3);
-        EXPECT_EQ(editor->DBText3->text(), QStringLiteral("Carteira"));
+        EXPECT_EQ(editor->tela().destino.DBText3->text(), QStringLiteral("Carteira"));
         user.click(editor->B_Grava);
     });
     user.onModal([&](Form& f) { escolhe(f, *F_PesquisaGlobal->Query, QStringLiteral("Código"), 3); });
@@ -355,20 +355,21 @@ TEST_F(EditorTest, TheConditionsChargeKindIsChosenWithF3)
 TEST_F(EditorTest, RemoveCommandsDeleteTheCurrentRowAfterConfirmation)
 {
     struct Caso {
-        ui::TabSheet* TF_Condicao_Pagamento_Detalhe::*pagina;
-        ui::SpeedButton* TF_Condicao_Pagamento_Detalhe::*botao;
+        ui::TabSheet* pagina;
+        ui::SpeedButton* botao;
         const char* tabela;
         int antes;
     };
+    const pagamento::FormularioCondicao& t = editor->tela();
     const Caso casos[] = {
-        {&TF_Condicao_Pagamento_Detalhe::TabSheet6, &TF_Condicao_Pagamento_Detalhe::b_exclui_emissao,
+        {t.dataEmissao.TabSheet6, t.dataEmissao.b_exclui_emissao,
          "PARCELA_CONDICAO", 2},
-        {&TF_Condicao_Pagamento_Detalhe::TabSheet2, &TF_Condicao_Pagamento_Detalhe::b_Exclui_Entidade,
+        {t.entidades.TabSheet2, t.entidades.b_Exclui_Entidade,
          "CONDICAO_PAGAMENTO_ENTIDADE", 1},
-        {&TF_Condicao_Pagamento_Detalhe::TabSheet4, &TF_Condicao_Pagamento_Detalhe::B_ExcluiGrupo,
+        {t.grupos.TabSheet4, t.grupos.B_ExcluiGrupo,
          "CONDICAO_PAGAMENTO_GRUPO", 2},
-        {&TF_Condicao_Pagamento_Detalhe::TabSheetEspeciesCobrancaPermitidas,
-         &TF_Condicao_Pagamento_Detalhe::bExcluiEspecie, "CONDICAO_PAGAMENTO_ESP_COB", 1},
+        {t.especies.TabSheetEspeciesCobrancaPermitidas,
+         t.especies.bExcluiEspecie, "CONDICAO_PAGAMENTO_ESP_COB", 1},
     };
     const auto conta = [this](const char* tabela) {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM VORNE_VEN.%1 WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 17")
@@ -380,14 +381,14 @@ TEST_F(EditorTest, RemoveCommandsDeleteTheCurrentRowAfterConfirmation)
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.tabela);
             ASSERT_EQ(conta(c.tabela), c.antes);
-            editor->PageControl1->setActivePage(editor->*c.pagina);
+            editor->tela().PageControl1->setActivePage(c.pagina);
             for (int i = 0; i < c.antes; ++i) {
                 dialogs().answer(ModalResult::Yes);
-                user.click(editor->*c.botao);
+                user.click(c.botao);
             }
             EXPECT_EQ(conta(c.tabela), 0);
             const std::size_t caixas = dialogs().shown().size();
-            user.click(editor->*c.botao);
+            user.click(c.botao);
             EXPECT_EQ(dialogs().shown().size(), caixas);
         }
         user.click(editor->B_Sair);
@@ -404,32 +405,33 @@ TEST_F(EditorTest, ChildCommandsOfAConditionWithoutCodeAreRefused)
 {
     struct Caso {
         const char* codigo;
-        ui::TabSheet* TF_Condicao_Pagamento_Detalhe::*pagina;
-        ui::SpeedButton* TF_Condicao_Pagamento_Detalhe::*botao;
+        ui::TabSheet* pagina;
+        ui::SpeedButton* botao;
         const char* mensagem;
     };
+    const pagamento::FormularioCondicao& t = editor->tela();
     const Caso casos[] = {
-        {"", &TF_Condicao_Pagamento_Detalhe::TabSheet1, &TF_Condicao_Pagamento_Detalhe::b_adiciona,
+        {"", t.parcelas.TabSheet1, t.parcelas.b_adiciona,
          "Condição de Pagamento Inválida !"},
-        {"0", &TF_Condicao_Pagamento_Detalhe::TabSheet1, &TF_Condicao_Pagamento_Detalhe::b_modifica,
+        {"0", t.parcelas.TabSheet1, t.parcelas.b_modifica,
          "Condição de Pagamento Inválida !"},
-        {"", &TF_Condicao_Pagamento_Detalhe::TabSheet2, &TF_Condicao_Pagamento_Detalhe::b_Adiciona_Entidade,
+        {"", t.entidades.TabSheet2, t.entidades.b_Adiciona_Entidade,
          "Condição de Pagamento Inválida !"},
-        {"0", &TF_Condicao_Pagamento_Detalhe::TabSheet2, &TF_Condicao_Pagamento_Detalhe::b_Modifica_Entidade,
+        {"0", t.entidades.TabSheet2, t.entidades.b_Modifica_Entidade,
          "Condição Pagamento inválida !"},
-        {"", &TF_Condicao_Pagamento_Detalhe::TabSheet4, &TF_Condicao_Pagamento_Detalhe::B_AdicionaGrupo,
+        {"", t.grupos.TabSheet4, t.grupos.B_AdicionaGrupo,
          "Condição de Pagamento Inválida !"},
     };
     user.onModal([&](Form& f) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.codigo);
-            user.type(editor->DBEdit1, QString::fromLatin1(c.codigo));
-            editor->PageControl1->setActivePage(editor->*c.pagina);
-            user.click(editor->*c.botao);
+            user.type(editor->tela().cabecalho.DBEdit1, QString::fromLatin1(c.codigo));
+            editor->tela().PageControl1->setActivePage(c.pagina);
+            user.click(c.botao);
             ASSERT_FALSE(dialogs().shown().empty());
             EXPECT_EQ(dialogs().shown().back().text, QString::fromUtf8(c.mensagem));
             EXPECT_EQ(dialogs().shown().back().icon, ui::MessageIcon::Error);
-            EXPECT_EQ(f.focusWidget(), editor->DBEdit1);
+            EXPECT_EQ(f.focusWidget(), editor->tela().cabecalho.DBEdit1);
         }
         dialogs().answer(ModalResult::No);
         user.click(editor->B_Sair);
@@ -444,17 +446,17 @@ TEST_F(EditorTest, ChildCommandsOfAConditionWithoutCodeAreRefused)
 TEST_F(EditorTest, TheKindOfANewConditionSetsItsPaymentType)
 {
     user.onModal([&](Form&) {
-        EXPECT_TRUE(editor->DaduriDBRadioGroup1->isEnabled());
-        user.click(editor->DaduriDBRadioGroup1->button(2));
-        EXPECT_EQ(editor->cxDBRadioGroup1->itemIndex(), 1);
-        EXPECT_FALSE(editor->cxDBRadioGroup1->isEnabled());
-        EXPECT_EQ(editor->PageControl1->activePage(), editor->TabSheet6);
-        EXPECT_FALSE(editor->TabSheet1->tabVisible());
-        user.click(editor->DaduriDBRadioGroup1->button(1));
-        EXPECT_EQ(editor->cxDBRadioGroup1->itemIndex(), 0);
-        EXPECT_TRUE(editor->cxDBRadioGroup1->isEnabled());
-        EXPECT_EQ(editor->PageControl1->activePage(), editor->TabSheet5);
-        EXPECT_FALSE(editor->TabSheet6->tabVisible());
+        EXPECT_TRUE(editor->tela().cabecalho.DaduriDBRadioGroup1->isEnabled());
+        user.click(editor->tela().cabecalho.DaduriDBRadioGroup1->button(2));
+        EXPECT_EQ(editor->tela().cabecalho.cxDBRadioGroup1->itemIndex(), 1);
+        EXPECT_FALSE(editor->tela().cabecalho.cxDBRadioGroup1->isEnabled());
+        EXPECT_EQ(editor->tela().PageControl1->activePage(), editor->tela().dataEmissao.TabSheet6);
+        EXPECT_FALSE(editor->tela().parcelas.TabSheet1->tabVisible());
+        user.click(editor->tela().cabecalho.DaduriDBRadioGroup1->button(1));
+        EXPECT_EQ(editor->tela().cabecalho.cxDBRadioGroup1->itemIndex(), 0);
+        EXPECT_TRUE(editor->tela().cabecalho.cxDBRadioGroup1->isEnabled());
+        EXPECT_EQ(editor->tela().PageControl1->activePage(), editor->tela().parcelasFixas.TabSheet5);
+        EXPECT_FALSE(editor->tela().dataEmissao.TabSheet6->tabVisible());
         dialogs().answer(ModalResult::No);
         user.click(editor->B_Sair);
     });
@@ -484,11 +486,11 @@ TEST_F(EditorTest, SettingsShapeTheEditor)
         exec(QStringLiteral("UPDATE VORNE.CONFIG_VORNE SET CALCULO_FATURAMENTO = %1, UTILIZA_DESTINO_CONDICAO_PGTO = %2")
                  .arg(QLatin1String(c.calculo), QLatin1String(c.destino)));
         user.onModal([&](Form&) {
-            EXPECT_EQ(editor->DaduriDBRadioGroup1->itemVisible(2), c.tipoD);
-            EXPECT_EQ(editor->TabSheet3->tabVisible(), c.abaDestino);
-            EXPECT_EQ(editor->PageControl1->activePage(), editor->TabSheet6);
-            EXPECT_FALSE(editor->cxDBRadioGroup1->isEnabled());
-            EXPECT_FALSE(editor->DaduriDBRadioGroup1->isEnabled());
+            EXPECT_EQ(editor->tela().cabecalho.DaduriDBRadioGroup1->itemVisible(2), c.tipoD);
+            EXPECT_EQ(editor->tela().destino.TabSheet3->tabVisible(), c.abaDestino);
+            EXPECT_EQ(editor->tela().PageControl1->activePage(), editor->tela().dataEmissao.TabSheet6);
+            EXPECT_FALSE(editor->tela().cabecalho.cxDBRadioGroup1->isEnabled());
+            EXPECT_FALSE(editor->tela().cabecalho.DaduriDBRadioGroup1->isEnabled());
             user.click(editor->B_Sair);
         });
         editor->AlteraRegistro(*condicoes);
@@ -502,12 +504,13 @@ TEST_F(EditorTest, WithoutUpdateRightTheEditorIsViewOnly)
     permissoes(0, 1, 0);
     posiciona("3060");
     user.onModal([&](Form&) {
-        for (ui::SpeedButton* b : {editor->B_Grava, editor->B_Novo, editor->b_adiciona, editor->b_modifica,
-                                   editor->b_exclui, editor->b_Adiciona_Entidade, editor->B_AdicionaGrupo,
-                                   editor->bAdicionaEspecie, editor->b_especie})
+        const pagamento::FormularioCondicao& t = editor->tela();
+        for (ui::SpeedButton* b : {editor->B_Grava, editor->B_Novo, t.parcelas.b_adiciona, t.parcelas.b_modifica,
+                                   t.parcelas.b_exclui, t.entidades.b_Adiciona_Entidade, t.grupos.B_AdicionaGrupo,
+                                   t.especies.bAdicionaEspecie, t.destino.b_especie})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(editor->B_Sair->isEnabled());
-        EXPECT_TRUE(editor->DBGrid1->readOnly());
+        EXPECT_TRUE(editor->tela().parcelas.DBGrid1->readOnly());
         user.click(editor->B_Sair);
     });
     editor->AlteraRegistro(*condicoes);
@@ -523,8 +526,8 @@ TEST_F(EditorTest, AViewOnlyIncompleteConditionCloses)
     posiciona("3060");
     permissoes(0, 1, 0);
     user.onModal([&](Form&) {
-        EXPECT_EQ(editor->LBL_Situacao->text(), QStringLiteral("Situação: Incompleta (faltam 13,33 %)"));
-        EXPECT_TRUE(editor->b_simula->isEnabled()); // looking is always allowed
+        EXPECT_EQ(editor->tela().cabecalho.LBL_Situacao->text(), QStringLiteral("Situação: Incompleta (faltam 13,33 %)"));
+        EXPECT_TRUE(editor->tela().cabecalho.b_simula->isEnabled()); // looking is always allowed
         user.click(editor->B_Sair);
     });
     editor->AlteraRegistro(*condicoes);
@@ -538,9 +541,9 @@ TEST_F(EditorTest, AViewOnlyIncompleteConditionCloses)
         EXPECT_EQ(dialogs().messages(),
                   QStringList{QStringLiteral("Por favor, Totalize o valor para o Percentual de 100% na aba \"Parcelas\"")});
         exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 50 WHERE SEQUENCIAL_PARCELA_CONDICAO = 8"));
-        editor->Q_Parcela_Condicao->close();
-        editor->Q_Parcela_Condicao->open();
-        EXPECT_EQ(editor->LBL_Situacao->text(), QStringLiteral("Situação: Completa"));
+        editor->tela().dados.Q_Parcela_Condicao->close();
+        editor->tela().dados.Q_Parcela_Condicao->open();
+        EXPECT_EQ(editor->tela().cabecalho.LBL_Situacao->text(), QStringLiteral("Situação: Completa"));
         user.click(editor->B_Sair);
     });
     editor->AlteraRegistro(*condicoes);
@@ -554,9 +557,9 @@ TEST_F(EditorTest, InstallmentsAreNumberedInTheGrid)
     posiciona("306090");
     QStringList numeros;
     user.onModal([&](Form&) {
-        EXPECT_EQ(editor->DBGrid1->column(0)->titleCaption(), QStringLiteral("Parcela"));
-        EXPECT_EQ(editor->DBGrid1->column(0)->fieldName(), QStringLiteral("NUMERO_PARCELA"));
-        auto* q = editor->Q_Parcela_Condicao;
+        EXPECT_EQ(editor->tela().parcelas.DBGrid1->column(0)->titleCaption(), QStringLiteral("Parcela"));
+        EXPECT_EQ(editor->tela().parcelas.DBGrid1->column(0)->fieldName(), QStringLiteral("NUMERO_PARCELA"));
+        auto* q = editor->tela().dados.Q_Parcela_Condicao;
         for (q->first(); !q->eof(); q->next())
             numeros << q->fieldByName(QStringLiteral("NUMERO_PARCELA"))->asString() + u'/'
                            + q->fieldByName(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"))->asString();
@@ -573,11 +576,12 @@ TEST_F(EditorTest, TheDueDatePreviewListsTheInstallments)
     posiciona("306090");
     QStringList linhas;
     user.onModal([&](Form&) {
-        user.click(editor->b_simula);
+        user.click(editor->tela().cabecalho.b_simula);
         user.click(editor->B_Sair);
     });
-    user.onModal([&](Form&) {
-        auto* s = editor->F_Simula_Vencimentos;
+    user.onModal([&](Form& f) {
+        auto* s = dynamic_cast<TF_Simula_Vencimentos*>(&f);
+        ASSERT_NE(s, nullptr) << f.objectName().toStdString();
         s->DataEmissao->setDate(QDate(2025, 1, 10));
         user.type(s->EditValor, QStringLiteral("1.000,00"));
         user.click(s->B_Simula);
@@ -610,12 +614,12 @@ TEST_F(EditorTest, AddingToANewConditionSavesItsHeaderFirst)
             condicoes->open();
         }
         user.onModal([&](Form& f) {
-            user.type(editor->DBEdit1, QStringLiteral("NOVA"));
-            user.type(editor->DBEdit2, QStringLiteral("Condição nova"));
-            user.click(editor->b_adiciona);
+            user.type(editor->tela().cabecalho.DBEdit1, QStringLiteral("NOVA"));
+            user.type(editor->tela().cabecalho.DBEdit2, QStringLiteral("Condição nova"));
+            user.click(editor->tela().parcelas.b_adiciona);
             if (!filtrada) {
                 EXPECT_EQ(condicoes->state(), DataSetState::Edit);
-                EXPECT_EQ(editor->DBEdit1->text(), QStringLiteral("NOVA"));
+                EXPECT_EQ(editor->tela().cabecalho.DBEdit1->text(), QStringLiteral("NOVA"));
                 user.click(editor->B_Grava);
             } else {
                 EXPECT_EQ(f.modalResult(), ModalResult::Cancel);
@@ -645,11 +649,11 @@ TEST_F(EditorTest, AnIssueDateRuleIsEditedFromItsLists)
 {
     posiciona("QUINZ");
     user.onModal([&](Form&) {
-        EXPECT_EQ(editor->PageControl1->activePage(), editor->TabSheet6);
-        ASSERT_TRUE(editor->Q_Parcela_Condicao->locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 24));
-        user.click(editor->b_modifica_emissao);
-        ASSERT_TRUE(editor->Q_Parcela_Condicao->locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 24));
-        EXPECT_EQ(editor->Q_Parcela_Condicao->fieldByName(QStringLiteral("desc_periodo_vencimento"))->asString(),
+        EXPECT_EQ(editor->tela().PageControl1->activePage(), editor->tela().dataEmissao.TabSheet6);
+        ASSERT_TRUE(editor->tela().dados.Q_Parcela_Condicao->locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 24));
+        user.click(editor->tela().dataEmissao.b_modifica_emissao);
+        ASSERT_TRUE(editor->tela().dados.Q_Parcela_Condicao->locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 24));
+        EXPECT_EQ(editor->tela().dados.Q_Parcela_Condicao->fieldByName(QStringLiteral("desc_periodo_vencimento"))->asString(),
                   QStringLiteral("Último dia / Mês Atual"));
         user.click(editor->B_Sair);
     });
@@ -685,10 +689,10 @@ TEST_F(EditorTest, TheFixedDayDialogRemembersTheWholePercentage)
     posiciona("DM1025");
     int lembrada = -1;
     user.onModal([&](Form&) {
-        ASSERT_TRUE(editor->Q_Parcela_Condicao->locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 20));
-        user.click(editor->b_modifica_fixa);
+        ASSERT_TRUE(editor->tela().dados.Q_Parcela_Condicao->locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 20));
+        user.click(editor->tela().parcelasFixas.b_modifica_fixa);
         EXPECT_EQ(lembrada, 33);
-        user.click(editor->b_adiciona_fixa);
+        user.click(editor->tela().parcelasFixas.b_adiciona_fixa);
         EXPECT_EQ(lembrada, 0);
         user.click(editor->B_Sair);
     });

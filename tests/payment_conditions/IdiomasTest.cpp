@@ -203,7 +203,7 @@ TEST_F(IdiomasTest, EveryHeaderChoiceHasItsOwnAcceleratorInEveryLanguage)
         for (QAbstractButton* b : editor->findChildren<QAbstractButton*>())
             if (b->isVisibleTo(editor) && !acelerador(b->text()).isNull())
                 usados.insert(acelerador(b->text()), b->text());
-        for (ui::DBRadioGroup* grupo : {editor->DaduriDBRadioGroup1, editor->cxDBRadioGroup1})
+        for (ui::DBRadioGroup* grupo : {editor->tela().cabecalho.DaduriDBRadioGroup1, editor->tela().cabecalho.cxDBRadioGroup1})
             for (int i = 0; i < grupo->items().size(); ++i) {
                 const QString texto = grupo->button(i)->text();
                 const QChar letra = acelerador(texto);

@@ -92,14 +92,14 @@ TEST_F(ListaTest, SavingANewConditionLocksItsKind)
 {
     user.onModal([&](Form& f) {
         auto& editor = static_cast<TF_Condicao_Pagamento_Detalhe&>(f);
-        EXPECT_TRUE(editor.DaduriDBRadioGroup1->isEnabled());
-        user.type(editor.DBEdit1, "NOVA");
-        user.type(editor.DBEdit2, "Condição nova");
+        EXPECT_TRUE(editor.tela().cabecalho.DaduriDBRadioGroup1->isEnabled());
+        user.type(editor.tela().cabecalho.DBEdit1, "NOVA");
+        user.type(editor.tela().cabecalho.DBEdit2, "Condição nova");
         user.click(editor.B_Grava);
     });
     lista->B_Novo->click();
     semErros();
-    EXPECT_FALSE(F_Condicao_Pagamento_Detalhe->DaduriDBRadioGroup1->isEnabled());
+    EXPECT_FALSE(F_Condicao_Pagamento_Detalhe->tela().cabecalho.DaduriDBRadioGroup1->isEnabled());
     EXPECT_EQ(rows("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO, VENCIMENTO_PROGRAMADO, LIMITE_DIAS, "
                    "TIPO_PAGAMENTO, TIPO_CONDICAO FROM VORNE_VEN.CONDICAO_PAGAMENTO WHERE CODIGO_CONDICAO_PAGAMENTO = 'NOVA'"),
               QStringList{"23|Condição nova|0|0|V|0"});
@@ -111,7 +111,7 @@ TEST_F(ListaTest, AlterOpensTheEditorOnTheCurrentCondition)
     QString aberta;
     user.onModal([&](Form& f) {
         auto& editor = static_cast<TF_Condicao_Pagamento_Detalhe&>(f);
-        aberta = editor.DBEdit1->text();
+        aberta = editor.tela().cabecalho.DBEdit1->text();
         user.click(editor.B_Sair);
     });
     lista->DBGrid1->onDblClick(lista->DBGrid1);

@@ -13,23 +13,26 @@ using namespace vorne::pagamento;
 namespace pagamento_test {
 namespace {
 
-class RegrasTest : public PagamentoFixture {
+// The rules see this fixture as their editor: its condition query, and what they show recorded.
+class RegrasTest : public PagamentoFixture, public EditorCondicao {
 protected:
     RegrasTest()
     {
         configuraQ_Condicao_Pagamento(condicao, updCondicao);
         condicao.open();
-        regras.aplicacao = &app;
-        regras.condicao = [this]() -> data::DataSet& { return condicao; };
-        regras.mostraTotal = [this](bool visivel, const QString& texto) {
-            totalVisivel = visivel;
-            totalTexto = texto;
-        };
-        regras.mostraSituacao = [this](const QString& texto) { situacao = texto; };
-        regras.grupoRecusado = [this] { ++gruposRecusados; };
         configuraQ_Parcela_Condicao(parcelas, updParcelas);
         ligaQ_Parcela_Condicao(parcelas, regras);
     }
+
+    ui::Application& aplicacao() override { return app; }
+    data::DataSet& condicaoEditada() override { return condicao; }
+    void mostraTotal(bool visivel, const QString& texto) override
+    {
+        totalVisivel = visivel;
+        totalTexto = texto;
+    }
+    void mostraSituacao(const QString& texto) override { situacao = texto; }
+    void grupoRecusado() override { ++gruposRecusados; }
 
     // Positions the condition and re-reads its installments.
     void abre(const QString& codigo)
@@ -92,7 +95,7 @@ protected:
 
     data::Query condicao, parcelas;
     data::UpdateSql updCondicao, updParcelas;
-    RegrasCondicaoPagamento regras;
+    EditorCondicao& regras = *this;
     QString situacao;
     bool totalVisivel = false;
     QString totalTexto;

@@ -215,6 +215,23 @@ inline void gravaVariasVezes(vorne::db::Connection& conexao)
     }
 }
 
+// The installment rules as a user's window runs them: messages through `app`, the condition being
+// the session's header; no labels to show.
+class RegrasDaSessao final : public vorne::pagamento::EditorCondicao {
+public:
+    RegrasDaSessao(vorne::ui::Application& app, SessaoUsuario& sessao) : sessao(sessao), m_app(app) {}
+    vorne::ui::Application& aplicacao() override { return m_app; }
+    vorne::data::DataSet& condicaoEditada() override { return sessao.cabecalho; }
+    void mostraTotal(bool, const QString&) override {}
+    void mostraSituacao(const QString&) override {}
+    void grupoRecusado() override {}
+
+    SessaoUsuario& sessao;
+
+private:
+    vorne::ui::Application& m_app;
+};
+
 // Two users each adding an installment of 30 % to a condition whose installments hold 60 %, the
 // second saving while the first user's save is still open, each the way the installment dialog
 // saves (the post's checks inside the save's transaction, then the write). The second check waits
@@ -232,12 +249,12 @@ inline void parcelasAoMesmoTempo(vorne::db::Connection& a, vorne::db::Connection
     vorne::ui::ScriptedUser user(app);
     SessaoUsuario primeiro(QStringLiteral("Usuario_A"), a, condicao);
     SessaoUsuario segundo(QStringLiteral("Usuario_B"), b, condicao);
+    RegrasDaSessao regrasPrimeiro(app, primeiro);
+    RegrasDaSessao regrasSegundo(app, segundo);
     qint64 chave = 601;
-    for (SessaoUsuario* s : {&primeiro, &segundo}) {
-        RegrasCondicaoPagamento regras;
-        regras.aplicacao = &app;
-        regras.condicao = [s]() -> vorne::data::DataSet& { return s->cabecalho; };
-        s->parcelas.beforePost = [regras](vorne::data::DataSet& ds) { Q_Parcela_CondicaoBeforePost(regras, ds); };
+    for (RegrasDaSessao* regras : {&regrasPrimeiro, &regrasSegundo}) {
+        SessaoUsuario* s = &regras->sessao;
+        s->parcelas.beforePost = [regras](vorne::data::DataSet& ds) { Q_Parcela_CondicaoBeforePost(*regras, ds); };
         s->parcelas.append();
         const std::pair<const char*, QVariant> valores[] = {
             {"SEQUENCIAL_PARCELA_CONDICAO", chave++}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao},

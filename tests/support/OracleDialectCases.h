@@ -1,7 +1,9 @@
 #pragma once
 // What people write in the Oracle dialect (filter criteria, vorne-sql, the title-click sort) with
-// the results Oracle gives, on a fresh demo database: one table for every back end.
+// the results Oracle gives, on a fresh demo database: one table for every back end. The rows that
+// pin the Oracle functions come from the function table (OracleFunctionTable) and end it.
 #include "ErpStatementCases.h"
+#include "drivers/oracle/OracleFunctionTable.h"
 
 namespace vorne::erpdb::test {
 
@@ -27,12 +29,27 @@ inline QString thousand(const char* op, const char* term)
     return terms.join(QString::fromLatin1(op));
 }
 
+// The function table's case rows.
+inline std::vector<StatementCase> oracleFunctionStatementCases()
+{
+    std::vector<StatementCase> cases;
+    for (const db::oracle::OracleFunctionCase& c : db::oracle::oracleFunctionCases()) {
+        StatementCase s{c.name, {}, dual(c.expressions), {}, {}};
+        if (c.error)
+            s.error = QString::fromUtf8(c.error);
+        else
+            s.expected = {QString::fromUtf8(c.row)};
+        cases.push_back(std::move(s));
+    }
+    return cases;
+}
+
 inline std::vector<StatementCase> oracleDialectCases()
 {
     const QString installments = QStringLiteral(
         "SELECT SEQUENCIAL_PARCELA_CONDICAO S, EMISSAO_INICIAL E FROM VORNE_VEN.PARCELA_CONDICAO "
         "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO IN (17, 18)");
-    return {
+    std::vector<StatementCase> cases = {
         // NULL order: last ascending, first descending, as the statement says otherwise
         {"nulls_last_ascending", {}, threeRows("ORDER BY X"), {}, {"a", "b", "NULL"}},
         {"nulls_first_descending", {}, threeRows("ORDER BY X DESC"), {}, {"NULL", "b", "a"}},
@@ -54,10 +71,6 @@ inline std::vector<StatementCase> oracleDialectCases()
         {"concat_parameter", {}, dual("'[' || :a || ']' A"), {QString()}, {"[]"}},
         {"empty_text_is_null", {}, dual("NVL('', 'vazio') A, CASE WHEN '' IS NULL THEN 1 ELSE 0 END B, NVL(:p, 'vazio') C"),
          {QString()}, {"vazio|1|vazio"}},
-        {"empty_results_are_null", {},
-         dual("NVL(TRIM('   '), 'nulo') A, NVL(REPLACE('abc', 'abc'), 'nulo') B, LTRIM('xxa', 'x') C, RTRIM('ab  ') || '|' D, "
-              "REPLACE('a-b-c', '-', '') E, NVL(SUBSTR('abc', 5), 'nulo') F"),
-         {}, {"nulo|nulo|a|ab||abc|nulo"}},
         // Dates: ± days, date - date in days
         {"date_plus_days", {}, dual("TO_DATE('28/02/2024', 'DD/MM/YYYY') + 1 A, 1 + TO_DATE('31/12/2023', 'DD/MM/YYYY') B"), {},
          {"2024-02-29 00:00:00|2024-01-01 00:00:00"}},
@@ -77,53 +90,6 @@ inline std::vector<StatementCase> oracleDialectCases()
         // Numbers
         {"number_arithmetic", {}, dual("7 - 2 - 1 A, 2 + 3 * 4 B, 10 / 4 C, 10 / 5 D, -2 - -3 E, 2 * (3 - 1) F"), {},
          {"4|14|2.5|2|1|4"}},
-        {"round_half_away", {}, dual("ROUND(2.5) A, ROUND(-2.5) B, ROUND(1.005, 2) C, ROUND(1234.5678, -2) D, ROUND(7) E"),
-         {}, {"3|-3|1.01|1200|7"}},
-        {"trunc_numbers", {}, dual("TRUNC(12.789, 2) A, TRUNC(-12.7) B, TRUNC(1234, -2) C"), {}, {"12.78|-12|1200"}},
-        // TRUNC, ADD_MONTHS, LAST_DAY, MONTHS_BETWEEN
-        {"trunc_dates", {},
-         dual("TRUNC(TO_DATE('15/03/2024 10:30:00', 'DD/MM/YYYY HH24:MI:SS')) A, "
-              "TRUNC(TO_DATE('15/03/2024', 'DD/MM/YYYY'), 'MM') B, TRUNC(TO_DATE('15/03/2024', 'DD/MM/YYYY'), 'YYYY') C"),
-         {}, {"2024-03-15 00:00:00|2024-03-01 00:00:00|2024-01-01 00:00:00"}},
-        {"add_months", {},
-         dual("ADD_MONTHS(TO_DATE('31/01/2024', 'DD/MM/YYYY'), 1) A, ADD_MONTHS(TO_DATE('29/02/2024', 'DD/MM/YYYY'), 12) B, "
-              "ADD_MONTHS(TO_DATE('15/03/2024 08:00:00', 'DD/MM/YYYY HH24:MI:SS'), -2) C, "
-              "ADD_MONTHS(TO_DATE('30/04/2024', 'DD/MM/YYYY'), 1) D"),
-         {}, {"2024-02-29 00:00:00|2025-02-28 00:00:00|2024-01-15 08:00:00|2024-05-31 00:00:00"}},
-        {"last_day", {}, dual("LAST_DAY(TO_DATE('10/02/2024', 'DD/MM/YYYY')) A, LAST_DAY(TO_DATE('10/12/2023 09:15:00', 'DD/MM/YYYY HH24:MI:SS')) B"),
-         {}, {"2024-02-29 00:00:00|2023-12-31 09:15:00"}},
-        {"months_between", {},
-         dual("MONTHS_BETWEEN(TO_DATE('31/03/2024', 'DD/MM/YYYY'), TO_DATE('29/02/2024', 'DD/MM/YYYY')) A, "
-              "MONTHS_BETWEEN(TO_DATE('15/03/2024', 'DD/MM/YYYY'), TO_DATE('01/02/2024', 'DD/MM/YYYY')) B, "
-              "MONTHS_BETWEEN(TO_DATE('15/01/2024', 'DD/MM/YYYY'), TO_DATE('15/03/2024', 'DD/MM/YYYY')) C"),
-         {}, {"1|1.45161290322581|-2"}},
-        // TO_CHAR, TO_NUMBER, TO_DATE with the common models
-        {"to_char_date", {},
-         dual("TO_CHAR(TO_DATE('05/03/2024 14:07:09', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY HH24:MI:SS') A, "
-              "TO_CHAR(TO_DATE('05/03/2024', 'DD/MM/YYYY'), 'YYYYMMDD') B"),
-         {}, {"05/03/2024 14:07:09|20240305"}},
-        {"to_char_number_models", {},
-         dual("TO_CHAR(1234.5, 'FM9G999D00') A, TO_CHAR(0.5, 'FM990D00') B, TO_CHAR(-7, '000') C, TO_CHAR(5, '999') D, "
-              "TO_CHAR(1.5, 'FM999D99') E, TO_CHAR(0.5, 'FM9D9') F, TO_CHAR(1234567, 'FM9,999,999') G, TO_CHAR(12345, '999') H"),
-         {}, {"1,234.50|0.50|-007|   5|1.5|.5|1,234,567|####"}},
-        {"to_number_models", {}, dual("TO_NUMBER('1,234.50', '9G999D99') A, TO_NUMBER(' 42 ') B, TO_NUMBER('-3.25') C"), {},
-         {"1234.5|42|-3.25"}},
-        {"to_number_invalid", {}, dual("TO_NUMBER('12a') A"), {}, {}, {}, {}, false, -1, QStringLiteral("ORA-01722")},
-        {"to_date_models", {},
-         dual("TO_DATE('05/03/2024 14:07', 'DD/MM/YYYY HH24:MI') A, TO_DATE('20240305', 'YYYYMMDD') B"), {},
-         {"2024-03-05 14:07:00|2024-03-05 00:00:00"}},
-        // DECODE, NVL2, INSTR, LPAD/RPAD
-        {"decode", {}, dual("DECODE(2, 1, 'um', 2, 'dois', 'outro') A, DECODE(NULL, NULL, 'nulo', 'x') B, DECODE(3, 1, 'um') C"),
-         {}, {"dois|nulo|NULL"}},
-        {"nvl2", {}, dual("NVL2(NULL, 'a', 'b') A, NVL2(1, 'a', 'b') B, NVL2('', 1, 2) C"), {}, {"b|a|2"}},
-        {"instr", {},
-         dual("INSTR('banana', 'an') A, INSTR('banana', 'an', 1, 2) B, INSTR('banana', 'an', -1) C, "
-              "INSTR('banana', 'x') D, INSTR('banana', 'a', -3, 2) E"),
-         {}, {"2|4|4|0|2"}},
-        {"pad", {},
-         dual("LPAD('7', 3, '0') A, RPAD('ab', 5, '*') B, LPAD('abcdef', 3) C, LPAD(42, 5, '0') D, RPAD('x', 4) || '|' E, "
-              "LPAD('a', 0) F"),
-         {}, {"007|ab***|abc|00042|x   ||NULL"}},
         // ROWNUM in its simple form
         {"rownum_first_rows", {},
          QStringLiteral("SELECT CODIGO_FAMILIA FROM (SELECT CODIGO_FAMILIA FROM VORNE_MAT.FAMILIA ORDER BY CODIGO_FAMILIA DESC) "
@@ -154,6 +120,9 @@ inline std::vector<StatementCase> oracleDialectCases()
         {"update_assigns_numbers", {}, QStringLiteral("UPDATE VORNE_MAT.FAMILIA SET NOME = 'X' || CODIGO_FAMILIA WHERE CODIGO_FAMILIA = 5"),
          {}, {}, QStringLiteral("SELECT NOME FROM VORNE_MAT.FAMILIA WHERE CODIGO_FAMILIA = 5"), {"X5"}},
     };
+    for (StatementCase& c : oracleFunctionStatementCases())
+        cases.push_back(std::move(c));
+    return cases;
 }
 
 } // namespace vorne::erpdb::test

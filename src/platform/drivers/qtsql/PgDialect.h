@@ -2,7 +2,8 @@
 // What the Oracle dialect needs inside a PostgreSQL database, and the type names it reports.
 //
 // script() creates (or replaces) in schema sys: the one-row table DUAL, and the functions the
-// translator writes for Oracle's: sysdate() (statement time in the server's time zone plus the
+// translator writes for Oracle's (those OracleFunctionTable has PostgreSQL emulate, and no others:
+// a test holds the script to the table): sysdate() (statement time in the server's time zone plus the
 // session's clock offset, whole seconds), to_date, to_char, to_number, trunc, substr with Oracle's
 // rules ('' is NULL, SUBSTR position 0 is 1, negative positions count from the end, ORA- errors),
 // add_months, last_day, months_between, instr, lpad, rpad, round, number format models, the

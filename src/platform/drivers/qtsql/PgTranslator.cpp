@@ -6,6 +6,7 @@
 
 #include "core/SqlQuoting.h"
 #include "drivers/DatabaseError.h"
+#include "drivers/oracle/OracleFunctionTable.h"
 #include "drivers/oracle/OracleStatementWriter.h"
 #include "drivers/qtsql/PgDialect.h"
 
@@ -16,20 +17,11 @@ namespace {
 using oracle::SqlToken;
 using oracle::Tokens;
 
-// Oracle functions written as a function of the dialect (see PgDialect).
+// Oracle functions written as a function of the dialect (see PgDialect) or of the server under
+// another name (OracleFunctionTable); DECODE and NVL2 are written as CASE below.
 const QHash<QString, QString>& mappedFunctions()
 {
-    static const QHash<QString, QString> map = {
-        {QStringLiteral("NVL"), QStringLiteral("coalesce")},      {QStringLiteral("TO_DATE"), QStringLiteral("sys.to_date")},
-        {QStringLiteral("TO_CHAR"), QStringLiteral("sys.to_char")}, {QStringLiteral("TO_NUMBER"), QStringLiteral("sys.to_number")},
-        {QStringLiteral("TRUNC"), QStringLiteral("sys.trunc")},   {QStringLiteral("SUBSTR"), QStringLiteral("sys.substr")},
-        {QStringLiteral("ADD_MONTHS"), QStringLiteral("sys.add_months")}, {QStringLiteral("LAST_DAY"), QStringLiteral("sys.last_day")},
-        {QStringLiteral("MONTHS_BETWEEN"), QStringLiteral("sys.months_between")},
-        {QStringLiteral("INSTR"), QStringLiteral("sys.instr")},   {QStringLiteral("LPAD"), QStringLiteral("sys.lpad")},
-        {QStringLiteral("RPAD"), QStringLiteral("sys.rpad")},     {QStringLiteral("ROUND"), QStringLiteral("sys.round")},
-        {QStringLiteral("TRIM"), QStringLiteral("sys.trim")},     {QStringLiteral("LTRIM"), QStringLiteral("sys.ltrim")},
-        {QStringLiteral("RTRIM"), QStringLiteral("sys.rtrim")},   {QStringLiteral("REPLACE"), QStringLiteral("sys.replace")},
-    };
+    static const QHash<QString, QString> map = oracle::engineFunctionNames(oracle::OracleDialectTarget::Postgres);
     return map;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QHash>
 #include <QString>
 #include <QtNumeric>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "drivers/DatabaseError.h"
+#include "drivers/oracle/OracleFunctionTable.h"
 #include "drivers/sqlite/OracleNumberFormat.h"
 #include "drivers/sqlite/SqliteDateText.h"
 
@@ -928,28 +930,38 @@ void replace(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void OracleFunctions::registerOn(sqlite3* db)
 {
     constexpr int pure = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    struct Entry {
-        const char* name;
-        int args;
-        void (*function)(sqlite3_context*, int, sqlite3_value**);
+    using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
+    // The body of each function the table has this engine emulate, by Oracle's name.
+    static const QHash<QByteArray, Function> bodies = {
+        {"NVL2", nvl2},          {"DECODE", decode},       {"TO_DATE", toDate},
+        {"TO_CHAR", toChar},     {"TO_NUMBER", toNumber},  {"TRUNC", trunc},
+        {"ROUND", round},        {"ADD_MONTHS", addMonths}, {"LAST_DAY", lastDay},
+        {"MONTHS_BETWEEN", monthsBetween}, {"INSTR", instr}, {"LPAD", pad<true>},
+        {"RPAD", pad<false>},    {"SUBSTR", substr},       {"TRIM", trimSet<true, true>},
+        {"LTRIM", trimSet<true, false>}, {"RTRIM", trimSet<false, true>}, {"REPLACE", replace},
+        {"UPPER", changeCase<true>}, {"LOWER", changeCase<false>}, {"TEXTO_BUSCA", textoBusca},
     };
-    static const Entry entries[] = {
-        {"vorne_to_date", 1, toDate},   {"vorne_to_date", 2, toDate},     {"vorne_to_char", 1, toChar},
-        {"vorne_to_char", 2, toChar},   {"vorne_to_number", 1, toNumber}, {"vorne_trunc", 1, trunc},
-        {"vorne_trunc", 2, trunc},      {"vorne_decode", -1, decode},     {"upper", 1, changeCase<true>},
-        {"lower", 1, changeCase<false>}, {"substr", 2, substr},           {"substr", 3, substr},
-        {"vorne_to_number", 2, toNumber}, {"vorne_chain", -1, chain},      {"vorne_steps", -1, steps}, {"vorne_div", 2, divide},
-        {"texto_busca", 1, textoBusca},   {"vorne_add_months", 2, addMonths}, {"vorne_last_day", 1, lastDay},
-        {"vorne_months_between", 2, monthsBetween}, {"vorne_nvl2", 3, nvl2}, {"vorne_instr", 2, instr},
-        {"vorne_instr", 3, instr},        {"vorne_instr", 4, instr},      {"vorne_lpad", 2, pad<true>},
-        {"vorne_lpad", 3, pad<true>},     {"vorne_rpad", 2, pad<false>},  {"vorne_rpad", 3, pad<false>},
-        {"vorne_round", 1, round},        {"vorne_round", 2, round},
-        {"trim", 1, trimSet<true, true>}, {"ltrim", 1, trimSet<true, false>}, {"ltrim", 2, trimSet<true, false>},
-        {"rtrim", 1, trimSet<false, true>}, {"rtrim", 2, trimSet<false, true>}, {"replace", 2, replace},
-        {"replace", 3, replace},
-    };
-    for (const Entry& e : entries)
-        sqlite3_create_function_v2(db, e.name, e.args, pure, nullptr, e.function, nullptr, nullptr, nullptr);
+    qsizetype emulated = 0;
+    for (const oracle::OracleFunction& f : oracle::oracleFunctions()) {
+        if (f.sqlite.provision != oracle::Provision::Emulated)
+            continue;
+        const Function body = bodies.value(QByteArray(f.name));
+        if (!body)
+            throw DatabaseError(
+                QStringLiteral("Oracle function %1 has no body in the embedded engine").arg(QLatin1String(f.name)));
+        ++emulated;
+        if (f.maxArguments < 0)
+            sqlite3_create_function_v2(db, f.sqlite.name, -1, pure, nullptr, body, nullptr, nullptr, nullptr);
+        for (int n = f.minArguments; n <= f.maxArguments; ++n)
+            sqlite3_create_function_v2(db, f.sqlite.name, n, pure, nullptr, body, nullptr, nullptr, nullptr);
+    }
+    if (emulated != bodies.size())
+        throw DatabaseError(
+            QStringLiteral("the embedded engine has function bodies the Oracle function table does not list"));
+    // The translator's arithmetic for +, - and || chains and exact division (OracleRewrites).
+    sqlite3_create_function_v2(db, "vorne_chain", -1, pure, nullptr, chain, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "vorne_steps", -1, pure, nullptr, steps, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "vorne_div", 2, pure, nullptr, divide, nullptr, nullptr, nullptr);
     sqlite3_create_collation_v2(db, "PORTUGUES", SQLITE_UTF8, nullptr, portugues, nullptr);
 }
 

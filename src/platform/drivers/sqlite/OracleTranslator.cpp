@@ -5,6 +5,7 @@
 
 #include "core/SqlQuoting.h"
 #include "drivers/DatabaseError.h"
+#include "drivers/oracle/OracleFunctionTable.h"
 #include "drivers/oracle/OracleStatementWriter.h"
 
 namespace vorne::db::sqlite {
@@ -14,25 +15,10 @@ namespace {
 using oracle::SqlToken;
 using oracle::Tokens;
 
-// Oracle functions that have an engine function of another name (see OracleFunctions).
+// Oracle functions that have an engine function of another name (OracleFunctionTable).
 const QHash<QString, QString>& mappedFunctions()
 {
-    static const QHash<QString, QString> map = {
-        {QStringLiteral("NVL"), QStringLiteral("IFNULL")},
-        {QStringLiteral("TO_DATE"), QStringLiteral("vorne_to_date")},
-        {QStringLiteral("TO_CHAR"), QStringLiteral("vorne_to_char")},
-        {QStringLiteral("TO_NUMBER"), QStringLiteral("vorne_to_number")},
-        {QStringLiteral("TRUNC"), QStringLiteral("vorne_trunc")},
-        {QStringLiteral("DECODE"), QStringLiteral("vorne_decode")},
-        {QStringLiteral("ADD_MONTHS"), QStringLiteral("vorne_add_months")},
-        {QStringLiteral("LAST_DAY"), QStringLiteral("vorne_last_day")},
-        {QStringLiteral("MONTHS_BETWEEN"), QStringLiteral("vorne_months_between")},
-        {QStringLiteral("NVL2"), QStringLiteral("vorne_nvl2")},
-        {QStringLiteral("INSTR"), QStringLiteral("vorne_instr")},
-        {QStringLiteral("LPAD"), QStringLiteral("vorne_lpad")},
-        {QStringLiteral("RPAD"), QStringLiteral("vorne_rpad")},
-        {QStringLiteral("ROUND"), QStringLiteral("vorne_round")},
-    };
+    static const QHash<QString, QString> map = oracle::engineFunctionNames(oracle::OracleDialectTarget::Sqlite);
     return map;
 }
 
