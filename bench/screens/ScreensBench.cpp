@@ -3,6 +3,7 @@
 // conditions and entities), in the same run:
 //   - the payment-condition list opened (created, shown, grid painted), the first lookup dialog
 //     shown over every entity, and its word search: time and heap held, 1,000,000 against 1,000;
+//     the lookup and its search again with an index on the column it sorts by;
 //   - each one's dataset re-opened (its first rows) against the same statement run bare on the
 //     engine to its first row (its SQLite translation, parameters bound);
 //   - each one's dataset walked to its last row on demand against the bare statement stepped to its
@@ -189,6 +190,33 @@ int main(int argc, char** argv)
         whole.peer.push_back(msOf([&] { bareRows(*erp.sqlite, q); }));
     };
 
+    // The first lookup shown over every entity, then searched by word: time, and heap held by the
+    // dialog with its rows over what was held before it was created.
+    const auto lookup = [&](Erp& erp, std::vector<double>& shownMs, std::vector<double>& shownMb,
+                            std::vector<double>& searchMs, std::vector<double>& searchMb, bool datasets) {
+        const double before = heapMb();
+        auto* pesquisa = app.create<TF_PesquisaGlobal>(app);
+        pesquisa->Query->sql().add(kEntidades);
+        pesquisa->WordSearch = true;
+        pesquisa->resize(800, 600);
+        shownMs.push_back(msOf([&] {
+            pesquisa->show();
+            paint(pesquisa->DBGrid1);
+        }));
+        shownMb.push_back(heapMb() - before);
+        if (datasets)
+            datasetFigures(erp, *pesquisa->Query, firstRow[1], walk[1]);
+        searchMs.push_back(msOf([&] {
+            pesquisa->Word_Search->setText(QStringLiteral("silva"));
+            pesquisa->B_Pesquisa->click();
+            paint(pesquisa->DBGrid1);
+        }));
+        searchMb.push_back(heapMb() - before);
+        if (datasets)
+            datasetFigures(erp, *pesquisa->Query, firstRow[2], walk[2]);
+        app.release(pesquisa);
+    };
+
     Screens sizes[2];
     for (int size = 0; size < 2; ++size) {
         Erp& erp = size == 0 ? small : large;
@@ -196,7 +224,7 @@ int main(int argc, char** argv)
         dataModule.Database1.setHandle(erp.connection.get());
         for (int run = 0; run < kRuns; ++run) {
             TF_Condicao_Pagamento* lista = nullptr;
-            double before = heapMb();
+            const double before = heapMb();
             figures.listMs.push_back(msOf([&] {
                 lista = app.create<TF_Condicao_Pagamento>(app);
                 lista->resize(800, 600);
@@ -206,6 +234,7 @@ int main(int argc, char** argv)
             figures.listMb.push_back(heapMb() - before);
             data::Query& q = *lista->Q_Condicao_Pagamento;
             if (size == 1) {
+                datasetFigures(erp, q, firstRow[0], walk[0]);
                 sorted.figure.push_back(msOf([&] {
                     emit lista->DBGrid1->horizontalHeader()->sectionClicked(1);
                     paint(lista->DBGrid1);
@@ -216,33 +245,21 @@ int main(int argc, char** argv)
                     paint(lista->DBGrid1);
                 }));
                 filtered.peer.push_back(msOf([&] { bareFirstRow(*erp.sqlite, q); }));
-                datasetFigures(erp, q, firstRow[0], walk[0]);
             }
             app.release(lista);
 
-            auto* pesquisa = app.create<TF_PesquisaGlobal>(app);
-            pesquisa->Query->sql().add(kEntidades);
-            pesquisa->WordSearch = true;
-            pesquisa->resize(800, 600);
-            before = heapMb();
-            figures.lookupMs.push_back(msOf([&] {
-                pesquisa->show();
-                paint(pesquisa->DBGrid1);
-            }));
-            figures.lookupMb.push_back(heapMb() - before);
-            if (size == 1)
-                datasetFigures(erp, *pesquisa->Query, firstRow[1], walk[1]);
-            before = heapMb();
-            figures.searchMs.push_back(msOf([&] {
-                pesquisa->Word_Search->setText(QStringLiteral("silva"));
-                pesquisa->B_Pesquisa->click();
-                paint(pesquisa->DBGrid1);
-            }));
-            figures.searchMb.push_back(heapMb() - before);
-            if (size == 1)
-                datasetFigures(erp, *pesquisa->Query, firstRow[2], walk[2]);
-            app.release(pesquisa);
+            lookup(erp, figures.lookupMs, figures.lookupMb, figures.searchMs, figures.searchMb, size == 1);
         }
+    }
+    // The lookup again with an index on NOME: the engine then needs no sort before its first row.
+    Screens indexed[2];
+    for (int size = 0; size < 2; ++size) {
+        Erp& erp = size == 0 ? small : large;
+        sqlite3_exec(erp.sqlite->nativeHandle(), "CREATE INDEX \"VORNE_VEN.IX_ENTIDADE_NOME\" ON \"VORNE_VEN.ENTIDADE\" (NOME)",
+                     nullptr, nullptr, nullptr);
+        dataModule.Database1.setHandle(erp.connection.get());
+        for (int run = 0; run < kRuns; ++run)
+            lookup(erp, indexed[size].lookupMs, indexed[size].lookupMb, indexed[size].searchMs, indexed[size].searchMb, false);
     }
 
     // The grid's first paint over an open dataset: binding, columns, current row and one frame.
@@ -283,6 +300,10 @@ int main(int argc, char** argv)
         {"lookup shown: heap held", l.lookupMb, s.lookupMb, 1.2, "1,000 rows", "MB"},
         {"word search, 100,000 of 1,000,000 found", l.searchMs, s.searchMs, 1.1, "100 of 1,000"},
         {"word search: heap held", l.searchMb, s.searchMb, 1.2, "100 of 1,000", "MB"},
+        {"lookup shown, NOME indexed", indexed[1].lookupMs, indexed[0].lookupMs, 1.1, "1,000 rows"},
+        {"lookup shown, NOME indexed: heap held", indexed[1].lookupMb, indexed[0].lookupMb, 1.2, "1,000 rows", "MB"},
+        {"word search, NOME indexed", indexed[1].searchMs, indexed[0].searchMs, 1.1, "100 of 1,000"},
+        {"word search, NOME indexed: heap held", indexed[1].searchMb, indexed[0].searchMb, 1.2, "100 of 1,000", "MB"},
     };
     for (const Line& line : sizeLines)
         print(line);

@@ -102,6 +102,11 @@ const Case kCases[] = {
     {"SELECT X FROM (SELECT 'Zebra' X FROM DUAL UNION ALL SELECT 'À Vista' FROM DUAL UNION ALL SELECT 'avulso' FROM DUAL"
      " UNION ALL SELECT 'Ágata' FROM DUAL) ORDER BY X COLLATE PORTUGUES",
      {}, nullptr, "À Vista;Ágata;avulso;Zebra"},
+    {"SELECT X FROM (SELECT 'Zé' X FROM DUAL UNION ALL SELECT 'ação' FROM DUAL UNION ALL SELECT 'Ωmega' FROM DUAL"
+     " UNION ALL SELECT 'Acao' FROM DUAL UNION ALL SELECT 'abc' FROM DUAL UNION ALL SELECT 'zebra' FROM DUAL"
+     " UNION ALL SELECT 'ACAO' FROM DUAL UNION ALL SELECT 'ab' FROM DUAL UNION ALL SELECT 'Straße' FROM DUAL"
+     " UNION ALL SELECT 'strasse' FROM DUAL) ORDER BY X COLLATE PORTUGUES",
+     {}, nullptr, "ab;abc;ACAO;Acao;ação;strasse;Straße;Zé;zebra;Ωmega"},
     // Chains of +, - and ||, whatever their operands
     {"SELECT 'a' || NULL || 1.5 || '-' || TO_DATE('02/01/2024', 'DD/MM/YYYY') S, 1 + NULL - 2 N, 10 - 2 - 3 M FROM DUAL", {},
      nullptr, "a1.5-02/01/2024|NULL|5"},

@@ -148,8 +148,9 @@ void DataSet::close()
     m_state = DataSetState::Inactive;
     m_cursorOpen = false;
     closeCursor();
-    m_rows.clear();
-    m_deletedRows.clear();
+    // Given back, not only emptied: a list walked to its end may have held a million rows.
+    std::vector<Row>().swap(m_rows);
+    std::vector<Row>().swap(m_deletedRows);
     m_fields.clear();
     m_fieldIndex.clear();
     m_fieldExact.clear();

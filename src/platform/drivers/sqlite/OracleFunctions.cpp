@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtNumeric>
 #include <cmath>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -546,10 +547,73 @@ void textoBusca(sqlite3_context* ctx, int, sqlite3_value** argv)
     resultText(ctx, semCasoNemAcento(QString::fromUtf8(concatText(argv[0]))).toUtf8());
 }
 
+// What semCasoNemAcento makes of each code point below U+0100 (one character), -1 where it makes
+// something else. Built from that function, so the fast path below cannot differ from it.
+const std::array<int, 256>& latin1Keys()
+{
+    static const std::array<int, 256> keys = [] {
+        std::array<int, 256> k{};
+        for (int c = 0; c < 256; ++c) {
+            const QString folded = semCasoNemAcento(QString(QChar(c)));
+            k[size_t(c)] = folded.size() == 1 && folded[0].unicode() < 256 ? folded[0].unicode() : -1;
+        }
+        return k;
+    }();
+    return keys;
+}
+
+// The next code point of UTF-8 text when it is below U+0100, else -1.
+int nextLatin1(const unsigned char*& p, const unsigned char* end)
+{
+    if (*p < 0x80)
+        return *p++;
+    if ((*p == 0xC2 || *p == 0xC3) && p + 1 < end && (p[1] & 0xC0) == 0x80) {
+        const int c = ((p[0] & 0x1F) << 6) | (p[1] & 0x3F);
+        p += 2;
+        return c;
+    }
+    return -1;
+}
+
+// The order of two texts of code points below U+0100 (nearly every text of a Brazilian ERP),
+// without building strings: std::nullopt when either holds another code point.
+std::optional<int> portuguesLatin1(int lengthA, const unsigned char* a, int lengthB, const unsigned char* b)
+{
+    const std::array<int, 256>& keys = latin1Keys();
+    const unsigned char *pa = a, *ea = a + lengthA, *pb = b, *eb = b + lengthB;
+    const auto restIsLatin1 = [&](const unsigned char* p, const unsigned char* end) {
+        while (p < end) {
+            const int c = nextLatin1(p, end);
+            if (c < 0 || keys[size_t(c)] < 0)
+                return false;
+        }
+        return true;
+    };
+    for (;;) {
+        if (pa == ea || pb == eb) {
+            if (!restIsLatin1(pa, ea) || !restIsLatin1(pb, eb))
+                return std::nullopt;
+            if (pa != ea || pb != eb)
+                return pa == ea ? -1 : 1;
+            break; // the same without case and accents: as written, in code point order
+        }
+        const int ca = nextLatin1(pa, ea), cb = nextLatin1(pb, eb);
+        if (ca < 0 || cb < 0 || keys[size_t(ca)] < 0 || keys[size_t(cb)] < 0)
+            return std::nullopt;
+        if (keys[size_t(ca)] != keys[size_t(cb)])
+            return keys[size_t(ca)] < keys[size_t(cb)] ? -1 : 1;
+    }
+    const int order = std::memcmp(a, b, size_t(std::min(lengthA, lengthB)));
+    return order != 0 ? (order < 0 ? -1 : 1) : lengthA == lengthB ? 0 : lengthA < lengthB ? -1 : 1;
+}
+
 // COLLATE PORTUGUES: letters first without case or accents ("À Vista" among the A's), then as
 // written, so that equal-looking texts still have a fixed order.
 int portugues(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
+    if (const auto fast = portuguesLatin1(lengthA, static_cast<const unsigned char*>(a), lengthB,
+                                          static_cast<const unsigned char*>(b)))
+        return *fast;
     const QString ta = QString::fromUtf8(static_cast<const char*>(a), lengthA);
     const QString tb = QString::fromUtf8(static_cast<const char*>(b), lengthB);
     const int primary = semCasoNemAcento(ta).compare(semCasoNemAcento(tb));
