@@ -1876,8 +1876,8 @@ Commands: \d TABLE describes the columns of a table; \q quits.
         <translation>loads the module before creating the application</translation>
     </message>
     <message>
-        <source>Não há tela para mostrar as janelas (DISPLAY não definido). Rode numa sessão gráfica ou use --list-bills, --print, --demo ou --scenario.</source>
-        <translation>There is no screen to show the windows on (DISPLAY not set). Run in a graphical session or use --list-bills, --print, --demo or --scenario.</translation>
+        <source>Não há tela para mostrar as janelas (DISPLAY não definido). Rode numa sessão gráfica ou use --list-bills, --print ou --demo.</source>
+        <translation>There is no screen to show the windows on (DISPLAY not set). Run in a graphical session or use --list-bills, --print or --demo.</translation>
     </message>
     <message>
         <source>--print pede --bills e --out.</source>

@@ -1876,8 +1876,8 @@ Comandos: \d TABLA describe las columnas de una tabla; \q sale.
         <translation>carga el módulo antes de crear la aplicación</translation>
     </message>
     <message>
-        <source>Não há tela para mostrar as janelas (DISPLAY não definido). Rode numa sessão gráfica ou use --list-bills, --print, --demo ou --scenario.</source>
-        <translation>No hay pantalla para mostrar las ventanas (DISPLAY no definido). Ejecute en una sesión gráfica o use --list-bills, --print, --demo o --scenario.</translation>
+        <source>Não há tela para mostrar as janelas (DISPLAY não definido). Rode numa sessão gráfica ou use --list-bills, --print ou --demo.</source>
+        <translation>No hay pantalla para mostrar las ventanas (DISPLAY no definido). Ejecute en una sesión gráfica o use --list-bills, --print o --demo.</translation>
     </message>
     <message>
         <source>--print pede --bills e --out.</source>
