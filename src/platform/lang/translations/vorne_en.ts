@@ -2156,6 +2156,26 @@ Commands: \d TABLE describes the columns of a table; \q quits.
         <translation>Internal resource missing: %1</translation>
     </message>
     <message>
+        <source>O conjunto de dados não está em modo de edição ou inserção</source>
+        <translation>The dataset is not in edit or insert mode</translation>
+    </message>
+    <message>
+        <source>Operação não permitida com o conjunto de dados fechado</source>
+        <translation>Operation not allowed on a closed dataset</translation>
+    </message>
+    <message>
+        <source>Não é possível modificar um conjunto de dados somente leitura</source>
+        <translation>Cannot modify a read-only dataset</translation>
+    </message>
+    <message>
+        <source>Não é possível executar esta operação em um conjunto de dados vazio</source>
+        <translation>Cannot perform this operation on an empty dataset</translation>
+    </message>
+    <message>
+        <source>A senha do papel de acesso %1 não está configurada. Defina a variável de ambiente VORNE_ROLE_PASSWORD ou a linha "role_password = &lt;senha&gt;" no grupo [vorne] do arquivo vorne.conf (ao lado do executável, em ~/.config/vorne/ ou no caminho da variável VORNE_CONFIG).</source>
+        <translation>The password of the access role %1 is not configured. Set the environment variable VORNE_ROLE_PASSWORD or the line "role_password = &lt;password&gt;" in the group [vorne] of the file vorne.conf (beside the executable, in ~/.config/vorne/ or at the path named by VORNE_CONFIG).</translation>
+    </message>
+    <message>
         <source>Não foi possível conectar ao banco de dados %1: %2</source>
         <translation>Could not connect to database %1: %2</translation>
     </message>
