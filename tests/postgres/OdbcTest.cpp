@@ -150,7 +150,8 @@ TEST(OdbcSpecial, ConditionHeaderSavedAndSavedAgain)
 
 // An error carries the server's code as over QPSQL: the SQLSTATE psqlODBC passes on, or the
 // ORA-nnnnn of the dialect's routines (Qt's ODBC driver alone gives its native code, 1 for all);
-// a row another session keeps locked is "busy", to be tried again.
+// a row another session keeps locked is "busy", to be tried again. The message is the server's
+// first line as over QPSQL (psqlODBC ends it with ';'), which the message table's patterns match.
 TEST(OdbcSpecial, ErrorsCarryTheServersCode)
 {
     VORNE_REQUIRE_ODBC();
@@ -163,11 +164,15 @@ TEST(OdbcSpecial, ErrorsCarryTheServersCode)
         const char* sql;
         int code;
         bool busy;
+        const char* message;
     } cases[] = {
-        {"INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA, NOME) VALUES (1, 'x')", 23505, false},
-        {"INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA) VALUES (7)", 23502, false},
-        {"SELECT TO_NUMBER('x') FROM DUAL", 1722, false},
-        {"SELECT NOME FROM VORNE_MAT.FAMILIA WHERE CODIGO_FAMILIA = 2 FOR UPDATE NOWAIT", -1, true},
+        {"INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA, NOME) VALUES (1, 'x')", 23505, false,
+         "duplicate key value violates unique constraint \"familia_pkey\""},
+        {"INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA) VALUES (7)", 23502, false,
+         "null value in column \"nome\" of relation \"familia\" violates not-null constraint"},
+        {"SELECT TO_NUMBER('x') FROM DUAL", 1722, false, "ORA-01722: invalid number"},
+        {"SELECT NOME FROM VORNE_MAT.FAMILIA WHERE CODIGO_FAMILIA = 2 FOR UPDATE NOWAIT", -1, true,
+         "could not obtain lock on row in relation \"familia\""},
     };
     for (const auto& c : cases) {
         try {
@@ -176,6 +181,7 @@ TEST(OdbcSpecial, ErrorsCarryTheServersCode)
         } catch (const db::DatabaseError& e) {
             EXPECT_EQ(e.code(), c.code) << c.sql << ": " << e.message().toStdString();
             EXPECT_EQ(e.busy(), c.busy) << c.sql << ": " << e.message().toStdString();
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message)) << c.sql;
         }
     }
     other->rollback();

@@ -139,7 +139,11 @@ QtSqlConnection::~QtSqlConnection()
 
 void QtSqlConnection::fail(const QSqlError& error, const QString& odbcState, const QString& shownSql)
 {
-    const QString message = firstLine(error);
+    QString message = firstLine(error);
+    // psqlODBC ends the server's last line with ';' before a line of its own: without it the
+    // message is the server's, as the message table's patterns expect.
+    if (!odbcState.isEmpty() && message.endsWith(u';'))
+        message.chop(1);
     // QPSQL gives the SQLSTATE as the native code; over ODBC it is the diagnostic record's.
     const QString sqlState = odbcState.isEmpty() ? error.nativeErrorCode() : odbcState;
     // lock_not_available: a row another session keeps locked, waited for past lock_timeout.
