@@ -76,7 +76,7 @@ QString configuredRolePassword()
 {
     const QString password = installationSetting(kRolePasswordSetting);
     if (password.isEmpty()) {
-        throw Exception(QStringLiteral(
+        throw Exception(Catalogue::tr(
             "A senha do papel de acesso %1 não está configurada. Defina a variável de ambiente "
             "VORNE_ROLE_PASSWORD ou a linha \"role_password = <senha>\" no grupo [vorne] do arquivo "
             "vorne.conf (ao lado do executável, em ~/.config/vorne/ ou no caminho da variável "

@@ -16,6 +16,7 @@
 #include "data/Database.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "drivers/DatabaseError.h"
 #include "drivers/qtsql/OdbcConnectionInfo.h"
 
 namespace vorne::erpdb::test {
@@ -145,6 +146,45 @@ TEST(OdbcSpecial, ConditionHeaderSavedAndSavedAgain)
         EXPECT_EQ(lista.fieldByName(QStringLiteral("DESCRICAO"))->asString(), QString::fromUtf8(descricao));
         lista.close();
     }
+}
+
+// An error carries the server's code as over QPSQL: the SQLSTATE psqlODBC passes on, or the
+// ORA-nnnnn of the dialect's routines (Qt's ODBC driver alone gives its native code, 1 for all);
+// a row another session keeps locked is "busy", to be tried again. The message is the server's
+// first line as over QPSQL (psqlODBC ends it with ';'), which the message table's patterns match.
+TEST(OdbcSpecial, ErrorsCarryTheServersCode)
+{
+    VORNE_REQUIRE_ODBC();
+    OdbcDatabase database;
+    auto connection = openErpConnection(QStringLiteral("odbc://") + kDataSource);
+    auto other = openErpConnection(QStringLiteral("odbc://") + kDataSource);
+    other->begin();
+    rows(*other, QStringLiteral("SELECT NOME FROM VORNE_MAT.FAMILIA WHERE CODIGO_FAMILIA = 2 FOR UPDATE"));
+    const struct {
+        const char* sql;
+        int code;
+        bool busy;
+        const char* message;
+    } cases[] = {
+        {"INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA, NOME) VALUES (1, 'x')", 23505, false,
+         "duplicate key value violates unique constraint \"familia_pkey\""},
+        {"INSERT INTO VORNE_MAT.FAMILIA (CODIGO_FAMILIA) VALUES (7)", 23502, false,
+         "null value in column \"nome\" of relation \"familia\" violates not-null constraint"},
+        {"SELECT TO_NUMBER('x') FROM DUAL", 1722, false, "ORA-01722: invalid number"},
+        {"SELECT NOME FROM VORNE_MAT.FAMILIA WHERE CODIGO_FAMILIA = 2 FOR UPDATE NOWAIT", -1, true,
+         "could not obtain lock on row in relation \"familia\""},
+    };
+    for (const auto& c : cases) {
+        try {
+            rows(*connection, QString::fromUtf8(c.sql));
+            ADD_FAILURE() << c.sql << " ran";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.code(), c.code) << c.sql << ": " << e.message().toStdString();
+            EXPECT_EQ(e.busy(), c.busy) << c.sql << ": " << e.message().toStdString();
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message)) << c.sql;
+        }
+    }
+    other->rollback();
 }
 
 TEST(OdbcSpecial, AddressHoldsNoCredentials)

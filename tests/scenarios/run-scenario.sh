@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs one scenario through the real host and plug-in on a new demo database of its own:
+# Runs one scenario through the real host (vorne-host-scenario) and plug-in on a new demo database of its own:
 #   run-scenario.sh BUILD_BIN_DIR SCENARIO_FILE
 # Lines of the scenario read here before it runs:
 #   # host-options: ...            options for vorne-host (--load-before-app, --language 2, ...)
@@ -22,7 +22,7 @@ export XDG_CONFIG_HOME="$WORK/config"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 "$BIN/vorne-sql" --demo "$WORK/erp.db" "SELECT 1 FROM DUAL" > /dev/null
 
-HOST="$BIN/vorne-host"
+HOST="$BIN/vorne-host-scenario"
 options=()
 read -r -a options <<< "$(sed -n 's/^# host-options: *//p' "$SCENARIO" | head -1)"
 while IFS= read -r assignment; do
@@ -34,7 +34,7 @@ if grep -q '^# setup: ini-directory' "$SCENARIO"; then
     cp "$HOST" "$WORK/host/bin/"
     ln -s "$BIN/../lib" "$WORK/host/lib"
     mkdir "$WORK/host/bin/traducaodevexpress.ini"
-    HOST="$WORK/host/bin/vorne-host"
+    HOST="$WORK/host/bin/vorne-host-scenario"
 fi
 
 lock_seconds="$(sed -n 's/^# setup: write-lock *//p' "$SCENARIO" | head -1)"

@@ -10,8 +10,8 @@
 namespace vorne::data {
 
 namespace {
-const QString kNotEditing = QStringLiteral("O conjunto de dados não está em modo de edição ou inserção");
-const QString kInactive = QStringLiteral("Operação não permitida com o conjunto de dados fechado");
+const char* const kNotEditing = QT_TRANSLATE_NOOP("VORNE", "O conjunto de dados não está em modo de edição ou inserção");
+const char* const kInactive = QT_TRANSLATE_NOOP("VORNE", "Operação não permitida com o conjunto de dados fechado");
 
 // The class a field keeps its values in, or kAnyType for texts, which stay as the engine gives them.
 constexpr int kAnyType = -1;
@@ -221,13 +221,13 @@ FieldOptions& DataSet::fieldOptions(const QString& name) { return m_fieldOptions
 void DataSet::requireActive() const
 {
     if (!active())
-        throw Exception(kInactive);
+        throw Exception(Catalogue::translated(kInactive));
 }
 
 void DataSet::requireEditing() const
 {
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
-        throw Exception(kNotEditing);
+        throw Exception(Catalogue::translated(kNotEditing));
 }
 
 void DataSet::checkBrowseMode()

@@ -11,8 +11,8 @@
 namespace vorne::data {
 
 namespace {
-const QString kReadOnly = QStringLiteral("Não é possível modificar um conjunto de dados somente leitura");
-const QString kEmpty = QStringLiteral("Não é possível executar esta operação em um conjunto de dados vazio");
+const char* const kReadOnly = QT_TRANSLATE_NOOP("VORNE", "Não é possível modificar um conjunto de dados somente leitura");
+const char* const kEmpty = QT_TRANSLATE_NOOP("VORNE", "Não é possível executar esta operação em um conjunto de dados vazio");
 } // namespace
 
 // ---------------------------------------------------------------- editing
@@ -39,7 +39,7 @@ void DataSet::beginInsert(int position)
 {
     checkBrowseMode();
     if (!canModify())
-        throw Exception(kReadOnly);
+        throw Exception(Catalogue::translated(kReadOnly));
     fire(beforeInsert, *this);
     fire(beforeScroll, *this);
     if (position < 0 || position > int(m_rows.size()))
@@ -99,7 +99,7 @@ void DataSet::edit()
     }
     checkBrowseMode();
     if (!canModify())
-        throw Exception(kReadOnly);
+        throw Exception(Catalogue::translated(kReadOnly));
     fire(beforeEdit, *this);
     m_editBackup = *currentRow();
     m_state = DataSetState::Edit;
@@ -175,10 +175,10 @@ void DataSet::deleteRecord()
         return;
     }
     if (m_rows.empty())
-        throw Exception(kEmpty);
+        throw Exception(Catalogue::translated(kEmpty));
     checkBrowseMode();
     if (!canModify())
-        throw Exception(kReadOnly);
+        throw Exception(Catalogue::translated(kReadOnly));
     fire(beforeDelete, *this);
     fire(beforeScroll, *this);
     Row& row = m_rows[m_current];

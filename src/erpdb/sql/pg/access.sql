@@ -13,4 +13,7 @@ GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA vorne, vorne_ven, v
 GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA vorne, vorne_ven, vorne_fin, vorne_mat, vorne_fis
     TO vorne_user;
 GRANT SELECT, UPDATE ON sys.dual TO vorne_user;
+-- The role statement (sys.set_role) runs with the caller's rights: the role's members may have the
+-- password checked, by the owner's function that alone reads the hashes.
+GRANT EXECUTE ON FUNCTION sys.role_refusal(text, text) TO vorne_user;
 REVOKE ALL ON sys.roles FROM PUBLIC;

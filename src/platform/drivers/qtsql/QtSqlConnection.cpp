@@ -9,6 +9,7 @@
 
 #include "core/Catalogue.h"
 #include "core/SqlQuoting.h"
+#include "drivers/qtsql/OdbcDiagnostics.h"
 #include "drivers/qtsql/OdbcStatementText.h"
 #include "drivers/qtsql/PgDialect.h"
 #include "drivers/qtsql/QtSqlStatement.h"
@@ -136,30 +137,46 @@ QtSqlConnection::~QtSqlConnection()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-void QtSqlConnection::fail(const QSqlError& error, const QString& shownSql)
+void QtSqlConnection::fail(const QSqlError& error, const QString& odbcState, const QString& shownSql)
 {
-    const QString message = firstLine(error);
+    QString message = firstLine(error);
+    // psqlODBC ends the server's last line with ';' before a line of its own: without it the
+    // message is the server's, as the message table's patterns expect.
+    if (!odbcState.isEmpty() && message.endsWith(u';'))
+        message.chop(1);
+    // QPSQL gives the SQLSTATE as the native code; over ODBC it is the diagnostic record's.
+    const QString sqlState = odbcState.isEmpty() ? error.nativeErrorCode() : odbcState;
     // lock_not_available: a row another session keeps locked, waited for past lock_timeout.
-    const bool busy = error.nativeErrorCode() == QLatin1String("55P03");
-    throw DatabaseError(message, errorCode(message, error.nativeErrorCode()), shownSql, busy);
+    const bool busy = sqlState == QLatin1String("55P03");
+    throw DatabaseError(message, errorCode(message, sqlState), shownSql, busy);
+}
+
+void QtSqlConnection::fail(const QSqlQuery& query, const QString& shownSql)
+{
+    fail(query.lastError(), odbcSqlState(query), shownSql);
+}
+
+void QtSqlConnection::fail(const QSqlDatabase& db, const QString& shownSql)
+{
+    fail(db.lastError(), odbcSqlState(db), shownSql);
 }
 
 void QtSqlConnection::execute(const QString& sql)
 {
     QSqlQuery query(m_db);
     if (!query.exec(sql))
-        fail(query.lastError(), sql);
+        fail(query, sql);
 }
 
 QVariant QtSqlConnection::scalar(const QString& sql, const QVariantList& values)
 {
     QSqlQuery query(m_db);
     if (!query.prepare(sql))
-        fail(query.lastError(), sql);
+        fail(query, sql);
     for (qsizetype i = 0; i < values.size(); ++i)
         query.bindValue(int(i), values[i]);
     if (!query.exec())
-        fail(query.lastError(), sql);
+        fail(query, sql);
     return query.next() ? query.value(0) : QVariant();
 }
 
@@ -203,7 +220,7 @@ void QtSqlConnection::reloadRoutines()
         "  FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
         " WHERE n.nspname NOT LIKE 'pg\\_%' AND n.nspname NOT IN ('information_schema', 'public')");
     if (!query.exec(sql))
-        fail(query.lastError(), sql);
+        fail(query, sql);
     PgRoutineCatalog routines;
     while (query.next()) {
         const QString schema = query.value(0).toString();
@@ -292,7 +309,7 @@ void QtSqlConnection::beginWork()
     if (!m_odbc)
         execute(QStringLiteral("BEGIN"));
     else if (!m_db.transaction())
-        fail(m_db.lastError(), QStringLiteral("BEGIN"));
+        fail(m_db, QStringLiteral("BEGIN"));
 }
 
 void QtSqlConnection::commitWork()
@@ -300,7 +317,7 @@ void QtSqlConnection::commitWork()
     if (!m_odbc)
         execute(QStringLiteral("COMMIT"));
     else if (!m_db.commit())
-        fail(m_db.lastError(), QStringLiteral("COMMIT"));
+        fail(m_db, QStringLiteral("COMMIT"));
 }
 
 void QtSqlConnection::rollbackWork()
@@ -308,7 +325,7 @@ void QtSqlConnection::rollbackWork()
     if (!m_odbc)
         execute(QStringLiteral("ROLLBACK"));
     else if (!m_db.rollback())
-        fail(m_db.lastError(), QStringLiteral("ROLLBACK"));
+        fail(m_db, QStringLiteral("ROLLBACK"));
 }
 
 void QtSqlConnection::begin()

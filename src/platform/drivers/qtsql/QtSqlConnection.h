@@ -90,7 +90,10 @@ public:
     // Runs `body` so that its failure leaves nothing behind: under a savepoint inside a
     // transaction; as a transaction of its own outside one when `wholeBlock`.
     void atomically(bool wholeBlock, const std::function<void()>& body);
-    [[noreturn]] static void fail(const QSqlError& error, const QString& shownSql);
+    // Throws the failed call's error with the server's code (the SQLSTATE, or the ORA-nnnnn of
+    // our routines' messages).
+    [[noreturn]] static void fail(const QSqlQuery& query, const QString& shownSql);
+    [[noreturn]] static void fail(const QSqlDatabase& db, const QString& shownSql);
 
 private:
     QtSqlConnection(QString name, PgConnectionInfo info);
@@ -101,6 +104,7 @@ private:
     void commitWork();
     void rollbackWork();
     QVariant scalar(const QString& sql, const QVariantList& values = {});
+    [[noreturn]] static void fail(const QSqlError& error, const QString& odbcState, const QString& shownSql);
 
     QString m_name;
     PgConnectionInfo m_info;

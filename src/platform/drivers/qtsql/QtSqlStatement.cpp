@@ -292,7 +292,7 @@ QSqlQuery& QtSqlStatement::run(size_t index)
         // declared types).
         prepared->setForwardOnly(m_connection->viaOdbc());
         if (!prepared->prepare(m_translation->statements[index]))
-            QtSqlConnection::fail(prepared->lastError(), m_translation->shownSql);
+            QtSqlConnection::fail(*prepared, m_translation->shownSql);
         query = std::move(prepared);
     }
     const QVariantList& source = m_translation->fixedValues.isEmpty() ? m_values : m_translation->fixedValues;
@@ -303,7 +303,7 @@ QSqlQuery& QtSqlStatement::run(size_t index)
         query->bindValue(int(k), oracle ? oracleValue(value) : serverValue(value));
     }
     if (!query->exec())
-        QtSqlConnection::fail(query->lastError(), m_translation->shownSql);
+        QtSqlConnection::fail(*query, m_translation->shownSql);
     if (!query->isSelect())
         m_rowsAffected += query->numRowsAffected();
     return *query;

@@ -1876,8 +1876,8 @@ Commands: \d TABLE describes the columns of a table; \q quits.
         <translation>loads the module before creating the application</translation>
     </message>
     <message>
-        <source>Não há tela para mostrar as janelas (DISPLAY não definido). Rode numa sessão gráfica ou use --list-bills, --print, --demo ou --scenario.</source>
-        <translation>There is no screen to show the windows on (DISPLAY not set). Run in a graphical session or use --list-bills, --print, --demo or --scenario.</translation>
+        <source>Não há tela para mostrar as janelas (DISPLAY não definido). Rode numa sessão gráfica ou use --list-bills, --print ou --demo.</source>
+        <translation>There is no screen to show the windows on (DISPLAY not set). Run in a graphical session or use --list-bills, --print or --demo.</translation>
     </message>
     <message>
         <source>--print pede --bills e --out.</source>
@@ -2154,6 +2154,26 @@ Commands: \d TABLE describes the columns of a table; \q quits.
     <message>
         <source>Recurso interno ausente: %1</source>
         <translation>Internal resource missing: %1</translation>
+    </message>
+    <message>
+        <source>O conjunto de dados não está em modo de edição ou inserção</source>
+        <translation>The dataset is not in edit or insert mode</translation>
+    </message>
+    <message>
+        <source>Operação não permitida com o conjunto de dados fechado</source>
+        <translation>Operation not allowed on a closed dataset</translation>
+    </message>
+    <message>
+        <source>Não é possível modificar um conjunto de dados somente leitura</source>
+        <translation>Cannot modify a read-only dataset</translation>
+    </message>
+    <message>
+        <source>Não é possível executar esta operação em um conjunto de dados vazio</source>
+        <translation>Cannot perform this operation on an empty dataset</translation>
+    </message>
+    <message>
+        <source>A senha do papel de acesso %1 não está configurada. Defina a variável de ambiente VORNE_ROLE_PASSWORD ou a linha "role_password = &lt;senha&gt;" no grupo [vorne] do arquivo vorne.conf (ao lado do executável, em ~/.config/vorne/ ou no caminho da variável VORNE_CONFIG).</source>
+        <translation>The password of the access role %1 is not configured. Set the environment variable VORNE_ROLE_PASSWORD or the line "role_password = &lt;password&gt;" in the group [vorne] of the file vorne.conf (beside the executable, in ~/.config/vorne/ or at the path named by VORNE_CONFIG).</translation>
     </message>
     <message>
         <source>Não foi possível conectar ao banco de dados %1: %2</source>

@@ -1876,8 +1876,8 @@ Comandos: \d TABLA describe las columnas de una tabla; \q sale.
         <translation>carga el módulo antes de crear la aplicación</translation>
     </message>
     <message>
-        <source>Não há tela para mostrar as janelas (DISPLAY não definido). Rode numa sessão gráfica ou use --list-bills, --print, --demo ou --scenario.</source>
-        <translation>No hay pantalla para mostrar las ventanas (DISPLAY no definido). Ejecute en una sesión gráfica o use --list-bills, --print, --demo o --scenario.</translation>
+        <source>Não há tela para mostrar as janelas (DISPLAY não definido). Rode numa sessão gráfica ou use --list-bills, --print ou --demo.</source>
+        <translation>No hay pantalla para mostrar las ventanas (DISPLAY no definido). Ejecute en una sesión gráfica o use --list-bills, --print o --demo.</translation>
     </message>
     <message>
         <source>--print pede --bills e --out.</source>
@@ -2154,6 +2154,26 @@ Comandos: \d TABLA describe las columnas de una tabla; \q sale.
     <message>
         <source>Recurso interno ausente: %1</source>
         <translation>Recurso interno ausente: %1</translation>
+    </message>
+    <message>
+        <source>O conjunto de dados não está em modo de edição ou inserção</source>
+        <translation>El conjunto de datos no está en modo de edición o inserción</translation>
+    </message>
+    <message>
+        <source>Operação não permitida com o conjunto de dados fechado</source>
+        <translation>Operación no permitida con el conjunto de datos cerrado</translation>
+    </message>
+    <message>
+        <source>Não é possível modificar um conjunto de dados somente leitura</source>
+        <translation>No se puede modificar un conjunto de datos de solo lectura</translation>
+    </message>
+    <message>
+        <source>Não é possível executar esta operação em um conjunto de dados vazio</source>
+        <translation>No se puede realizar esta operación en un conjunto de datos vacío</translation>
+    </message>
+    <message>
+        <source>A senha do papel de acesso %1 não está configurada. Defina a variável de ambiente VORNE_ROLE_PASSWORD ou a linha "role_password = &lt;senha&gt;" no grupo [vorne] do arquivo vorne.conf (ao lado do executável, em ~/.config/vorne/ ou no caminho da variável VORNE_CONFIG).</source>
+        <translation>La contraseña del rol de acceso %1 no está configurada. Defina la variable de entorno VORNE_ROLE_PASSWORD o la línea "role_password = &lt;contraseña&gt;" en el grupo [vorne] del archivo vorne.conf (junto al ejecutable, en ~/.config/vorne/ o en la ruta de la variable VORNE_CONFIG).</translation>
     </message>
     <message>
         <source>Não foi possível conectar ao banco de dados %1: %2</source>

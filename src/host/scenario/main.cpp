@@ -1,0 +1,10 @@
+// vorne-host-scenario: the reference host with --scenario, which replays what a person does (the
+// scenario tests). Built with the tests only: the shipped vorne-host carries no test driver.
+#include "HostProgram.h"
+#include "ScenarioDriver.h"
+
+int main(int argc, char** argv)
+{
+    vorne::host::ScenarioDriver scenario;
+    return vorne::host::runHost(argc, argv, &scenario);
+}
