@@ -12,6 +12,7 @@ one service of a registered binding:
   /cep-multiref   the same answered with SOAP 1.1 multi-references (href/id, SOAP-ENC:Array)
   /atm            ATMWebSvrPortType (RPC, ISO-8859-1): averbaCTe echoes, listaErros faults,
                   AddBackMail answers after 5 s
+  /pagina         a web page with HTTP 200, not SOAP
 """
 import base64
 import os
@@ -160,6 +161,11 @@ def multi_references(app):
     return wrapped
 
 
+def web_page(environ, start_response):
+    start_response("200 OK", [("Content-Type", "text/html; charset=utf-8")])
+    return [b"<html><body>Bem-vindo</body></html>"]
+
+
 def basic_auth(app, user, password):
     expected = "Basic " + base64.b64encode(("%s:%s" % (user, password)).encode()).decode()
 
@@ -181,6 +187,7 @@ ROUTES = [
     ("/cep-multiref", multi_references(cep)),
     ("/cep", cep),
     ("/atm", application([ATMWebSvrPortType], ATM, encoding="ISO-8859-1")),
+    ("/pagina", web_page),
 ]
 
 
