@@ -30,11 +30,12 @@ int usage(QTextStream& err)
     return 2;
 }
 
-const soap::InterfaceInfo& findInterface(const QString& name)
+// The interface's descriptor (never null).
+auto findInterface(const QString& name)
 {
     for (const auto& unit : bindingUnits())
-        if (const soap::InterfaceInfo* info = unit->interfaceInfo(name))
-            return *info;
+        if (const auto* info = unit->interfaceInfo(name))
+            return info;
     throw Exception(Catalogue::tr("Interface desconhecida: %1 (veja vorne-soap list)").arg(name));
 }
 
@@ -108,7 +109,7 @@ int call(QStringList args, QTextStream& out, QTextStream& err)
     if (endpoint.isEmpty())
         return usage(err);
 
-    const SoapOperation operation(findInterface(interfaceName), operationName);
+    const SoapOperation operation(*findInterface(interfaceName), operationName);
     auto request = operation.newRequest();
     if (!json.isEmpty())
         fillFromJson(*request, readJson(json));
@@ -135,7 +136,7 @@ int runSoapCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
             return 0;
         }
         if (command == QLatin1String("wsdl") && args.size() == 1) {
-            out << QString::fromUtf8(writeWsdl(findInterface(args.first())));
+            out << QString::fromUtf8(writeWsdl(*findInterface(args.first())));
             return 0;
         }
         if (command == QLatin1String("call"))

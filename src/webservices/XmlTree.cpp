@@ -39,6 +39,7 @@ void readElement(QXmlStreamReader& reader, XmlNode& node, std::vector<Scope>& sc
     scopes.push_back(scope);
     node.ns = reader.namespaceUri().toString();
     node.name = reader.name().toString();
+    node.prefix = reader.prefix().toString();
     for (const auto& a : reader.attributes()) {
         if (a.namespaceUri() == xsiNs && a.name() == QLatin1String("type"))
             resolve(scopes, a.value().toString().trimmed(), node.typeNs, node.typeName);
@@ -159,6 +160,8 @@ void resolveReferences(XmlNode& node, const std::vector<const XmlNode*>& indepen
 
 void writeXml(QXmlStreamWriter& writer, const XmlNode& node)
 {
+    if (!node.prefix.isEmpty() && !node.ns.isEmpty())
+        writer.writeNamespace(node.ns, node.prefix);
     writer.writeStartElement(node.ns, node.name);
     if (!node.typeName.isEmpty()) {
         if (node.typeNs.isEmpty()) {

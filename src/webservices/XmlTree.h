@@ -14,6 +14,7 @@ namespace vorne::webservices {
 struct XmlNode {
     QString ns;
     QString name;
+    QString prefix;                    // as the sender wrote it, kept for whoever reads the XML again
     QXmlStreamAttributes attributes;   // without xsi:type, which is kept resolved below
     QString typeNs;                    // xsi:type
     QString typeName;
