@@ -15,6 +15,11 @@ const QString xmlnsNs = QStringLiteral("http://www.w3.org/2000/xmlns/");
 
 using Scope = QHash<QString, QString>;   // prefix -> namespace
 
+// Limits against hostile replies: nesting that would exhaust the stack, references that multiply
+// a small reply into millions of elements.
+constexpr int kMaxDepth = 500;
+constexpr qsizetype kMaxResolvedElements = 1000000;
+
 bool resolve(const std::vector<Scope>& scopes, const QString& qname, QString& ns, QString& local)
 {
     const qsizetype colon = qname.indexOf(QLatin1Char(':'));
@@ -33,6 +38,8 @@ bool resolve(const std::vector<Scope>& scopes, const QString& qname, QString& ns
 
 void readElement(QXmlStreamReader& reader, XmlNode& node, std::vector<Scope>& scopes)
 {
+    if (scopes.size() >= size_t(kMaxDepth))
+        throw Exception(Catalogue::tr("Resposta SOAP inválida: mais de %1 níveis de elementos").arg(kMaxDepth));
     Scope scope;
     for (const auto& d : reader.namespaceDeclarations())
         scope.insert(d.prefix().toString(), d.namespaceUri().toString());
@@ -75,7 +82,15 @@ QString referenceId(const XmlNode& node)
     return href.startsWith(QLatin1Char('#')) ? href.mid(1) : QString();
 }
 
-void resolveIn(XmlNode& node, const QHash<QString, const XmlNode*>& byId, QStringList& path)
+qsizetype elementCount(const XmlNode& node)
+{
+    qsizetype count = 1;
+    for (const XmlNode& child : node.children)
+        count += elementCount(child);
+    return count;
+}
+
+void resolveIn(XmlNode& node, const QHash<QString, const XmlNode*>& byId, QStringList& path, qsizetype& budget)
 {
     const QString id = referenceId(node);
     if (!id.isEmpty()) {
@@ -84,6 +99,11 @@ void resolveIn(XmlNode& node, const QHash<QString, const XmlNode*>& byId, QStrin
             throw Exception(Catalogue::tr("Resposta SOAP inválida: a referência #%1 não tem elemento").arg(id));
         if (path.contains(id))
             throw Exception(Catalogue::tr("Resposta SOAP inválida: a referência #%1 é circular").arg(id));
+        if (path.size() >= kMaxDepth)
+            throw Exception(Catalogue::tr("Resposta SOAP inválida: mais de %1 níveis de elementos").arg(kMaxDepth));
+        budget -= elementCount(*target);
+        if (budget < 0)
+            throw Exception(Catalogue::tr("Resposta SOAP inválida: as referências dão mais de %1 elementos").arg(kMaxResolvedElements));
         QXmlStreamAttributes attributes;
         for (const auto& a : node.attributes)
             if (!(a.namespaceUri().isEmpty() && a.name() == QLatin1String("href")))
@@ -99,12 +119,12 @@ void resolveIn(XmlNode& node, const QHash<QString, const XmlNode*>& byId, QStrin
         node.children = target->children;
         path << id;
         for (XmlNode& child : node.children)
-            resolveIn(child, byId, path);
+            resolveIn(child, byId, path, budget);
         path.removeLast();
         return;
     }
     for (XmlNode& child : node.children)
-        resolveIn(child, byId, path);
+        resolveIn(child, byId, path, budget);
 }
 } // namespace
 
@@ -155,7 +175,8 @@ void resolveReferences(XmlNode& node, const std::vector<const XmlNode*>& indepen
             byId.insert(id, n);
     }
     QStringList path;
-    resolveIn(node, byId, path);
+    qsizetype budget = kMaxResolvedElements;
+    resolveIn(node, byId, path, budget);
 }
 
 void writeXml(QXmlStreamWriter& writer, const XmlNode& node)

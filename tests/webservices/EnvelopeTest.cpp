@@ -180,7 +180,7 @@ TEST(SoapEnvelope, ResultWithNilAndValueOutOfItsTypeIsRefused)
 }
 
 namespace {
-QByteArray cepReply(const char* items, const char* more = "")
+QByteArray cepReply(const QByteArray& items, const QByteArray& more = {})
 {
     return QByteArray("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:t=\"urn:ActionWebService\"><soap:Body>"
@@ -234,7 +234,18 @@ TEST(SoapEnvelope, MultiReferencesReadWholeOrFailAloud)
          QStringLiteral("Resposta SOAP inválida: a referência #a é circular")},
     };
     for (const auto& c : broken)
-        EXPECT_EQ(readError(op, c.reply), c.error);
+        EXPECT_EQ(readError(op, c.reply).toStdString(), c.error.toStdString());
+
+    // Each level names the next twice: 2^30 elements from a reply of a few kilobytes.
+    QByteArray doubling;
+    for (int level = 0; level < 30; ++level)
+        doubling += QStringLiteral("<multiRef id=\"r%1\"><item href=\"#r%2\"/><item href=\"#r%2\"/></multiRef>")
+                        .arg(level).arg(level + 1).toLatin1();
+    doubling += "<multiRef id=\"r30\"><cep>1</cep></multiRef>";
+    EXPECT_EQ(readError(op, cepReply("<return href=\"#r0\"/>", doubling)).toStdString(),
+              "Resposta SOAP inválida: as referências dão mais de 1000000 elementos");
+    EXPECT_EQ(readError(op, cepReply(QByteArray(600, 'x').replace("x", "<a>") + QByteArray(600, 'x').replace("x", "</a>"))).toStdString(),
+              "Resposta SOAP inválida: mais de 500 níveis de elementos");
 }
 
 // A reply in other namespaces than the binding declares is an error, not an empty result.

@@ -223,6 +223,18 @@ TEST_F(LiveService, BasicAuthenticationWhereTheSiteNeedsIt)
               QStringLiteral("NFe  de ana"));
 }
 
+// The proxy comes from the environment: a host no resolver knows is reached through it.
+TEST_F(LiveService, ProxyFromTheEnvironment)
+{
+    struct ProxySetting {
+        explicit ProxySetting(const QString& proxy) { qputenv("http_proxy", proxy.toLatin1()); }
+        ~ProxySetting() { qunsetenv("http_proxy"); }
+    } proxy(s_server->url(QString()));
+    const SoapOperation op = operation("WS_CEP", "ISDMCep", "ConsultaCep");
+    SoapClient client(QUrl(QStringLiteral("http://servico-cep.invalid/cep")));
+    EXPECT_EQ(client.invoke(op, *op.newRequest()).response->objects(QStringLiteral("return")).size(), 2u);
+}
+
 // call() returns at once; the answer comes from the event loop.
 TEST_F(LiveService, CallsDoNotBlock)
 {

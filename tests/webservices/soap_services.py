@@ -13,6 +13,7 @@ one service of a registered binding:
   /atm            ATMWebSvrPortType (RPC, ISO-8859-1): averbaCTe echoes, listaErros faults,
                   AddBackMail answers after 5 s
   /pagina         a web page with HTTP 200, not SOAP
+Asked as an HTTP proxy for http://any.host/<path>, it serves <path> as well.
 """
 import base64
 import os
@@ -193,6 +194,9 @@ ROUTES = [
 
 def dispatch(environ, start_response):
     path = environ.get("PATH_INFO", "")
+    # Asked as an HTTP proxy: the request line holds the whole URL; serve the path it names.
+    if path.startswith("http://"):
+        path = "/" + path.split("/", 3)[3]
     for prefix, app in ROUTES:
         if path == prefix:
             return app(environ, start_response)

@@ -1,6 +1,7 @@
 #include "soap/HttpTransport.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
@@ -12,10 +13,17 @@
 namespace vorne::soap {
 
 namespace {
-// The proxy each URL needs, as the environment says (no_proxy included).
+// The proxy each URL needs, as the environment says (no_proxy included); this machine itself is
+// never reached through a proxy.
 class EnvironmentProxyFactory : public QNetworkProxyFactory {
 public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    {
+        const QString host = query.url().host();
+        if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback())
+            return {QNetworkProxy(QNetworkProxy::NoProxy)};
+        return systemProxyForQuery(query);
+    }
 };
 
 QString sslErrorsText(const QList<QSslError>& errors)

@@ -52,7 +52,8 @@ public:
 
     const TransportSettings& settings() const { return m_settings; }
 
-    // Calls done once, from the event loop of this thread. The transport must outlive the call.
+    // Calls done once, from the event loop of this thread. A call still on its way when the
+    // transport is destroyed is dropped without calling done.
     void post(const HttpPost& post, std::function<void(HttpAnswer)> done);
 
     // Endpoint text for messages: the URL without its user and password.

@@ -2331,5 +2331,13 @@ A resposta sai em JSON; uma falha do serviço sai com o texto da falha e status 
 The response is printed as JSON; a service fault ends with the fault's text and status 1.
 </translation>
     </message>
+    <message>
+        <source>Resposta SOAP inválida: mais de %1 níveis de elementos</source>
+        <translation>Invalid SOAP response: more than %1 levels of elements</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: as referências dão mais de %1 elementos</source>
+        <translation>Invalid SOAP response: the references make more than %1 elements</translation>
+    </message>
 </context>
 </TS>

@@ -2331,5 +2331,13 @@ A resposta sai em JSON; uma falha do serviço sai com o texto da falha e status 
 La respuesta sale en JSON; una falla del servicio sale con el texto de la falla y estado 1.
 </translation>
     </message>
+    <message>
+        <source>Resposta SOAP inválida: mais de %1 níveis de elementos</source>
+        <translation>Respuesta SOAP inválida: más de %1 niveles de elementos</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: as referências dão mais de %1 elementos</source>
+        <translation>Respuesta SOAP inválida: las referencias dan más de %1 elementos</translation>
+    </message>
 </context>
 </TS>
