@@ -2,6 +2,7 @@
 #include "SoapFault.h"
 #include "core/Catalogue.h"
 #include <QEventLoop>
+#include <QTimer>
 
 namespace vorne::webservices {
 
@@ -42,7 +43,10 @@ void SoapClient::call(const SoapOperation& operation, const soap::Remotable& req
     try {
         post.body = operation.writeRequest(request, headers);
     } catch (...) {
-        done(SoapReply{nullptr, {}, std::current_exception()});
+        // Even a request that cannot be written is answered from the event loop, as every call is.
+        QTimer::singleShot(0, [done = std::move(done), error = std::current_exception()] {
+            done(SoapReply{nullptr, {}, error});
+        });
         return;
     }
     const QString endpoint = soap::HttpTransport::shownEndpoint(m_endpoint);

@@ -235,19 +235,28 @@ TEST_F(LiveService, ProxyFromTheEnvironment)
     EXPECT_EQ(client.invoke(op, *op.newRequest()).response->objects(QStringLiteral("return")).size(), 2u);
 }
 
-// call() returns at once; the answer comes from the event loop.
+// call() returns at once; the answer, or the failure to write the request, comes from the event loop.
 TEST_F(LiveService, CallsDoNotBlock)
 {
     const SoapOperation op = operation("WS_CEP", "ISDMCep", "ConsultaCep");
     auto request = op.newRequest();
+    RemotableClass unknownHeader(QStringLiteral("Desconhecido"));
+    const Remotable header(unknownHeader);
     SoapClient client(url("/cep"));
-    std::optional<SoapReply> reply;
-    client.call(op, *request, [&](SoapReply r) { reply = std::move(r); });
-    EXPECT_FALSE(reply.has_value());
-    while (!reply)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    EXPECT_FALSE(reply->error);
-    EXPECT_EQ(reply->response->objects(QStringLiteral("return")).size(), 2u);
+    for (const bool writable : {true, false}) {
+        std::optional<SoapReply> reply;
+        client.call(op, *request, [&](SoapReply r) { reply = std::move(r); },
+                    writable ? SoapOperation::Headers{} : SoapOperation::Headers{&header});
+        EXPECT_FALSE(reply.has_value());
+        while (!reply)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (writable) {
+            EXPECT_FALSE(reply->error);
+            EXPECT_EQ(reply->response->objects(QStringLiteral("return")).size(), 2u);
+        } else {
+            EXPECT_EQ(errorOf([&] { std::rethrow_exception(reply->error); }), QStringLiteral("Tipo não registrado: Desconhecido"));
+        }
+    }
 }
 
 // A self-signed server is refused until its certificate is given as the site's CA.
