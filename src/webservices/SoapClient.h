@@ -25,8 +25,6 @@ public:
     // Throws vorne::Exception on an endpoint that is not an http or https URL, or on an unreadable CA file.
     SoapClient(QUrl endpoint, soap::TransportSettings settings = {});
 
-    const QUrl& endpoint() const { return m_endpoint; }
-
     // The operation, request and header objects must stay alive until done is called.
     void call(const SoapOperation& operation, const soap::Remotable& request, std::function<void(SoapReply)> done,
               const SoapOperation::Headers& headers = {});

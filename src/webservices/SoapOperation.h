@@ -34,8 +34,6 @@ public:
     // The message classes: one property per part, with its element options and item name.
     const soap::RemotableClass& requestClass() const { return m_request; }
     const soap::RemotableClass& responseClass() const { return m_response; }
-    bool isDocument() const { return m_entry.document; }
-    const QString& interfaceNamespace() const { return m_entry.ns; }
     const XmlValueCodec& codec() const { return m_codec; }
 
     // The Content-Type of the envelopes: text/xml with the interface's encoding.

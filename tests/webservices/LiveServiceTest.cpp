@@ -195,6 +195,9 @@ TEST_F(LiveService, TransportFailuresAreWorded)
     const Case cases[] = {
         {atm, "AddBackMail", shortWait, QStringLiteral("Tempo esgotado (200 ms) esperando a resposta de %1 na operação AddBackMail").arg(atm)},
         {refused, "AddBackMail", {}, QStringLiteral("Conexão recusada por %1 na operação AddBackMail").arg(refused)},
+        // A password written in the URL is not repeated in the message.
+        {QString(refused).replace(QStringLiteral("//"), QStringLiteral("//ana:errada@")), "AddBackMail", {},
+         QStringLiteral("Conexão recusada por %1 na operação AddBackMail").arg(refused)},
         {nowhere, "averbaCTe", {}, QStringLiteral("%1 respondeu HTTP 404 na operação averbaCTe").arg(nowhere)},
         {auth, "averbaCTe", wrongPassword, QStringLiteral("%1 respondeu HTTP 401 na operação averbaCTe").arg(auth)},
         {page, "averbaCTe", {},

@@ -41,7 +41,7 @@ TEST(VorneSoap, ListsCallsAndEndsFailuresWithStatusOne)
     probe.close();
     auto call = [&](const QString& iface, const QString& op, const QString& path, const QStringList& more = {}) {
         return QStringList{QStringLiteral("call"), iface, op, QStringLiteral("--endpoint"),
-                           path.startsWith(QLatin1String("http")) ? path : server.url(path)} + more;
+                           path.contains(QLatin1String("://")) ? path : server.url(path)} + more;
     };
     const QString atm = QStringLiteral("ATMWebSvrPortType");
 
@@ -72,6 +72,8 @@ TEST(VorneSoap, ListsCallsAndEndsFailuresWithStatusOne)
          QStringLiteral("ATMWebSvrPortType não tem a operação naoExiste\n")},
         {call(atm, QStringLiteral("averbaCTe"), QStringLiteral("/atm"), {QStringLiteral("semValor=1")}), 1, {},
          QStringLiteral("averbaCTe não tem a propriedade semValor\n")},
+        {call(atm, QStringLiteral("averbaCTe"), QStringLiteral("ftp://127.0.0.1/atm")), 1, {},
+         QStringLiteral("Endereço de serviço inválido: ftp://127.0.0.1/atm (use http:// ou https://)\n")},
         {{QStringLiteral("call"), atm, QStringLiteral("averbaCTe")}, 2, {}, QStringLiteral("uso: vorne-soap list")},
     };
     for (const Case& c : cases) {

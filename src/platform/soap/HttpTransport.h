@@ -50,8 +50,6 @@ public:
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;
 
-    const TransportSettings& settings() const { return m_settings; }
-
     // Calls done once, from the event loop of this thread. A call still on its way when the
     // transport is destroyed is dropped without calling done.
     void post(const HttpPost& post, std::function<void(HttpAnswer)> done);
