@@ -12,13 +12,13 @@
 
 namespace vorne::webservices {
 
-namespace {
-
 QByteArray jsonString(const QString& text)
 {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
 }
+
+namespace {
 
 // Where a value comes from, for the messages: the JSON field and the data-set column.
 struct Source {
@@ -182,6 +182,11 @@ QByteArray render(const Source& source, const QVariant& value, TJSONTipoCampo ty
 }
 
 } // namespace
+
+QByteArray bankSlipJsonValue(const QString& field, const QVariant& value, TJSONTipoCampo type)
+{
+    return render(Source{field, field}, value, type);
+}
 
 QByteArray composeBankSlipJson(const FieldMapList& fields, const RowReader& row)
 {

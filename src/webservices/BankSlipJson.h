@@ -20,6 +20,11 @@ namespace vorne::webservices {
 using RowReader = std::function<std::optional<QVariant>(const QString& column)>;
 
 QByteArray composeBankSlipJson(const FieldMapList& fields, const RowReader& row);
+// One value as the field map renders a field of that type (field names it in the messages);
+// other JSON writers use it to print numbers, money and dates the same way.
+QByteArray bankSlipJsonValue(const QString& field, const QVariant& value, TJSONTipoCampo type);
+// A text as a JSON string.
+QByteArray jsonString(const QString& text);
 // Row given as column name to value (column names compared without case, as data sets do).
 QByteArray composeBankSlipJson(const FieldMapList& fields, const QVariantHash& row);
 

@@ -1,7 +1,10 @@
 #include "SoapOperation.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
+#include "SoapFault.h"
+#include "XmlTree.h"
 #include "soap/OptionsText.h"
+#include <QStringEncoder>
 
 namespace vorne::webservices {
 
@@ -33,8 +36,12 @@ SoapOperation::SoapOperation(const InterfaceInfo& iface, const QString& operatio
       m_operation(operation),
       m_request(operation),
       m_response(operation + QStringLiteral("Response")),
-      m_codec(types)
+      m_types(types),
+      m_codec(types),
+      m_encoding(m_entry.encoding.isEmpty() ? QStringLiteral("UTF-8") : m_entry.encoding.toUpper())
 {
+    if (!QStringConverter::encodingForName(m_encoding.toLatin1().constData()))
+        throw Exception(Catalogue::tr("A codificação %1 de %2 não é suportada").arg(m_encoding, iface.name()));
     const OperationDecl& op = declaredOperation(iface, operation);
     const MethodEntry* method = m_entry.method(operation);
     // RPC parts are unqualified; document/literal parts live in the interface's namespace.
@@ -65,83 +72,176 @@ SoapOperation::SoapOperation(const InterfaceInfo& iface, const QString& operatio
     }
     m_codec.setNamespace(m_request, m_entry.ns);
     m_codec.setNamespace(m_response, m_entry.ns);
+    // Document/literal elements are qualified as the schema says; RPC/encoded accessors are not.
+    m_codec.setCheckNamespaces(m_entry.document);
 }
 
-QByteArray SoapOperation::write(const Remotable& message, const QString& element) const
+QByteArray SoapOperation::contentType() const
 {
-    QByteArray xml;
+    return "text/xml; charset=" + m_encoding.toLatin1();
+}
+
+QByteArray SoapOperation::encode(const QString& xml) const
+{
+    const QString declared = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(m_encoding);
+    if (QStringConverter::encodingForName(m_encoding.toLatin1().constData()) != QStringConverter::Latin1)
+        return QStringEncoder(m_encoding.toLatin1().constData()).encode(declared + xml);
+    // Characters outside Latin-1 travel as character references: nothing is replaced by '?'.
+    QString escaped = declared;
+    for (qsizetype i = 0; i < xml.size(); ++i) {
+        const QChar c = xml.at(i);
+        if (c.unicode() <= 0xFF) {
+            escaped += c;
+        } else if (c.isHighSurrogate() && i + 1 < xml.size() && xml.at(i + 1).isLowSurrogate()) {
+            escaped += QStringLiteral("&#x%1;").arg(QChar::surrogateToUcs4(c, xml.at(i + 1)), 0, 16);
+            ++i;
+        } else {
+            escaped += QStringLiteral("&#x%1;").arg(c.unicode(), 0, 16);
+        }
+    }
+    return escaped.toLatin1();
+}
+
+QByteArray SoapOperation::write(const Remotable& message, const QString& element, const Headers& headers) const
+{
+    QString xml;
     QXmlStreamWriter writer(&xml);
-    writer.writeStartDocument();
     writer.writeNamespace(envelopeNs, QStringLiteral("soap"));
     writer.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("xsi"));
     writer.writeStartElement(envelopeNs, QStringLiteral("Envelope"));
-    writer.writeStartElement(envelopeNs, QStringLiteral("Body"));
-    if (m_entry.document) {
-        writer.writeStartElement(m_entry.ns, element);
-    } else {
-        writer.writeNamespace(m_entry.ns, QStringLiteral("m"));
-        writer.writeStartElement(m_entry.ns, element);
+    if (!headers.empty()) {
+        writer.writeStartElement(envelopeNs, QStringLiteral("Header"));
+        for (const Remotable* header : headers) {
+            const auto entry = m_types.find(header->remotableClass());
+            if (!entry)
+                throw Exception(Catalogue::tr("Tipo não registrado: %1").arg(header->remotableClass().name()));
+            writer.writeStartElement(entry->ns, entry->name);
+            m_codec.writeProperties(writer, *header);
+            writer.writeEndElement();
+        }
+        writer.writeEndElement();
     }
+    writer.writeStartElement(envelopeNs, QStringLiteral("Body"));
+    if (!m_entry.document)
+        writer.writeNamespace(m_entry.ns, QStringLiteral("m"));
+    writer.writeStartElement(m_entry.ns, element);
     m_codec.writeProperties(writer, message);
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndElement();
-    writer.writeEndDocument();
-    return xml;
+    return encode(xml);
 }
 
-std::unique_ptr<Remotable> SoapOperation::read(const QByteArray& envelope, const RemotableClass& cls, const QString& element) const
+namespace {
+bool hasId(const XmlNode& node)
 {
-    QXmlStreamReader reader(envelope);
-    if (!reader.readNextStartElement() || reader.name() != QLatin1String("Envelope") || reader.namespaceUri() != envelopeNs)
-        throw Exception(Catalogue::tr("Resposta SOAP inválida: falta o envelope"));
-    while (reader.readNextStartElement()) {
-        if (reader.name() != QLatin1String("Body")) {
-            reader.skipCurrentElement();
-            continue;
-        }
-        if (!reader.readNextStartElement())
-            break;
-        if (reader.name() == QLatin1String("Fault") && reader.namespaceUri() == envelopeNs) {
-            QString code, text;
-            while (reader.readNextStartElement()) {
-                if (reader.name() == QLatin1String("faultstring"))
-                    text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-                else if (reader.name() == QLatin1String("faultcode"))
-                    code = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-                else
-                    reader.skipCurrentElement();
-            }
-            throw Exception(Catalogue::tr("Falha no serviço (%1): %2").arg(code, text));
-        }
-        if (reader.name() != element)
-            throw Exception(Catalogue::tr("Resposta SOAP inesperada: %1 em vez de %2").arg(reader.name().toString(), element));
-        auto message = std::make_unique<Remotable>(cls);
-        m_codec.readProperties(reader, *message);
-        return message;
+    return !node.attributes.value(QStringLiteral("id")).isEmpty();
+}
+
+// A section with its multi-references followed: the independent elements are the section's own
+// children that carry an id (SOAP 1.1 puts them there).
+XmlNode resolvedSection(const XmlNode& section)
+{
+    std::vector<const XmlNode*> independents;
+    for (const XmlNode& c : section.children)
+        if (hasId(c))
+            independents.push_back(&c);
+    XmlNode copy = section;
+    resolveReferences(copy, independents);
+    return copy;
+}
+
+const XmlNode* childNamed(const XmlNode& node, const char* name)
+{
+    for (const XmlNode& c : node.children)
+        if (c.name == QLatin1String(name))
+            return &c;
+    return nullptr;
+}
+
+[[noreturn]] void throwFault(const XmlNode& fault)
+{
+    const XmlNode* code = childNamed(fault, "faultcode");
+    const XmlNode* text = childNamed(fault, "faultstring");
+    const XmlNode* actor = childNamed(fault, "faultactor");
+    QString detail;
+    if (const XmlNode* d = childNamed(fault, "detail")) {
+        for (const XmlNode& c : d->children)
+            detail += QString::fromUtf8(toXml(c));
+        if (d->children.empty())
+            detail = d->text.trimmed();
     }
-    throw Exception(Catalogue::tr("Resposta SOAP inválida: %1")
-                        .arg(reader.hasError() ? reader.errorString() : QStringLiteral("corpo vazio")));
+    const QString codeName = code ? code->localText() : QString();
+    const QString faultString = text ? text->text.trimmed() : QString();
+    throw SoapFault(Catalogue::tr("Falha no serviço (%1): %2").arg(codeName, faultString), code ? code->textNs : QString(),
+                    codeName, faultString, actor ? actor->text.trimmed() : QString(), detail);
+}
+} // namespace
+
+std::unique_ptr<Remotable> SoapOperation::read(const QByteArray& envelope, const RemotableClass& cls, const QString& element,
+                                               ReadHeaders* headers, const QByteArray& charset) const
+{
+    const XmlNode root = parseXml(envelope, charset);
+    if (!root.is(envelopeNs, QStringLiteral("Envelope")))
+        throw Exception(Catalogue::tr("Resposta SOAP inválida: falta o envelope"));
+    const XmlNode* bodyNode = root.child(envelopeNs, QStringLiteral("Body"));
+    if (!bodyNode || bodyNode->children.empty())
+        throw Exception(Catalogue::tr("Resposta SOAP inválida: %1").arg(QStringLiteral("corpo vazio")));
+    const XmlNode body = resolvedSection(*bodyNode);
+    const XmlNode* main = &body.children.front();
+    for (const XmlNode& c : body.children)
+        if (!hasId(c)) {
+            main = &c;
+            break;
+        }
+    if (main->is(envelopeNs, QStringLiteral("Fault")))
+        throwFault(*main);
+    if (main->name != element)
+        throw Exception(Catalogue::tr("Resposta SOAP inesperada: %1 em vez de %2").arg(main->name, element));
+    if (main->ns != m_entry.ns)
+        throw Exception(Catalogue::tr("Resposta SOAP inesperada: %1 no namespace \"%2\" em vez de \"%3\"")
+                            .arg(main->name, main->ns, m_entry.ns));
+
+    auto readInto = [this](const XmlNode& node, Remotable& object) {
+        const QByteArray xml = toXml(node);
+        QXmlStreamReader reader(xml);
+        reader.readNextStartElement();
+        m_codec.readProperties(reader, object);
+    };
+    auto message = std::make_unique<Remotable>(cls);
+    readInto(*main, *message);
+    if (headers)
+        if (const XmlNode* headerNode = root.child(envelopeNs, QStringLiteral("Header")))
+            for (const XmlNode& h : resolvedSection(*headerNode).children) {
+                const auto entry = m_types.find(h.ns, h.name);
+                if (!entry || !entry->isClass || hasId(h))
+                    continue;
+                auto object = std::make_unique<Remotable>(*static_cast<const RemotableClass*>(entry->type));
+                readInto(h, *object);
+                headers->push_back(std::move(object));
+            }
+    return message;
 }
 
-QByteArray SoapOperation::writeRequest(const Remotable& request) const
+QByteArray SoapOperation::writeRequest(const Remotable& request, const Headers& headers) const
 {
-    return write(request, m_operation);
+    return write(request, m_operation, headers);
 }
 
-QByteArray SoapOperation::writeResponse(const Remotable& response) const
+QByteArray SoapOperation::writeResponse(const Remotable& response, const Headers& headers) const
 {
-    return write(response, m_operation + QStringLiteral("Response"));
+    return write(response, m_operation + QStringLiteral("Response"), headers);
 }
 
 std::unique_ptr<Remotable> SoapOperation::readRequest(const QByteArray& envelope) const
 {
-    return read(envelope, m_request, m_operation);
+    return read(envelope, m_request, m_operation, nullptr, {});
 }
 
-std::unique_ptr<Remotable> SoapOperation::readResponse(const QByteArray& envelope) const
+std::unique_ptr<Remotable> SoapOperation::readResponse(const QByteArray& envelope, ReadHeaders* headers,
+                                                       const QByteArray& charset) const
 {
-    return read(envelope, m_response, m_operation + QStringLiteral("Response"));
+    return read(envelope, m_response, m_operation + QStringLiteral("Response"), headers, charset);
 }
 
 } // namespace vorne::webservices

@@ -257,13 +257,17 @@ void XmlValueCodec::writeProperty(QXmlStreamWriter& writer, const Remotable& obj
         return;
     }
     default:
-        writer.writeTextElement(ns, p.name, simpleToText(p.type, object.value(p.name)));
+        if (!object.value(p.name).isValid() && nillable)
+            writeNil(writer, ns, p.name);
+        else
+            writer.writeTextElement(ns, p.name, simpleToText(p.type, object.value(p.name)));
     }
 }
 
 void XmlValueCodec::readProperties(QXmlStreamReader& reader, Remotable& object) const
 {
     const auto& props = object.remotableClass().properties();
+    std::vector<bool> seen(props.size());
     while (reader.readNextStartElement()) {
         const auto name = reader.name();
         int index = -1;
@@ -274,10 +278,21 @@ void XmlValueCodec::readProperties(QXmlStreamReader& reader, Remotable& object) 
             reader.skipCurrentElement();
             continue;
         }
+        const PropertyInfo& p = props[size_t(index)];
+        if (m_checkNamespaces && !(p.options & ElementOption::Unqualified)) {
+            const QString expected = elementNamespace(p);
+            if (reader.namespaceUri() != expected)
+                throw Exception(Catalogue::tr("Elemento %1 no namespace \"%2\" em vez de \"%3\"")
+                                    .arg(p.name, reader.namespaceUri().toString(), expected));
+        }
+        seen[size_t(index)] = true;
         readProperty(reader, object, index);
     }
     if (reader.hasError())
         throw Exception(Catalogue::tr("Resposta XML inválida: %1").arg(reader.errorString()));
+    for (size_t i = 0; i < props.size(); ++i)
+        if (!seen[i])
+            object.setNull(props[i].name);
 }
 
 std::unique_ptr<Remotable> XmlValueCodec::readObject(QXmlStreamReader& reader, const RemotableClass& declared) const
@@ -376,7 +391,7 @@ void XmlValueCodec::readProperty(QXmlStreamReader& reader, Remotable& object, in
     default:
         if (isNil(reader)) {
             reader.skipCurrentElement();
-            object.setValue(p.name, defaultValue(p.type));
+            object.setValue(p.name, QVariant());
             return;
         }
         object.setValue(p.name, simpleFromText(p.type, reader.readElementText()));

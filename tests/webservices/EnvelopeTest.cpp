@@ -1,4 +1,5 @@
 #include "Bindings.h"
+#include "SoapFault.h"
 #include "SoapOperation.h"
 #include "core/Exception.h"
 #include <gtest/gtest.h>
@@ -176,4 +177,127 @@ TEST(SoapEnvelope, ResultWithNilAndValueOutOfItsTypeIsRefused)
     QByteArray bad = ok;
     bad.replace("<a:Objeto>true</a:Objeto>", "<a:Objeto>talvez</a:Objeto>");
     EXPECT_THROW(op.readResponse(bad), vorne::Exception);
+}
+
+namespace {
+QByteArray cepReply(const QByteArray& items, const QByteArray& more = {})
+{
+    return QByteArray("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:t=\"urn:ActionWebService\"><soap:Body>"
+                      "<m:ConsultaCepResponse xmlns:m=\"urn:U_SDM-ISDMCep\">") +
+           items + "</m:ConsultaCepResponse>" + more + "</soap:Body></soap:Envelope>";
+}
+
+QString readError(const SoapOperation& op, const QByteArray& reply)
+{
+    try {
+        op.readResponse(reply);
+    } catch (const vorne::Exception& e) {
+        return e.message();
+    }
+    return QStringLiteral("(lido sem erro)");
+}
+} // namespace
+
+// Absent is null, nil is null, present and empty is an empty text.
+TEST(SoapEnvelope, MissingNilAndEmptyElementsReadApart)
+{
+    const SoapOperation op = operation("WS_CEP", "ISDMCep", "ConsultaCep");
+    const auto response = op.readResponse(cepReply("<return><item><cep/><uf xsi:nil=\"true\"/><cod_munic>1</cod_munic></item></return>"));
+    const Remotable& item = *response->objects(QStringLiteral("return")).at(0);
+    EXPECT_TRUE(item.value(QStringLiteral("cep")).isValid());
+    EXPECT_EQ(item.value(QStringLiteral("cep")).toString(), QString());
+    EXPECT_FALSE(item.value(QStringLiteral("uf")).isValid());
+    EXPECT_FALSE(item.value(QStringLiteral("bairro")).isValid());
+    EXPECT_EQ(item.value(QStringLiteral("cod_munic")).toString(), QStringLiteral("1"));
+}
+
+// Multi-references resolve through prefixes declared anywhere above; broken ones are errors.
+TEST(SoapEnvelope, MultiReferencesReadWholeOrFailAloud)
+{
+    const SoapOperation op = operation("WS_CEP", "ISDMCep", "ConsultaCep");
+    const auto response = op.readResponse(cepReply(
+        "<return href=\"#a\"/>",
+        "<multiRef id=\"a\" xsi:type=\"soapenc:Array\" xmlns:soapenc=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+        "<item href=\"#b\"/><item href=\"#b\"/></multiRef>"
+        "<multiRef id=\"b\" xsi:type=\"t:CepStruct\"><cep>90010</cep><uf>RS</uf></multiRef>"));
+    const auto& items = response->objects(QStringLiteral("return"));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1]->value(QStringLiteral("uf")).toString(), QStringLiteral("RS"));
+
+    const struct {
+        QByteArray reply;
+        QString error;
+    } broken[] = {
+        {cepReply("<return href=\"#z\"/>"), QStringLiteral("Resposta SOAP inválida: a referência #z não tem elemento")},
+        {cepReply("<return href=\"#a\"/>", "<multiRef id=\"a\"><item href=\"#a\"/></multiRef>"),
+         QStringLiteral("Resposta SOAP inválida: a referência #a é circular")},
+    };
+    for (const auto& c : broken)
+        EXPECT_EQ(readError(op, c.reply).toStdString(), c.error.toStdString());
+
+    // Each level names the next twice: 2^30 elements from a reply of a few kilobytes.
+    QByteArray doubling;
+    for (int level = 0; level < 30; ++level)
+        doubling += QStringLiteral("<multiRef id=\"r%1\"><item href=\"#r%2\"/><item href=\"#r%2\"/></multiRef>")
+                        .arg(level).arg(level + 1).toLatin1();
+    doubling += "<multiRef id=\"r30\"><cep>1</cep></multiRef>";
+    EXPECT_EQ(readError(op, cepReply("<return href=\"#r0\"/>", doubling)).toStdString(),
+              "Resposta SOAP inválida: as referências dão mais de 1000000 elementos");
+    EXPECT_EQ(readError(op, cepReply(QByteArray(600, 'x').replace("x", "<a>") + QByteArray(600, 'x').replace("x", "</a>"))).toStdString(),
+              "Resposta SOAP inválida: mais de 500 níveis de elementos");
+}
+
+// A reply in other namespaces than the binding declares is an error, not an empty result.
+TEST(SoapEnvelope, NamespacesOfTheReplyAreChecked)
+{
+    const SoapOperation op = operation("WSCargas", "ICargas", "ConfirmarFrete");
+    const QByteArray good =
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+        "<ConfirmarFreteResponse xmlns=\"http://tempuri.org/\"><ConfirmarFreteResult "
+        "xmlns:a=\"http://schemas.datacontract.org/2004/07/SGT.WebService\"><a:Mensagem>ok</a:Mensagem>"
+        "</ConfirmarFreteResult></ConfirmarFreteResponse></s:Body></s:Envelope>";
+    EXPECT_EQ(op.readResponse(good)->object(QStringLiteral("ConfirmarFreteResult"))->value(QStringLiteral("Mensagem")).toString(),
+              QStringLiteral("ok"));
+    QByteArray otherWrapper = good;
+    otherWrapper.replace("xmlns=\"http://tempuri.org/\"", "xmlns=\"http://outro.org/\"");
+    QByteArray unqualifiedMember = good;
+    unqualifiedMember.replace("a:Mensagem", "Mensagem");
+    EXPECT_EQ(readError(op, otherWrapper).toStdString(),
+              "Resposta SOAP inesperada: ConfirmarFreteResponse no namespace \"http://outro.org/\" em vez de \"http://tempuri.org/\"");
+    EXPECT_EQ(readError(op, unqualifiedMember).toStdString(),
+              "Elemento Mensagem no namespace \"http://tempuri.org/\" em vez de \"http://schemas.datacontract.org/2004/07/SGT.WebService\"");
+}
+
+TEST(SoapEnvelope, FaultCodeResolvedAndDetailKept)
+{
+    const SoapOperation op = operation("WS_CEP", "ISDMCep", "ConsultaCep");
+    const QByteArray fault =
+        "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:x=\"urn:erros\"><e:Body><e:Fault>"
+        "<faultcode>x:Cep.Invalido</faultcode><faultstring>CEP inválido</faultstring>"
+        "<detail><x:motivo>dígitos</x:motivo></detail></e:Fault></e:Body></e:Envelope>";
+    try {
+        op.readResponse(fault);
+        FAIL();
+    } catch (const SoapFault& f) {
+        EXPECT_EQ(f.message(), QStringLiteral("Falha no serviço (Cep.Invalido): CEP inválido"));
+        EXPECT_EQ(f.codeNamespace(), QStringLiteral("urn:erros"));
+        EXPECT_EQ(f.code(), QStringLiteral("Cep.Invalido"));
+        EXPECT_EQ(f.detail().toStdString(), "<x:motivo xmlns:x=\"urn:erros\">dígitos</x:motivo>");
+    }
+}
+
+// ISO-8859-1 envelopes: the declaration says so, Latin-1 letters are single bytes, the rest travels
+// as character references; read back whole.
+TEST(SoapEnvelope, EnvelopesGoInTheBindingsEncoding)
+{
+    const SoapOperation op = operation("U_AverbacaoSeguroATM", "ATMWebSvrPortType", "averbaCTe");
+    EXPECT_EQ(op.contentType(), QByteArray("text/xml; charset=ISO-8859-1"));
+    auto request = op.newRequest();
+    const QString text = QStringLiteral("ação — 😀");
+    request->setValue(QStringLiteral("xmlCTe"), text);
+    const QByteArray xml = op.writeRequest(*request);
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
+    EXPECT_TRUE(xml.contains("a\xe7\xe3o &#x2014; &#x1f600;")) << xml.constData();
+    EXPECT_EQ(op.readRequest(xml)->value(QStringLiteral("xmlCTe")).toString(), text);
 }

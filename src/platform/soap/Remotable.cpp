@@ -92,6 +92,16 @@ QVariant Remotable::value(const QString& property) const
     return m_slots[size_t(indexOf(property))].value;
 }
 
+void Remotable::setNull(const QString& property)
+{
+    Slot& slot = m_slots[size_t(indexOf(property))];
+    slot.value = QVariant();
+    slot.object.reset();
+    slot.decimal.reset();
+    slot.dateTime.reset();
+    slot.objects.clear();
+}
+
 void Remotable::setObject(const QString& property, std::unique_ptr<Remotable> object)
 {
     const int index = checkedIndex(property, {XsKind::Object});

@@ -31,6 +31,9 @@ public:
     // byte stream).
     void setValue(const QString& property, const QVariant& value);
     QVariant value(const QString& property) const;
+    // The element was absent: simple values become null (an invalid QVariant); objects, decimals,
+    // date-times and arrays of objects are emptied. The stored flag is left as it was.
+    void setNull(const QString& property);
 
     void setObject(const QString& property, std::unique_ptr<Remotable> object);
     Remotable* object(const QString& property) const;

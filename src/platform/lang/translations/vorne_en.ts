@@ -2251,5 +2251,113 @@ Commands: \d TABLE describes the columns of a table; \q quits.
         <source>Cartão</source>
         <translation>Card</translation>
     </message>
+    <message>
+        <source>%1 não tem um objeto JSON: %2</source>
+        <translation>%1 holds no JSON object: %2</translation>
+    </message>
+    <message>
+        <source>%1 respondeu HTTP %2 na operação %3</source>
+        <translation>%1 answered HTTP %2 in operation %3</translation>
+    </message>
+    <message>
+        <source>%1 é um objeto ou uma lista: dê-o em JSON (--json)</source>
+        <translation>%1 is an object or a list: give it in JSON (--json)</translation>
+    </message>
+    <message>
+        <source>A codificação %1 de %2 não é suportada</source>
+        <translation>The encoding %1 of %2 is not supported</translation>
+    </message>
+    <message>
+        <source>Conexão recusada por %1 na operação %2</source>
+        <translation>Connection refused by %1 in operation %2</translation>
+    </message>
+    <message>
+        <source>Elemento %1 no namespace "%2" em vez de "%3"</source>
+        <translation>Element %1 in namespace "%2" instead of "%3"</translation>
+    </message>
+    <message>
+        <source>Endereço de serviço inválido: %1 (use http:// ou https://)</source>
+        <translation>Invalid service address: %1 (use http:// or https://)</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação com %1 na operação %2: %3</source>
+        <translation>Communication failure with %1 in operation %2: %3</translation>
+    </message>
+    <message>
+        <source>Interface desconhecida: %1 (veja vorne-soap list)</source>
+        <translation>Unknown interface: %1 (see vorne-soap list)</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler %1: %2</source>
+        <translation>Could not read %1: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem nenhum certificado PEM de autoridade certificadora</source>
+        <translation>The file %1 holds no PEM certificate authority certificate</translation>
+    </message>
+    <message>
+        <source>O certificado de %1 não é confiável (%2) na operação %3</source>
+        <translation>The certificate of %1 is not trusted (%2) in operation %3</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inesperada: %1 no namespace "%2" em vez de "%3"</source>
+        <translation>Unexpected SOAP response: %1 in namespace "%2" instead of "%3"</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: a referência #%1 não tem elemento</source>
+        <translation>Invalid SOAP response: the reference #%1 has no element</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: a referência #%1 é circular</source>
+        <translation>Invalid SOAP response: the reference #%1 is circular</translation>
+    </message>
+    <message>
+        <source>Resposta de %1 na operação %2 não é a esperada (HTTP %3): %4</source>
+        <translation>The response of %1 in operation %2 is not the expected one (HTTP %3): %4</translation>
+    </message>
+    <message>
+        <source>Tempo esgotado (%1 ms) esperando a resposta de %2 na operação %3</source>
+        <translation>Timed out (%1 ms) waiting for the response of %2 in operation %3</translation>
+    </message>
+    <message>
+        <source>Valor %1 não serve para a propriedade %2</source>
+        <translation>Value %1 does not fit the property %2</translation>
+    </message>
+    <message>
+        <source>nenhum elemento XML</source>
+        <translation>no XML element</translation>
+    </message>
+    <message>
+        <source>uso: vorne-soap list
+       vorne-soap wsdl INTERFACE
+       vorne-soap call INTERFACE OPERACAO --endpoint URL [--timeout MS] [--ca ARQUIVO]
+                  [--user USUARIO] [--json ARQUIVO] [nome=valor ...]
+  --endpoint  endereço do serviço (http:// ou https://)
+  --timeout   tempo máximo de espera da resposta, em milissegundos (padrão 60000)
+  --ca        arquivo PEM com a autoridade certificadora própria do site
+  --user      usuário da autenticação básica; a senha vem de VORNE_SOAP_PASSWORD
+  --json      parâmetros da operação num objeto JSON ('-' lê da entrada)
+A resposta sai em JSON; uma falha do serviço sai com o texto da falha e status 1.
+</source>
+        <translation>usage: vorne-soap list
+       vorne-soap wsdl INTERFACE
+       vorne-soap call INTERFACE OPERATION --endpoint URL [--timeout MS] [--ca FILE]
+                  [--user USER] [--json FILE] [name=value ...]
+  --endpoint  address of the service (http:// or https://)
+  --timeout   longest wait for the response, in milliseconds (default 60000)
+  --ca        PEM file with the site's own certificate authority
+  --user      user for basic authentication; the password comes from VORNE_SOAP_PASSWORD
+  --json      the operation's parameters as a JSON object ('-' reads standard input)
+The response is printed as JSON; a service fault ends with the fault's text and status 1.
+</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: mais de %1 níveis de elementos</source>
+        <translation>Invalid SOAP response: more than %1 levels of elements</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: as referências dão mais de %1 elementos</source>
+        <translation>Invalid SOAP response: the references make more than %1 elements</translation>
+    </message>
 </context>
 </TS>

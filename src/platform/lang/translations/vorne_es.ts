@@ -2251,5 +2251,113 @@ Comandos: \d TABLA describe las columnas de una tabla; \q sale.
         <source>Cartão</source>
         <translation>Tarjeta</translation>
     </message>
+    <message>
+        <source>%1 não tem um objeto JSON: %2</source>
+        <translation>%1 no tiene un objeto JSON: %2</translation>
+    </message>
+    <message>
+        <source>%1 respondeu HTTP %2 na operação %3</source>
+        <translation>%1 respondió HTTP %2 en la operación %3</translation>
+    </message>
+    <message>
+        <source>%1 é um objeto ou uma lista: dê-o em JSON (--json)</source>
+        <translation>%1 es un objeto o una lista: indíquelo en JSON (--json)</translation>
+    </message>
+    <message>
+        <source>A codificação %1 de %2 não é suportada</source>
+        <translation>La codificación %1 de %2 no es compatible</translation>
+    </message>
+    <message>
+        <source>Conexão recusada por %1 na operação %2</source>
+        <translation>Conexión rechazada por %1 en la operación %2</translation>
+    </message>
+    <message>
+        <source>Elemento %1 no namespace "%2" em vez de "%3"</source>
+        <translation>Elemento %1 en el namespace "%2" en lugar de "%3"</translation>
+    </message>
+    <message>
+        <source>Endereço de serviço inválido: %1 (use http:// ou https://)</source>
+        <translation>Dirección de servicio inválida: %1 (use http:// o https://)</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação com %1 na operação %2: %3</source>
+        <translation>Falla de comunicación con %1 en la operación %2: %3</translation>
+    </message>
+    <message>
+        <source>Interface desconhecida: %1 (veja vorne-soap list)</source>
+        <translation>Interfaz desconocida: %1 (vea vorne-soap list)</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler %1: %2</source>
+        <translation>No fue posible leer %1: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem nenhum certificado PEM de autoridade certificadora</source>
+        <translation>El archivo %1 no tiene ningún certificado PEM de autoridad certificadora</translation>
+    </message>
+    <message>
+        <source>O certificado de %1 não é confiável (%2) na operação %3</source>
+        <translation>El certificado de %1 no es confiable (%2) en la operación %3</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inesperada: %1 no namespace "%2" em vez de "%3"</source>
+        <translation>Respuesta SOAP inesperada: %1 en el namespace "%2" en lugar de "%3"</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: a referência #%1 não tem elemento</source>
+        <translation>Respuesta SOAP inválida: la referencia #%1 no tiene elemento</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: a referência #%1 é circular</source>
+        <translation>Respuesta SOAP inválida: la referencia #%1 es circular</translation>
+    </message>
+    <message>
+        <source>Resposta de %1 na operação %2 não é a esperada (HTTP %3): %4</source>
+        <translation>La respuesta de %1 en la operación %2 no es la esperada (HTTP %3): %4</translation>
+    </message>
+    <message>
+        <source>Tempo esgotado (%1 ms) esperando a resposta de %2 na operação %3</source>
+        <translation>Tiempo agotado (%1 ms) esperando la respuesta de %2 en la operación %3</translation>
+    </message>
+    <message>
+        <source>Valor %1 não serve para a propriedade %2</source>
+        <translation>El valor %1 no sirve para la propiedad %2</translation>
+    </message>
+    <message>
+        <source>nenhum elemento XML</source>
+        <translation>ningún elemento XML</translation>
+    </message>
+    <message>
+        <source>uso: vorne-soap list
+       vorne-soap wsdl INTERFACE
+       vorne-soap call INTERFACE OPERACAO --endpoint URL [--timeout MS] [--ca ARQUIVO]
+                  [--user USUARIO] [--json ARQUIVO] [nome=valor ...]
+  --endpoint  endereço do serviço (http:// ou https://)
+  --timeout   tempo máximo de espera da resposta, em milissegundos (padrão 60000)
+  --ca        arquivo PEM com a autoridade certificadora própria do site
+  --user      usuário da autenticação básica; a senha vem de VORNE_SOAP_PASSWORD
+  --json      parâmetros da operação num objeto JSON ('-' lê da entrada)
+A resposta sai em JSON; uma falha do serviço sai com o texto da falha e status 1.
+</source>
+        <translation>uso: vorne-soap list
+       vorne-soap wsdl INTERFACE
+       vorne-soap call INTERFACE OPERACION --endpoint URL [--timeout MS] [--ca ARCHIVO]
+                  [--user USUARIO] [--json ARCHIVO] [nombre=valor ...]
+  --endpoint  dirección del servicio (http:// o https://)
+  --timeout   tiempo máximo de espera de la respuesta, en milisegundos (predeterminado 60000)
+  --ca        archivo PEM con la autoridad certificadora propia del sitio
+  --user      usuario de la autenticación básica; la contraseña viene de VORNE_SOAP_PASSWORD
+  --json      parámetros de la operación en un objeto JSON ('-' lee de la entrada)
+La respuesta sale en JSON; una falla del servicio sale con el texto de la falla y estado 1.
+</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: mais de %1 níveis de elementos</source>
+        <translation>Respuesta SOAP inválida: más de %1 niveles de elementos</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP inválida: as referências dão mais de %1 elementos</source>
+        <translation>Respuesta SOAP inválida: las referencias dan más de %1 elementos</translation>
+    </message>
 </context>
 </TS>
