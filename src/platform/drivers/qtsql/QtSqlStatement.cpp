@@ -182,7 +182,7 @@ void QtSqlStatement::declareCursor()
     m_connection->atomically(false, [&] {
         QSqlQuery declare(m_connection->database());
         if (!declare.exec(QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR ").arg(name) + select))
-            QtSqlConnection::fail(declare.lastError(), m_translation->shownSql);
+            QtSqlConnection::fail(declare, m_translation->shownSql);
     });
     m_cursorName = name;
 }
@@ -201,7 +201,7 @@ bool QtSqlStatement::fetchBlock()
             // 34000: the cursor went with a rollback of the transaction it was declared in.
             if (mayBeGone && query->lastError().nativeErrorCode() == QLatin1String("34000"))
                 throw CursorGone{};
-            QtSqlConnection::fail(query->lastError(), m_translation->shownSql);
+            QtSqlConnection::fail(*query, m_translation->shownSql);
         });
         return query;
     };
@@ -237,7 +237,7 @@ void QtSqlStatement::closeCursor() noexcept
         m_connection->atomically(false, [&] {
             QSqlQuery query(m_connection->database());
             if (!query.exec(close))
-                QtSqlConnection::fail(query.lastError(), close);
+                QtSqlConnection::fail(query, close);
         });
     } catch (...) {
         // A cursor the server no longer has (rolled back, or a lost connection) needs no close.

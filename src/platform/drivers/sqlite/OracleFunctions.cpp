@@ -1012,7 +1012,7 @@ void OracleFunctions::registerOn(sqlite3* db)
         const Function body = bodies.value(QByteArray(f.name));
         if (!body)
             throw DatabaseError(
-                QStringLiteral("Oracle function %1 has no body in the embedded engine").arg(QLatin1String(f.name)));
+                QStringLiteral("Oracle function %1 lacks a body in the embedded engine").arg(QLatin1String(f.name)));
         ++emulated;
         if (f.maxArguments < 0)
             sqlite3_create_function_v2(db, f.sqlite.name, -1, pure, nullptr, body, nullptr, nullptr, nullptr);
