@@ -15,6 +15,9 @@
 //
 // Every filter wraps SQL_INICIAL_Filtro, the statement as it was when the screen was shown.
 //
+// Every grid of the form gets the list commands when the screen is shown (ui::GridCommands: the
+// column chooser, Ctrl+C, Ctrl+E and the layout kept per user); Exporta exports the list.
+//
 // Under the grid a footer (Panel_Rodape) counts MainTable's rows ("123 registros") and, while a
 // filter narrows the list, shows the mark "Filtro ativo" with the criterion as its hint. A sort
 // (title click or the filter's ordering) puts its arrow on the sorted column of every grid of
@@ -42,6 +45,7 @@ class Bevel;
 class Column;
 class DBGrid;
 class Label;
+class ListTotals;
 class MenuItem;
 class Panel;
 class PopupMenu;
@@ -98,6 +102,7 @@ public:
     vorne::ui::ToolButton* ToolButton5;
     vorne::ui::SpeedButton* B_Filtro;
     vorne::ui::SpeedButton* B_Print;
+    vorne::ui::SpeedButton* B_Exporta;
     vorne::ui::ToolButton* ToolButton6;
     vorne::ui::SpeedButton* B_Sair;
     vorne::ui::PopupMenu* PopupMenu1;
@@ -107,6 +112,7 @@ public:
     vorne::ui::MenuItem* N1;
     vorne::ui::MenuItem* Filtro1;
     vorne::ui::MenuItem* Imprime1;
+    vorne::ui::MenuItem* Exporta1;
     vorne::ui::MenuItem* N2;
     vorne::ui::MenuItem* Sair1;
     vorne::ui::MenuItem* N3;
@@ -123,6 +129,8 @@ protected:
     virtual void B_ExcluiClick(QObject* Sender);
     virtual void B_FiltroClick(QObject* Sender);
     virtual void B_PrintClick(QObject* Sender);
+    // Exports the list (the grid over MainTableFiltro) to a spreadsheet file.
+    virtual void B_ExportaClick(QObject* Sender);
     virtual void B_SairClick(QObject* Sender);
 
 private:
@@ -132,7 +140,9 @@ private:
     void AtualizaRodape();
     // The arrow of the first field of `ordem` (comma text) on the grids over MainTableFiltro.
     void MarcaOrdem(const QString& ordem);
+    // The grids of the form over MainTableFiltro.
+    QList<vorne::ui::DBGrid*> GradesDaLista() const;
 
-    vorne::data::DataSource* m_contagem; // child: follows MainTable for the row count
+    vorne::ui::ListTotals* m_contagem; // child: MainTable's row count
     bool m_filtroAtivo = false;
 };
