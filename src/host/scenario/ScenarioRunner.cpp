@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QHeaderView>
@@ -779,8 +780,12 @@ ScenarioRunner::Result ScenarioRunner::saveAs(const QString& file)
     post(this, [guard, path] {
         if (!guard)
             return;
-        guard->selectFile(path);
-        QMetaObject::invokeMethod(guard, "accept"); // as its Save button does
+        // Typed into its file name box, then its Save button.
+        if (auto* name = guard->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        else
+            guard->selectFile(path);
+        QMetaObject::invokeMethod(guard, "accept");
     });
     return Result::Held;
 }
