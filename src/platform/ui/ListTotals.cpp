@@ -1,5 +1,6 @@
 #include "ListTotals.h"
 
+#include "Component.h"
 #include "DBGrid.h"
 
 #include "core/Catalogue.h"
@@ -8,6 +9,7 @@
 #include "data/Query.h"
 #include "data/SqlText.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -104,6 +106,8 @@ GridTotals::GridTotals(DBGrid& grid, const QStringList& fields, QWidget* parent)
     setObjectName(QStringLiteral("Panel_Totais"));
     m_listLabel->setObjectName(QStringLiteral("Label_TotalLista"));
     m_selectionLabel->setObjectName(QStringLiteral("Label_TotalSelecao"));
+    for (QLabel* label : {m_listLabel, m_selectionLabel})
+        label->setProperty(kTranslatedByProgram, true); // written in the language in force
     auto* row = new QHBoxLayout(this); // owned by the footer
     row->setContentsMargins(6, 2, 6, 2);
     row->setSpacing(24);
@@ -161,6 +165,13 @@ QString GridTotals::selectionText() const
     }
     const QString word = rows.size() == 1 ? Catalogue::tr("selecionado") : Catalogue::tr("selecionados");
     return QLocale().toString(rows.size()) + u' ' + word + sumsText(sums);
+}
+
+void GridTotals::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
 }
 
 void GridTotals::refresh()

@@ -63,6 +63,9 @@ public:
     QString listText();
     QString selectionText() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void refresh();
     QString sumsText(const QHash<QString, double>& sums) const;
