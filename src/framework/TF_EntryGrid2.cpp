@@ -216,6 +216,11 @@ void TF_EntryGrid2::FormShow(QObject*)
     for (const auto& c : components())
         if (auto* grade = qobject_cast<ui::DBGrid*>(c.object))
             ui::GridCommands::attach(*grade);
+    if (const QList<ui::DBGrid*> grades = GradesDaLista(); !m_somas.isEmpty() && !Panel_Totais && !grades.isEmpty()) {
+        Panel_Totais = new ui::GridTotals(*grades.constFirst(), m_somas, Panel_Rodape);
+        static_cast<QHBoxLayout*>(Panel_Rodape->layout())->insertWidget(0, Panel_Totais);
+        Label_Registros->setVisible(false); // the totals count the list themselves
+    }
     AtualizaRodape();
 }
 

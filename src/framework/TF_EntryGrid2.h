@@ -44,6 +44,7 @@ namespace vorne::ui {
 class Bevel;
 class Column;
 class DBGrid;
+class GridTotals;
 class Label;
 class ListTotals;
 class MenuItem;
@@ -74,6 +75,9 @@ public:
     void AtualizaValueFields(const QString& pChaveUnica);
     // Title-click sort of the clicked column's query, toggling ascending and descending.
     void OnCliqueTitulo(vorne::ui::Column* Column);
+    // Sums these numeric fields under the list, for the whole list and for the rows selected
+    // (ui::GridTotals), in place of the bare count. Called by the descendant before the screen shows.
+    void SomaColunas(const QStringList& campos) { m_somas = campos; }
     // Whether the last filter left a criterion or an extra condition on the list.
     bool FiltroAtivo() const { return m_filtroAtivo; }
 
@@ -120,6 +124,7 @@ public:
     vorne::ui::Panel* Panel_Rodape;
     vorne::ui::Label* Label_Registros;
     vorne::ui::Label* Label_Filtro;
+    vorne::ui::GridTotals* Panel_Totais = nullptr; // child of Panel_Rodape, with SomaColunas
 
 protected:
     // Event handlers; descendants override and call the inherited one.
@@ -145,4 +150,5 @@ private:
 
     vorne::ui::ListTotals* m_contagem; // child: MainTable's row count
     bool m_filtroAtivo = false;
+    QStringList m_somas;
 };

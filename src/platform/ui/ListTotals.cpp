@@ -133,7 +133,7 @@ QString GridTotals::sumsText(const QHash<QString, double>& sums) const
         const data::Field* field = ds ? ds->findField(f) : nullptr;
         if (title.isEmpty())
             title = field ? field->displayLabel() : f;
-        const int decimals = field && field->scale() > 0 ? field->scale() : 2;
+        const int decimals = !field || field->isInteger() ? 0 : (field->scale() > 0 ? field->scale() : 2);
         text += QStringLiteral(" · ") + title + QStringLiteral(": ")
                 + QLocale().toString(sums.value(f.toUpper()), 'f', decimals);
     }
