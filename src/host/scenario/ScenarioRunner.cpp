@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -790,7 +791,8 @@ ScenarioRunner::Result ScenarioRunner::saveAs(const QString& file)
     return Result::Held;
 }
 
-// `column-width GRID Caption N` drags the title's edge to N pixels; `expect-width` checks it.
+// `column-width GRID Caption N` drags the title's edge with the mouse to N pixels; `expect-width`
+// checks it.
 ScenarioRunner::Result ScenarioRunner::columnWidth(const QString& argument, bool expect)
 {
     const NameAndText nt = splitNameAndText(argument);
@@ -809,8 +811,20 @@ ScenarioRunner::Result ScenarioRunner::columnWidth(const QString& argument, bool
                                                    : waitOr(QStringLiteral("largura %1").arg(grid->columnWidth(section)), 2000);
     QPointer<ui::DBGrid> guard(grid);
     post(this, [guard, section, width] {
-        if (guard)
-            guard->horizontalHeader()->resizeSection(section, width);
+        if (!guard)
+            return;
+        // The mouse on the title's right edge, dragged to the new width.
+        QHeaderView* header = guard->horizontalHeader();
+        QWidget* titles = header->viewport();
+        const int edge = header->sectionViewportPosition(section) + header->sectionSize(section) - 1;
+        const QPoint from(edge, header->height() / 2);
+        const QPoint to(edge + width - header->sectionSize(section), from.y());
+        QMouseEvent press(QEvent::MouseButtonPress, from, titles->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(titles, &press);
+        QMouseEvent move(QEvent::MouseMove, to, titles->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(titles, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, titles->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(titles, &release);
     });
     return Result::Held;
 }

@@ -80,11 +80,14 @@ GridCommands::GridCommands(DBGrid& grid) : QObject(&grid), m_grid(grid), m_windo
         });
     }
     grid.installEventFilter(this);
+    header->viewport()->installEventFilter(this);
     if (m_window)
         m_window->installEventFilter(this);
+    // Only what a person does is kept: widths a screen's code or the header's own sizing modes
+    // give are not the user's choice.
     connect(&grid, &DBGrid::userLayoutChanged, this, [this] {
-        if (!m_restoring)
-            saveLayout();
+        if (m_byHand)
+            m_changedByHand = true;
     });
     restore();
 }
@@ -124,9 +127,7 @@ void GridCommands::restore()
             if (ok && width > 0)
                 layout.widths.insert(entry.left(eq), width);
         }
-        m_restoring = true;
         m_grid.setUserLayout(layout);
-        m_restoring = false;
     }
     const QByteArray geometry = settings->value(QStringLiteral("janela")).toByteArray();
     if (m_window && !geometry.isEmpty() && m_window->restoreGeometry(geometry))
@@ -161,6 +162,16 @@ void GridCommands::saveGeometry() const
 
 bool GridCommands::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_grid.horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_byHand = true;
+        else if (event->type() == QEvent::MouseButtonRelease && m_byHand) {
+            m_byHand = false;
+            if (std::exchange(m_changedByHand, false))
+                saveLayout();
+        }
+        return false;
+    }
     if (watched == m_window && event->type() == QEvent::Hide && !static_cast<QHideEvent*>(event)->spontaneous())
         saveGeometry();
     if (watched == &m_grid && event->type() == QEvent::KeyPress) {
@@ -192,10 +203,14 @@ void GridCommands::addColumnChooser(QMenu& menu)
             for (Column* column : m_grid.columns())
                 if (column->fieldName() == field)
                     m_grid.setColumnShown(column, on);
+            saveLayout();
         });
     }
     menu.addSeparator();
-    menu.addAction(Catalogue::tr("Restaurar colunas"), this, [this] { m_grid.resetUserLayout(); });
+    menu.addAction(Catalogue::tr("Restaurar colunas"), this, [this] {
+        m_grid.resetUserLayout();
+        saveLayout();
+    });
 }
 
 void GridCommands::exportList()

@@ -3,8 +3,8 @@
 // - the title's right-click: the column chooser (each column shown or hidden, "Restaurar colunas");
 // - Ctrl+C copies the selected rows (the grid itself), Ctrl+E exports the list to CSV or .xlsx;
 //   a grid whose window has no popup menu of its own gets both on its right-click;
-// - the columns the user hid, moved and widened, and the window's size and place, are kept per
-//   window and user in the user's settings (vorne/listas.ini under the configuration folder) and
+// - the columns the user hid (chooser), moved and widened (with the mouse on the titles), and the
+//   window's size and place, are kept per window and user in the user's settings (vorne/listas.ini under the configuration folder) and
 //   given back the next time the window opens.
 // The user is the database user of the grid's query (the session's "USER NAME"), or the
 // workstation's when the query does not say.
@@ -50,7 +50,8 @@ private:
 
     DBGrid& m_grid;
     QPointer<QWidget> m_window;
-    bool m_restoring = false;
+    bool m_byHand = false;        // a mouse button is down on the titles
+    bool m_changedByHand = false; // and the layout changed meanwhile
     mutable QString m_key;
 };
 
