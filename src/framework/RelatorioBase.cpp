@@ -8,6 +8,7 @@
 #include "data/DataSet.h"
 #include "report/ReportPainting.h"
 #include "ui/Application.h"
+#include "ui/ListTotals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +111,33 @@ void RelatorioBase::setDataSet(data::DataSet* dataSet)
     m_dataSet = dataSet;
     m_source = dataSet ? std::make_unique<DataSetRecordSource>(*dataSet) : nullptr;
     m_report.setRecordSource(m_source.get());
+}
+
+void RelatorioBase::IdentificaListagem(const QString& filtro, qint64 registros, const QString& usuario)
+{
+    if (!QRBandResumo) {
+        QRBandResumo = &m_report.addBand(BandType::Summary, QStringLiteral("QRBandResumo"), 60);
+        const auto linha = [this](const QString& nome, qreal topo) {
+            auto& label = QRBandResumo->addItem<ReportLabel>(nome);
+            label.setFont(fonte(kArial, 8));
+            label.setAutoSize(false);
+            label.setGeometry({0, topo, m_report.bandWidth(), 16});
+            return &label;
+        };
+        QRLabelFiltro = linha(QStringLiteral("QRLabelFiltro"), 6);
+        QRLabelRegistros = linha(QStringLiteral("QRLabelRegistros"), 22);
+        QRLabelUsuario = linha(QStringLiteral("QRLabelUsuario"), 38);
+    }
+    const QString criterio = QString(filtro).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+    QRLabelFiltro->setCaption(criterio.isEmpty() ? Catalogue::tr("Sem filtro") : Catalogue::tr("Filtro: %1").arg(criterio));
+    QRLabelRegistros->setCaption(ui::recordCountText(registros));
+    QRLabelUsuario->setCaption(Catalogue::tr("Usuário: %1").arg(usuario));
+    // "X de Y" right after "Página:", wherever the page's orientation put it.
+    QRSysData2->setKind(ReportSysData::Kind::PageNumberOfCount);
+    const qreal depois = QRLabel6->left()
+                         + reportFontMetrics(QRLabel6->font()).horizontalAdvance(QRLabel6->caption() + QLatin1Char(' '));
+    QRSysData2->setGeometry({depois, QRSysData2->top(), m_report.bandWidth() - depois, QRSysData2->height()});
+    QRSysData2->setAlignment(Qt::AlignLeft);
 }
 
 void RelatorioBase::CarregaLogotipo()

@@ -57,6 +57,10 @@ public:
     // Lays the report out over the dataset's records.
     vorne::report::ReportDocument layout();
     void exportPdf(const QString& path);
+    // What a listing says of itself, under its rows: the filter in force (none: "Sem filtro"), the
+    // number of rows and who printed it; the footer's page number becomes "X de Y".
+    void IdentificaListagem(const QString& filtro, qint64 registros, const QString& usuario);
+
     // The preview window, maximised and zoomed to fit, shown modally.
     vorne::ui::ModalResult preview(vorne::ui::Application& application);
 
@@ -72,6 +76,11 @@ public:
     vorne::report::ReportSysData* QRSysData1;
     vorne::report::ReportLabel* QRLabel6;
     vorne::report::ReportSysData* QRSysData2;
+    // Under the rows (IdentificaListagem only).
+    vorne::report::ReportBand* QRBandResumo = nullptr;
+    vorne::report::ReportLabel* QRLabelFiltro = nullptr;
+    vorne::report::ReportLabel* QRLabelRegistros = nullptr;
+    vorne::report::ReportLabel* QRLabelUsuario = nullptr;
 
 protected:
     explicit RelatorioBase(const Desenho& desenho);

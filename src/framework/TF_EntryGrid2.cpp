@@ -21,6 +21,8 @@
 #include "lang/WindowTranslator.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
+#include "ui/GridCommands.h"
+#include "ui/ListTotals.h"
 #include "ui/AlignLayout.h"
 #include "ui/HourglassCursor.h"
 #include "ui/Look.h"
@@ -72,21 +74,21 @@ private:
     QStringList m_saved;
 };
 
-// "1 registro", "123 registros", "1.234 registros", in the language in force; "200+ registros"
-// while the list has more rows than those read.
-QString textoRegistros(int quantidade, bool completo)
-{
-    const QString palavra = quantidade == 1 && completo ? Catalogue::tr("registro") : Catalogue::tr("registros");
-    return QLocale().toString(quantidade) + (completo ? QString() : QStringLiteral("+")) + u' ' + palavra;
-}
+// What a listing says of itself (the filter in force, the rows, the user).
+struct Identificacao {
+    QString filtro;
+    qint64 registros;
+    QString usuario;
+};
 
 // The listing of a grid, titled after the screen, in the preview; freed when the preview closes.
 template <class Relatorio, class Grade>
-void imprime(Grade* grade, const QString& tituloTela, ui::Application& application)
+void imprime(Grade* grade, const QString& tituloTela, const Identificacao& id, ui::Application& application)
 {
     Relatorio relatorio;
     relatorio.CriaRelatorio(grade);
     relatorio.QRLabel1->setCaption(Catalogue::tr("Listagem %1").arg(tituloTela));
+    relatorio.IdentificaListagem(id.filtro, id.registros, id.usuario);
     relatorio.preview(application);
 }
 
@@ -132,19 +134,23 @@ void TF_EntryGrid2::FormCreate()
     B_Filtro = botao("B_Filtro", "&Filtro", "Filtra os dados");
     B_Print = botao("B_Print", "&Imprime", "Imprime relatório de conferência");
     B_Print->setEnabled(false);
+    B_Exporta = botao("B_Exporta", "E&xporta", "Exporta a lista para uma planilha (CSV ou Excel)");
     ToolButton6 = create<ui::ToolButton>(QStringLiteral("ToolButton6"), ToolBar1);
     B_Sair = botao("B_Sair", "&Sair", "Fechar a tela");
     B_Altera->onClick = [this](QObject* s) { B_AlteraClick(s); };
     B_Exclui->onClick = [this](QObject* s) { B_ExcluiClick(s); };
     B_Filtro->onClick = [this](QObject* s) { B_FiltroClick(s); };
     B_Print->onClick = [this](QObject* s) { B_PrintClick(s); };
+    B_Exporta->onClick = [this](QObject* s) { B_ExportaClick(s); };
     B_Sair->onClick = [this](QObject* s) { B_SairClick(s); };
 
     PopupMenu1 = create<ui::PopupMenu>(QStringLiteral("PopupMenu1"), this);
     const auto item = [this](const char* name, const char* caption, const QKeySequence& shortCut, SpeedButton* clicks) {
         auto* i = create<MenuItem>(QLatin1String(name), PopupMenu1, QString::fromUtf8(caption), shortCut);
-        if (clicks)
+        if (clicks) {
             i->onClick = [clicks](QObject*) { clicks->click(); };
+            clicks->setShortcutKey(shortCut);
+        }
         return i;
     };
     Novo1 = item("Novo1", "&Novo", QKeySequence(Qt::Key_Insert), B_Novo);
@@ -153,6 +159,7 @@ void TF_EntryGrid2::FormCreate()
     N1 = item("N1", "-", {}, nullptr);
     Filtro1 = item("Filtro1", "&Filtro", QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
     Imprime1 = item("Imprime1", "&Imprime", QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+    Exporta1 = item("Exporta1", "E&xporta", QKeySequence(Qt::CTRL | Qt::Key_E), B_Exporta);
     N2 = item("N2", "-", {}, nullptr);
     Sair1 = item("Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
     N3 = item("N3", "-", {}, nullptr);
@@ -207,13 +214,38 @@ void TF_EntryGrid2::FormShow(QObject*)
     Exclui1->setEnabled(B_Exclui->isEnabled());
     m_contagem->setDataSet(MainTable);
     MainTable->open();
+    for (const auto& c : components())
+        if (auto* grade = qobject_cast<ui::DBGrid*>(c.object))
+            ui::GridCommands::attach(*grade);
+    if (const QList<ui::DBGrid*> grades = GradesDaLista(); !m_somas.isEmpty() && !Panel_Totais && !grades.isEmpty()) {
+        Panel_Totais = new ui::GridTotals(*grades.constFirst(), m_somas, Panel_Rodape);
+        static_cast<QHBoxLayout*>(Panel_Rodape->layout())->insertWidget(0, Panel_Totais);
+        Label_Registros->setVisible(false); // the totals count the list themselves
+    }
     AtualizaRodape();
+}
+
+QList<ui::DBGrid*> TF_EntryGrid2::GradesDaLista() const
+{
+    QList<ui::DBGrid*> grades;
+    for (const auto& c : components())
+        if (auto* grade = qobject_cast<ui::DBGrid*>(c.object); grade && grade->dataSet() == MainTableFiltro)
+            grades.append(grade);
+    return grades;
+}
+
+void TF_EntryGrid2::B_ExportaClick(QObject*)
+{
+    if (const QList<ui::DBGrid*> grades = GradesDaLista(); !grades.isEmpty())
+        ui::GridCommands::attach(*grades.constFirst()).exportList();
 }
 
 void TF_EntryGrid2::AtualizaRodape()
 {
+    // What the list has read: "200+ registros" until it reached its end. Asking the database for
+    // the whole count would make a list of a million rows wait for it before it shows.
     data::DataSet* ds = m_contagem->dataSet();
-    Label_Registros->setCaption(ds && ds->active() ? textoRegistros(ds->recordCount(), ds->allFetched()) : QString());
+    Label_Registros->setCaption(ds && ds->active() ? ui::recordCountText(ds->recordCount(), ds->allFetched()) : QString());
     Label_Filtro->setVisible(m_filtroAtivo);
     QStringList condicoes;
     for (const QString& c : {ULTIMO_CRITERIO_Filtro, ULTIMA_CONDICAO_EXTRA})
@@ -234,9 +266,8 @@ void TF_EntryGrid2::MarcaOrdem(const QString& ordem)
     }
     if (campo.size() >= 2 && campo.startsWith(QLatin1Char('"')) && campo.endsWith(QLatin1Char('"')))
         campo = campo.mid(1, campo.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    for (const auto& c : components())
-        if (auto* grade = qobject_cast<ui::DBGrid*>(c.object); grade && grade->dataSet() == MainTableFiltro)
-            grade->setSortMark(campo, direcao);
+    for (ui::DBGrid* grade : GradesDaLista())
+        grade->setSortMark(campo, direcao);
 }
 
 void TF_EntryGrid2::FormKeyPress(QObject* Sender, QChar& Key)
@@ -278,10 +309,9 @@ void TF_EntryGrid2::Filtra(const QString& condicaoExtra, bool oculto)
         dialogo.MemoWhere->setText(ULTIMO_CRITERIO_Filtro);
         dialogo.CONDICAO_EXTRA = condicaoExtra;
         dialogo.setOrdemCommaText(ULTIMO_ORDER_BY_Filtro);
-        for (const auto& c : components())
-            if (auto* grade = qobject_cast<ui::DBGrid*>(c.object); grade && grade->dataSet() == MainTableFiltro)
-                for (const ui::Column* coluna : grade->columns())
-                    dialogo.TitulosColunas.insert(coluna->fieldName(), coluna->titleCaption());
+        for (ui::DBGrid* grade : GradesDaLista())
+            for (const ui::Column* coluna : grade->columns())
+                dialogo.TitulosColunas.insert(coluna->fieldName(), coluna->titleCaption());
         resultado = dialogo.Filtro(*MainTableFiltro, oculto);
         parametros = dialogo.ParametersValues;
         criterio = dialogo.MemoWhere->text();
@@ -354,12 +384,23 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)
 
 void TF_EntryGrid2::B_PrintClick(QObject*)
 {
+    if (!Grid && !cxGridTV && !cxGridBandTV)
+        return;
+    ui::DBGrid* grade = Grid ? Grid.data() : cxGridTV ? static_cast<ui::DBGrid*>(cxGridTV.data()) : cxGridBandTV.data();
+    QStringList condicoes;
+    for (const QString& c : {ULTIMO_CRITERIO_Filtro, ULTIMA_CONDICAO_EXTRA})
+        if (!c.trimmed().isEmpty())
+            condicoes.append(c.trimmed());
+    qint64 registros = 0;
+    if (auto* query = qobject_cast<data::Query*>(grade->dataSet()); query && query->active())
+        registros = ui::listTotals(*query, {}).count;
+    const Identificacao id{condicoes.join(QStringLiteral("; ")), registros, ui::listUser(grade->dataSet())};
     if (Grid)
-        imprime<TF_Listagem>(Grid.data(), caption(), application());
+        imprime<TF_Listagem>(Grid.data(), caption(), id, application());
     else if (cxGridTV)
-        imprime<TF_Listagem5>(cxGridTV.data(), caption(), application());
-    else if (cxGridBandTV)
-        imprime<TF_Listagem5>(cxGridBandTV.data(), caption(), application());
+        imprime<TF_Listagem5>(cxGridTV.data(), caption(), id, application());
+    else
+        imprime<TF_Listagem5>(cxGridBandTV.data(), caption(), id, application());
 }
 
 void TF_EntryGrid2::B_AlteraClick(QObject*) {}

@@ -15,6 +15,9 @@
 //
 // Every filter wraps SQL_INICIAL_Filtro, the statement as it was when the screen was shown.
 //
+// Every grid of the form gets the list commands when the screen is shown (ui::GridCommands: the
+// column chooser, Ctrl+C, Ctrl+E and the layout kept per user); Exporta exports the list.
+//
 // Under the grid a footer (Panel_Rodape) counts MainTable's rows ("123 registros") and, while a
 // filter narrows the list, shows the mark "Filtro ativo" with the criterion as its hint. A sort
 // (title click or the filter's ordering) puts its arrow on the sorted column of every grid of
@@ -41,6 +44,7 @@ namespace vorne::ui {
 class Bevel;
 class Column;
 class DBGrid;
+class GridTotals;
 class Label;
 class MenuItem;
 class Panel;
@@ -70,6 +74,9 @@ public:
     void AtualizaValueFields(const QString& pChaveUnica);
     // Title-click sort of the clicked column's query, toggling ascending and descending.
     void OnCliqueTitulo(vorne::ui::Column* Column);
+    // Sums these numeric fields under the list, for the whole list and for the rows selected
+    // (ui::GridTotals), in place of the bare count. Called by the descendant before the screen shows.
+    void SomaColunas(const QStringList& campos) { m_somas = campos; }
     // Whether the last filter left a criterion or an extra condition on the list.
     bool FiltroAtivo() const { return m_filtroAtivo; }
 
@@ -98,6 +105,7 @@ public:
     vorne::ui::ToolButton* ToolButton5;
     vorne::ui::SpeedButton* B_Filtro;
     vorne::ui::SpeedButton* B_Print;
+    vorne::ui::SpeedButton* B_Exporta;
     vorne::ui::ToolButton* ToolButton6;
     vorne::ui::SpeedButton* B_Sair;
     vorne::ui::PopupMenu* PopupMenu1;
@@ -107,6 +115,7 @@ public:
     vorne::ui::MenuItem* N1;
     vorne::ui::MenuItem* Filtro1;
     vorne::ui::MenuItem* Imprime1;
+    vorne::ui::MenuItem* Exporta1;
     vorne::ui::MenuItem* N2;
     vorne::ui::MenuItem* Sair1;
     vorne::ui::MenuItem* N3;
@@ -114,6 +123,7 @@ public:
     vorne::ui::Panel* Panel_Rodape;
     vorne::ui::Label* Label_Registros;
     vorne::ui::Label* Label_Filtro;
+    vorne::ui::GridTotals* Panel_Totais = nullptr; // child of Panel_Rodape, with SomaColunas
 
 protected:
     // Event handlers; descendants override and call the inherited one.
@@ -123,6 +133,8 @@ protected:
     virtual void B_ExcluiClick(QObject* Sender);
     virtual void B_FiltroClick(QObject* Sender);
     virtual void B_PrintClick(QObject* Sender);
+    // Exports the list (the grid over MainTableFiltro) to a spreadsheet file.
+    virtual void B_ExportaClick(QObject* Sender);
     virtual void B_SairClick(QObject* Sender);
 
 private:
@@ -132,7 +144,10 @@ private:
     void AtualizaRodape();
     // The arrow of the first field of `ordem` (comma text) on the grids over MainTableFiltro.
     void MarcaOrdem(const QString& ordem);
+    // The grids of the form over MainTableFiltro.
+    QList<vorne::ui::DBGrid*> GradesDaLista() const;
 
-    vorne::data::DataSource* m_contagem; // child: follows MainTable for the row count
+    vorne::data::DataSource* m_contagem; // child: MainTable's rows, for the footer
     bool m_filtroAtivo = false;
+    QStringList m_somas;
 };

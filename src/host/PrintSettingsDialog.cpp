@@ -94,8 +94,9 @@ PrintSettingsDialog::PrintSettingsDialog(const PrintSettings& settings, QWidget*
         : print::RawPrintOutput::defaultQueue();
     m_queue->setCurrentText(current);
     m_queueHint->setText(queues.isEmpty()
-                             ? Catalogue::tr("Nenhuma fila encontrada no sistema de impressão: crie uma fila "
-                                                   "\"raw\" para a impressora (veja o README) ou use a ligação direta.")
+                             ? Catalogue::tr("Nenhuma fila encontrada no sistema de impressão: o administrador cria "
+                                                   "uma fila \"raw\" para a impressora (lpadmin -p matricial -E -v URI "
+                                                   "-m raw; lpinfo -v mostra a URI) ou use a ligação direta.")
                              : Catalogue::tr("Em branco: a fila padrão do sistema."));
     m_device = new QLineEdit(settings.printerKind == OutputKind::EscPDevice && !settings.printerTarget.isEmpty()
                                  ? settings.printerTarget

@@ -17,6 +17,8 @@
 #include "ui/AlignLayout.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
+#include "ui/GridCommands.h"
+#include "ui/ListTotals.h"
 #include "ui/Look.h"
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
@@ -217,6 +219,11 @@ void TF_Fretes_CTRC::buildGrid()
     DBGrid1->addColumn(QStringLiteral("NOME_DESTINATARIO"), QStringLiteral("Destinatário"), 230);
     DBGrid1->addColumn(QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 80);
     DBGrid1->addColumn(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor do frete"), 100);
+    DBGrid1->addColumn(QStringLiteral("PESO_FRETE"), QStringLiteral("Peso"), 80);
+    ui::GridCommands::attach(*DBGrid1);
+    // The freight and the weight of the whole list and of the bills selected.
+    Panel_Totais = new ui::GridTotals(*DBGrid1, {QStringLiteral("VALOR_TOTAL"), QStringLiteral("PESO_FRETE")}, this);
+    ui::setAlign(Panel_Totais, ui::Align::Bottom);
 }
 
 void TF_Fretes_CTRC::periodoDaEmpresa()

@@ -19,6 +19,7 @@ class DataSource;
 namespace vorne::ui {
 class CheckBox;
 class DBGrid;
+class GridTotals;
 class SpeedButton;
 } // namespace vorne::ui
 
@@ -86,6 +87,7 @@ public:
     ui::CheckBox* cbImpressos = nullptr;
     ui::CheckBox* cbCancelados = nullptr;
     ui::DBGrid* DBGrid1 = nullptr;
+    ui::GridTotals* Panel_Totais = nullptr; // child: under the list
     print::DotMatrixPrinter* RDprint1 = nullptr;
 
 private:

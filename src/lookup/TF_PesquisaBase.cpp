@@ -7,6 +7,7 @@
 #include "data/Query.h"
 #include "ui/AlignLayout.h"
 #include "ui/DBGrid.h"
+#include "ui/GridCommands.h"
 #include "ui/Look.h"
 #include "ui/MenuItem.h"
 #include "ui/PlainControls.h"
@@ -77,6 +78,7 @@ void TF_PesquisaBase::ligaGrade(DBGrid* grade)
     grade->setReadOnly(true);
     grade->onDblClick = [this](QObject*) { B_OK->click(); };
     setAlign(grade, Align::Client);
+    GridCommands::attach(*grade);
 }
 
 QVariant TF_PesquisaBase::valorDoCampo(int indice) const

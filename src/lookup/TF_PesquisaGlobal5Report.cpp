@@ -7,6 +7,7 @@
 #include "ui/AlignLayout.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
+#include "ui/GridCommands.h"
 #include "ui/HourglassCursor.h"
 #include "ui/MenuItem.h"
 #include "ui/PlainControls.h"
@@ -135,6 +136,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(Application& application)
     cxGrid1DBTableView1->setDataSource(DataSource1);
     cxGrid1DBTableView1->setReadOnly(true);
     cxGrid1DBTableView1->setItemDelegate(new DesenhoLinhas(*this, cxGrid1DBTableView1)); // child of the grid
+    GridCommands::attach(*cxGrid1DBTableView1);
     cxGrid1DBTableView1->onDblClick = [this](QObject*) {
         if (parametrosPesquisa.utilizaMultiplasSelecao && !Query->isEmpty()) {
             Query->edit();

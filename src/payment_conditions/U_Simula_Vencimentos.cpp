@@ -16,6 +16,20 @@
 using namespace vorne;
 using namespace vorne::ui;
 
+namespace {
+
+// The weekday of a due date, short, in the language in force.
+QString diaDaSemana(const QDate& data)
+{
+    static const char* const dias[] = {QT_TRANSLATE_NOOP("VORNE", "seg"), QT_TRANSLATE_NOOP("VORNE", "ter"),
+                                       QT_TRANSLATE_NOOP("VORNE", "qua"), QT_TRANSLATE_NOOP("VORNE", "qui"),
+                                       QT_TRANSLATE_NOOP("VORNE", "sex"), QT_TRANSLATE_NOOP("VORNE", "sáb"),
+                                       QT_TRANSLATE_NOOP("VORNE", "dom")};
+    return Catalogue::translated(QString::fromUtf8(dias[data.dayOfWeek() - 1]));
+}
+
+} // namespace
+
 TF_Simula_Vencimentos::TF_Simula_Vencimentos(Form& owner) : Form(owner)
 {
     setObjectName(QStringLiteral("F_Simula_Vencimentos"));
@@ -91,17 +105,30 @@ void TF_Simula_Vencimentos::B_SimulaClick(QObject*)
     }
     const pagamento::Simulacao s =
         pagamento::simulaVencimentos(m_tipo, m_regras, DataEmissao->date(), std::llround(valor * 100));
-    Grade->setRowCount(int(s.vencimentos.size()));
-    for (int i = 0; i < s.vencimentos.size(); ++i) {
+    const int parcelas = int(s.vencimentos.size());
+    // The installments, then their total on a last row of its own.
+    Grade->setRowCount(parcelas > 0 ? parcelas + 1 : 0);
+    const auto celula = [this](int linha, int coluna, const QString& texto, Qt::Alignment alinhamento) {
+        auto* item = new QTableWidgetItem(texto); // owned by the table
+        item->setTextAlignment(alinhamento | Qt::AlignVCenter);
+        Grade->setItem(linha, coluna, item);
+        return item;
+    };
+    qint64 total = 0;
+    for (int i = 0; i < parcelas; ++i) {
         const pagamento::Vencimento& v = s.vencimentos[i];
-        const auto celula = [this, i](int coluna, const QString& texto, Qt::Alignment alinhamento) {
-            auto* item = new QTableWidgetItem(texto); // owned by the table
-            item->setTextAlignment(alinhamento | Qt::AlignVCenter);
-            Grade->setItem(i, coluna, item);
-        };
-        celula(0, QString::number(v.parcela), Qt::AlignCenter);
-        celula(1, v.data.toString(QStringLiteral("dd/MM/yyyy")), Qt::AlignCenter);
-        celula(2, formatFloat(QStringLiteral(",0.00"), double(v.centavos) / 100.0), Qt::AlignRight);
+        celula(i, 0, QString::number(v.parcela), Qt::AlignCenter);
+        celula(i, 1, v.data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" (") + diaDaSemana(v.data) + u')',
+               Qt::AlignCenter);
+        celula(i, 2, formatFloat(QStringLiteral(",0.00"), double(v.centavos) / 100.0), Qt::AlignRight);
+        total += v.centavos;
+    }
+    if (parcelas > 0) {
+        QFont negrito = Grade->font();
+        negrito.setBold(true);
+        celula(parcelas, 0, Catalogue::tr("Total"), Qt::AlignCenter)->setFont(negrito);
+        celula(parcelas, 1, QString(), Qt::AlignCenter);
+        celula(parcelas, 2, formatFloat(QStringLiteral(",0.00"), double(total) / 100.0), Qt::AlignRight)->setFont(negrito);
     }
     LabelAviso->setCaption(s.aviso);
 }

@@ -2,6 +2,7 @@
 // refresh of one row, driven through a charge-kind list.
 #include "FrameworkFixture.h"
 #include "TestScreens.h"
+#include "ui/ListTotals.h"
 
 #include "ReportPreviewForm.h"
 #include "TF_FiltroGlobal.h"
@@ -263,6 +264,29 @@ TEST_F(EntryGrid, CountAndFilterMarkShowAndGo)
 }
 
 // The arrow on the sorted column follows title clicks and the filter's ordering.
+// A list can sum chosen columns under the grid: the whole list as the database counts it (its
+// parameters and filter included) and, with a multi-row selection, the rows selected.
+TEST_F(EntryGrid, ChosenColumnsAreSummedForTheListAndTheSelection)
+{
+    lista = std::make_unique<TesteLista>(app);
+    lista->SomaColunas({QStringLiteral("ID_ESPECIE_COBRANCA")});
+    lista->DBGrid1->setMultiSelect(true);
+    lista->show();
+    ASSERT_NE(lista->Panel_Totais, nullptr);
+    EXPECT_EQ(lista->Panel_Totais->listText(), QStringLiteral("11 registros · ID_ESPECIE_COBRANCA: 66"));
+    EXPECT_FALSE(lista->Label_Registros->isVisibleTo(lista.get()));
+    user.onModal([&](Form& dialogo) {
+        auto& filtro = static_cast<TF_FiltroGlobal&>(dialogo);
+        user.type(filtro.MemoWhere, QStringLiteral("TIPO = 'CO'"));
+        user.click(filtro.B_OK);
+    });
+    lista->B_Filtro->click();
+    EXPECT_EQ(lista->Panel_Totais->listText(), QStringLiteral("2 registros · ID_ESPECIE_COBRANCA: 3"));
+    EXPECT_TRUE(lista->Panel_Totais->selectionText().isEmpty());
+    lista->DBGrid1->selectBookmarks({lista->Q->bookmarkAt(0), lista->Q->bookmarkAt(1)});
+    EXPECT_EQ(lista->Panel_Totais->selectionText(), QStringLiteral("2 selecionados · ID_ESPECIE_COBRANCA: 3"));
+}
+
 TEST_F(EntryGrid, TheSortedColumnShowsItsDirection)
 {
     mostra();

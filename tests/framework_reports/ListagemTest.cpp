@@ -265,6 +265,40 @@ TEST_F(Listagem, FooterTextsInTheSessionLanguage)
     }
 }
 
+// A listing says under its last row which filter chose its rows, how many there are and who
+// printed it, and its pages count "X de Y", on both templates.
+TEST_F(Listagem, SaysItsFilterCountUserAndPagesOfTotal)
+{
+    auto g = grid({120, 200});
+    const auto textos = [](RelatorioBase& r) {
+        QStringList result;
+        const report::ReportDocument document = r.layout();
+        const auto& ultima = document.page(document.pageCount() - 1);
+        for (const report::PlacedBand& band : ultima)
+            if (band.band->name() == QLatin1String("QRBandResumo"))
+                for (const report::PlacedItem& item : band.items)
+                    result << item.content.text;
+        result << r.QRSysData2->displayText({}, {2, 3, {}});
+        return result;
+    };
+    const QStringList esperado{"Filtro: VALOR > 10", "12 registros", "Usuário: VORNE", "Página: 2 de 3"};
+    TF_Listagem listagem;
+    listagem.CriaRelatorio(g.get());
+    listagem.IdentificaListagem(QStringLiteral("VALOR >\n 10"), 12, QStringLiteral("VORNE"));
+    TF_Listagem5 listagem5;
+    listagem5.CriaRelatorio(g.get());
+    listagem5.IdentificaListagem(QStringLiteral("VALOR > 10"), 12, QStringLiteral("VORNE"));
+    for (RelatorioBase* r : {static_cast<RelatorioBase*>(&listagem), static_cast<RelatorioBase*>(&listagem5)}) {
+        QStringList t = textos(*r);
+        t.last() = r->QRLabel6->caption() + u' ' + t.last();
+        EXPECT_EQ(t, esperado) << r->className().toStdString();
+        EXPECT_GE(r->QRSysData2->left(), r->QRLabel6->left() + 30) << "after the label";
+    }
+    listagem.IdentificaListagem({}, 1, QStringLiteral("VORNE"));
+    EXPECT_EQ(listagem.QRLabelFiltro->caption(), QStringLiteral("Sem filtro"));
+    EXPECT_EQ(listagem.QRLabelRegistros->caption(), QStringLiteral("1 registro"));
+}
+
 TEST_F(Listagem, PdfAndPreview)
 {
     auto g = grid({120, 200, 110, 900}); // the last one turns the page landscape

@@ -570,7 +570,8 @@ TEST_F(EditorTest, InstallmentsAreNumberedInTheGrid)
     semErros();
 }
 
-// "Simular vencimentos" lists the due dates and values of the stored installments.
+// "Simular vencimentos" lists the due dates (with their weekday) and values of the stored
+// installments, and their total.
 TEST_F(EditorTest, TheDueDatePreviewListsTheInstallments)
 {
     posiciona("306090");
@@ -596,7 +597,8 @@ TEST_F(EditorTest, TheDueDatePreviewListsTheInstallments)
         user.click(s->B_Fecha);
     });
     editor->AlteraRegistro(*condicoes);
-    EXPECT_EQ(linhas, (QStringList{"1 09/02/2025 333,30", "2 11/03/2025 333,30", "3 10/04/2025 333,40"}));
+    EXPECT_EQ(linhas, (QStringList{"1 09/02/2025 (dom) 333,30", "2 11/03/2025 (ter) 333,30", "3 10/04/2025 (qui) 333,40",
+                                   "Total  1.000,00"}));
     semErros();
 }
 

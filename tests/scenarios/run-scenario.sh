@@ -7,6 +7,8 @@
 #   # env: NAME=VALUE              an environment variable of the host (LC_ALL=C.UTF-8, ...)
 #   # setup: write-lock SECONDS    another writer holds the database's write lock from before the
 #                                  host starts until SECONDS later
+#   # restart                      ends the host here and starts it again on the same database and
+#                                  user settings for the steps that follow (what is kept across sessions)
 # Outputs of the scenario (screenshots, printed files) land in its work folder, kept under
 # VORNE_SCENARIO_KEEP when that names a folder.
 set -euo pipefail
@@ -54,7 +56,15 @@ fi
 
 cd "$WORK"
 status=0
-"$HOST" --scenario "$SCENARIO" "${options[@]}" "$WORK/erp.db" || status=$?
+# One run of the host per part between "# restart" lines.
+awk -v dir="$WORK" 'BEGIN { part = 1; file = dir "/part1.scn" }
+     /^# restart *$/ { close(file); part++; file = dir "/part" part ".scn"; next }
+     { print > file }' "$SCENARIO"
+for part in $(ls "$WORK"/part*.scn | sort -V); do
+    "$HOST" --scenario "$part" "${options[@]}" "$WORK/erp.db" || status=$?
+    [ "$status" -eq 0 ] || break
+done
+rm -f "$WORK"/part*.scn
 if [ -n "${VORNE_SCENARIO_KEEP:-}" ]; then
     mkdir -p "$VORNE_SCENARIO_KEEP/$NAME"
     find "$WORK" -maxdepth 1 -type f ! -name 'erp.db*' -exec cp {} "$VORNE_SCENARIO_KEEP/$NAME/" \;

@@ -9,7 +9,9 @@
 
 #include "data/Field.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -191,6 +193,83 @@ TEST(DBGrid, TheSortedColumnShowsAnArrowThatFollowsReopensAndClicks)
     grid.clearSortMark();
     EXPECT_FALSE(header->isSortIndicatorShown());
     EXPECT_TRUE(grid.sortField().isEmpty());
+}
+
+// Ctrl+C on the grid: the selected rows (the current one without a multi-row selection) under the
+// shown titles, one line each, cells separated by tabs as a spreadsheet pastes them into columns.
+TEST(DBGrid, CtrlCCopiesTheSelectedRowsWithTheirTitles)
+{
+    test::DataFixture db;
+    Application app;
+    ScriptedUser user(app);
+    GridForm form(app, db.source);
+    DBGrid& grid = *form.DBGrid1;
+    form.show();
+    user.focus(&grid);
+    struct Case {
+        bool multi;
+        QList<int> rows;
+        QString expected;
+    };
+    const Case cases[] = {
+        {false, {}, QStringLiteral("Código\tDescrição\tPercentual\n2\t30 dias\t50\n")},
+        {true, {2, 0}, QStringLiteral("Código\tDescrição\tPercentual\n1\tÀ vista\t100\n3\tPeríodo\t\n")},
+    };
+    for (const Case& c : cases) {
+        grid.setMultiSelect(c.multi);
+        grid.clearSelectedRows();
+        db.query.setRecNo(2);
+        for (int row : c.rows)
+            grid.selectBookmark(db.query.bookmarkAt(row));
+        QGuiApplication::clipboard()->clear();
+        user.press(form, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.expected) << "multi-select " << c.multi;
+    }
+}
+
+// What the user did to the columns (hidden, moved, widened) is kept by field name across reopens
+// and rebuilt default columns, can be taken and given back whole, and a reset gives the design.
+TEST(DBGrid, TheUsersColumnLayoutIsKeptAndCanBeGivenBack)
+{
+    test::DataFixture db;
+    Application app;
+    GridForm form(app, db.source);
+    DBGrid& grid = *form.DBGrid1;
+    form.show();
+    QHeaderView* header = grid.horizontalHeader();
+    const auto shownNames = [&] {
+        QStringList names;
+        for (const Column* c : grid.shownColumns())
+            names.append(c->fieldName());
+        return names;
+    };
+    int changes = 0;
+    QObject::connect(&grid, &DBGrid::userLayoutChanged, [&] { ++changes; });
+    grid.setColumnShown(grid.column(0), false);
+    header->moveSection(header->visualIndex(2), 0); // PERC dragged to the front
+    header->resizeSection(1, 210);
+    EXPECT_EQ(changes, 3);
+    db.query.close();
+    db.query.open();
+    EXPECT_EQ(shownNames(), (QStringList{"PERC", "NOME"}));
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_EQ(grid.columnWidth(1), 210);
+    const GridLayout kept = grid.userLayout();
+
+    grid.resetUserLayout();
+    EXPECT_EQ(shownNames(), (QStringList{"ID", "NOME", "PERC"}));
+    EXPECT_EQ(grid.columnWidth(1), 150);
+
+    // Given back to another grid of the same window the next time it opens.
+    GridForm again(app, db.source);
+    again.show();
+    again.DBGrid1->setUserLayout(kept);
+    QStringList names;
+    for (const Column* c : again.DBGrid1->shownColumns())
+        names.append(c->fieldName());
+    EXPECT_EQ(names, (QStringList{"PERC", "NOME"}));
+    EXPECT_EQ(again.DBGrid1->columnWidth(1), 210);
+    EXPECT_EQ(again.DBGrid1->userLayout(), kept);
 }
 
 // A list longer than its first block: the view reads more as it reaches the end of what it has,

@@ -7,7 +7,15 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProcess>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -264,8 +272,8 @@ ScenarioRunner::Result ScenarioRunner::runStep(const ScenarioStep& step)
             return Result::Held;
         return fail(QStringLiteral("mensagem: %1").arg(m_unmatchedMessages.value(m_unmatchedMessages.size() - 1)));
     }
-    if (verb == QLatin1String("expect-text"))
-        return expectText(arg);
+    if (verb == QLatin1String("expect-text") || verb == QLatin1String("expect-contains"))
+        return expectText(arg, verb == QLatin1String("expect-contains"));
     if (verb == QLatin1String("expect-enabled"))
         return expectEnabled(arg);
     if (verb == QLatin1String("sql"))
@@ -286,6 +294,24 @@ ScenarioRunner::Result ScenarioRunner::runStep(const ScenarioStep& step)
         return expectFile(arg);
     if (verb == QLatin1String("slow-printer"))
         return slowPrinter(arg);
+    if (verb == QLatin1String("select-rows"))
+        return selectRows(arg);
+    if (verb == QLatin1String("expect-clipboard"))
+        return expectClipboard(arg);
+    if (verb == QLatin1String("title-menu"))
+        return titleMenu(arg);
+    if (verb == QLatin1String("context-menu"))
+        return contextMenu(arg);
+    if (verb == QLatin1String("choose"))
+        return chooseStep(arg);
+    if (verb == QLatin1String("save-as"))
+        return saveAs(arg);
+    if (verb == QLatin1String("column-width") || verb == QLatin1String("expect-width"))
+        return columnWidth(arg, verb == QLatin1String("expect-width"));
+    if (verb == QLatin1String("expect-columns"))
+        return expectColumns(arg);
+    if (verb == QLatin1String("shell"))
+        return shellStep(arg);
     if (verb == QLatin1String("wait"))
         return m_stepTime.elapsed() < arg.toInt() ? Result::Retry : Result::Held;
     return fail(QStringLiteral("passo desconhecido"), true);
@@ -513,7 +539,9 @@ ScenarioRunner::Result ScenarioRunner::expectMessage(const QString& text)
     return waitOr(seen);
 }
 
-ScenarioRunner::Result ScenarioRunner::expectText(const QString& argument)
+// `expect-text NAME TEXT`: the control shows exactly TEXT; `expect-contains NAME TEXT`: TEXT is
+// part of what it shows.
+ScenarioRunner::Result ScenarioRunner::expectText(const QString& argument, bool part)
 {
     const NameAndText nt = splitNameAndText(argument);
     QObject* found = control(nt.name);
@@ -522,7 +550,7 @@ ScenarioRunner::Result ScenarioRunner::expectText(const QString& argument)
     const std::optional<QString> shown = shownText(found);
     if (!shown)
         return fail(QStringLiteral("%1 não mostra texto").arg(nt.name), true);
-    if (shown->trimmed() == nt.text)
+    if (part ? shown->contains(nt.text) : shown->trimmed() == nt.text)
         return Result::Held;
     return waitOr(QStringLiteral("\"%1\"").arg(*shown), 2000);
 }
@@ -603,6 +631,235 @@ ScenarioRunner::Result ScenarioRunner::expectFile(const QString& argument)
     if (QString::fromUtf8(file.readAll()).contains(nt.text))
         return Result::Held;
     return fail(QStringLiteral("%1 não contém \"%2\"").arg(nt.name, nt.text));
+}
+
+namespace {
+
+// "\t", "\r" and "\n" in a scenario's text stand for a tab, a carriage return and a line feed.
+QString unescaped(QString text)
+{
+    return text.replace(QLatin1String("\\t"), QLatin1String("\t"))
+        .replace(QLatin1String("\\r"), QLatin1String("\r"))
+        .replace(QLatin1String("\\n"), QLatin1String("\n"));
+}
+
+QString unquoted(const QString& text)
+{
+    return text.size() > 1 && text.startsWith(u'"') && text.endsWith(u'"') ? text.mid(1, text.size() - 2) : text;
+}
+
+// The logical section of the grid's column with that title, -1 when none.
+int sectionOf(const ui::DBGrid& grid, const QString& caption)
+{
+    for (int section = 0; section < grid.model()->columnCount(); ++section)
+        if (grid.model()->headerData(section, Qt::Horizontal).toString() == caption)
+            return section;
+    return -1;
+}
+
+} // namespace
+
+// `select-rows GRID N1,N2,...`: selects those rows (1-based) as Ctrl+clicks do, the first current.
+ScenarioRunner::Result ScenarioRunner::selectRows(const QString& argument)
+{
+    const NameAndText nt = splitNameAndText(argument);
+    auto* grid = qobject_cast<QAbstractItemView*>(control(nt.name));
+    if (!grid || !grid->model())
+        return waitOr(QStringLiteral("nenhuma grade %1 em %2").arg(nt.name, describeWindow(top())), 2000);
+    QList<int> rows;
+    for (const QString& n : nt.text.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int row = n.trimmed().toInt(&ok);
+        if (!ok || row < 1)
+            return fail(QStringLiteral("número de linha inválido: %1").arg(n), true);
+        rows.append(row);
+    }
+    if (rows.isEmpty())
+        return fail(QStringLiteral("use: select-rows GRADE N1,N2,..."), true);
+    for (int row : rows)
+        if (row > grid->model()->rowCount())
+            return waitOr(QStringLiteral("a grade tem %1 linha(s)").arg(grid->model()->rowCount()), 2000);
+    QPointer<QAbstractItemView> guard(grid);
+    post(this, [guard, rows] {
+        if (!guard)
+            return;
+        ui::input::focus(guard);
+        guard->setCurrentIndex(guard->model()->index(rows.first() - 1, 0));
+        QItemSelection selection;
+        for (int row : rows)
+            selection.select(guard->model()->index(row - 1, 0), guard->model()->index(row - 1, guard->model()->columnCount() - 1));
+        guard->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
+    return Result::Held;
+}
+
+// `expect-clipboard TEXT`: the clipboard holds exactly TEXT (\t a tab, \n a line break).
+ScenarioRunner::Result ScenarioRunner::expectClipboard(const QString& text)
+{
+    const QString wanted = unescaped(text);
+    const QString held = QGuiApplication::clipboard()->text();
+    if (held == wanted)
+        return Result::Held;
+    return waitOr(QStringLiteral("\"%1\"").arg(QString(held).replace(u'\t', QLatin1String("\\t")).replace(u'\n', QLatin1String("\\n"))), 2000);
+}
+
+// `title-menu GRID Caption`: the right click on that column's title (the column chooser).
+ScenarioRunner::Result ScenarioRunner::titleMenu(const QString& argument)
+{
+    const NameAndText nt = splitNameAndText(argument);
+    auto* grid = qobject_cast<ui::DBGrid*>(control(nt.name));
+    if (!grid || !grid->model())
+        return waitOr(QStringLiteral("nenhuma grade %1 em %2").arg(nt.name, describeWindow(top())), 2000);
+    const int section = sectionOf(*grid, unquoted(nt.text));
+    if (section < 0)
+        return fail(QStringLiteral("nenhuma coluna \"%1\" na grade %2").arg(unquoted(nt.text), nt.name), true);
+    QPointer<ui::DBGrid> guard(grid);
+    post(this, [guard, section] {
+        if (!guard)
+            return;
+        QHeaderView* header = guard->horizontalHeader();
+        emit header->customContextMenuRequested(QPoint(header->sectionViewportPosition(section) + 4, 4));
+    });
+    return Result::Held;
+}
+
+// `context-menu GRID`: the right click on the grid's rows.
+ScenarioRunner::Result ScenarioRunner::contextMenu(const QString& name)
+{
+    auto* widget = qobject_cast<QWidget*>(control(name));
+    if (!widget)
+        return waitOr(QStringLiteral("nenhum controle %1 em %2").arg(name, describeWindow(top())), 2000);
+    QPointer<QWidget> guard(widget);
+    post(this, [guard] {
+        if (!guard)
+            return;
+        // Where the right click lands: the grid, else the first of its windows that takes it.
+        QWidget* target = guard;
+        while (target && target->contextMenuPolicy() != Qt::CustomContextMenu)
+            target = target->parentWidget();
+        if (target)
+            emit target->customContextMenuRequested(target == guard ? QPoint(10, 30) : target->mapFromGlobal(guard->mapToGlobal(QPoint(10, 30))));
+    });
+    return Result::Held;
+}
+
+// `choose ITEM`: picks that item of the open popup menu.
+ScenarioRunner::Result ScenarioRunner::chooseStep(const QString& caption)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return waitOr(QStringLiteral("nenhum menu aberto"), 2000);
+    QStringList seen;
+    for (QAction* action : menu->actions()) {
+        const QString text = plainCaption(action->text()).section(u'\t', 0, 0);
+        seen << text;
+        if (text != unquoted(caption))
+            continue;
+        if (!action->isEnabled())
+            return fail(QStringLiteral("o item \"%1\" está desabilitado").arg(text), true);
+        QPointer<QMenu> menuGuard(menu);
+        QPointer<QAction> guard(action);
+        post(this, [menuGuard, guard] {
+            if (menuGuard)
+                menuGuard->hide();
+            if (guard)
+                guard->trigger();
+        });
+        return Result::Held;
+    }
+    return fail(QStringLiteral("o menu tem: %1").arg(seen.join(QLatin1String(" | "))), true);
+}
+
+// `save-as FILE`: answers the file window on top with FILE (in the scenario's folder when relative).
+ScenarioRunner::Result ScenarioRunner::saveAs(const QString& file)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog)
+        return waitOr(QStringLiteral("nenhuma janela de arquivo; janela ativa: %1").arg(describeWindow(top())));
+    QPointer<QFileDialog> guard(dialog);
+    const QString path = QDir::current().absoluteFilePath(file);
+    post(this, [guard, path] {
+        if (!guard)
+            return;
+        // Typed into its file name box, then its Save button.
+        if (auto* name = guard->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        else
+            guard->selectFile(path);
+        QMetaObject::invokeMethod(guard, "accept");
+    });
+    return Result::Held;
+}
+
+// `column-width GRID Caption N` drags the title's edge with the mouse to N pixels; `expect-width`
+// checks it.
+ScenarioRunner::Result ScenarioRunner::columnWidth(const QString& argument, bool expect)
+{
+    const NameAndText nt = splitNameAndText(argument);
+    auto* grid = qobject_cast<ui::DBGrid*>(control(nt.name));
+    if (!grid || !grid->model())
+        return waitOr(QStringLiteral("nenhuma grade %1 em %2").arg(nt.name, describeWindow(top())), 2000);
+    const qsizetype blank = nt.text.lastIndexOf(u' ');
+    bool ok = false;
+    const int width = nt.text.mid(blank + 1).toInt(&ok);
+    const QString caption = unquoted(nt.text.left(blank).trimmed());
+    const int section = sectionOf(*grid, caption);
+    if (!ok || blank < 0 || section < 0)
+        return fail(QStringLiteral("use: %1 GRADE Título LARGURA (nenhuma coluna \"%2\"?)").arg(expect ? "expect-width" : "column-width", caption), true);
+    if (expect)
+        return grid->columnWidth(section) == width ? Result::Held
+                                                   : waitOr(QStringLiteral("largura %1").arg(grid->columnWidth(section)), 2000);
+    QPointer<ui::DBGrid> guard(grid);
+    post(this, [guard, section, width] {
+        if (!guard)
+            return;
+        // The mouse on the title's right edge, dragged to the new width.
+        QHeaderView* header = guard->horizontalHeader();
+        QWidget* titles = header->viewport();
+        const int edge = header->sectionViewportPosition(section) + header->sectionSize(section) - 1;
+        const QPoint from(edge, header->height() / 2);
+        const QPoint to(edge + width - header->sectionSize(section), from.y());
+        QMouseEvent press(QEvent::MouseButtonPress, from, titles->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(titles, &press);
+        QMouseEvent move(QEvent::MouseMove, to, titles->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(titles, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, titles->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(titles, &release);
+    });
+    return Result::Held;
+}
+
+// `expect-columns GRID Title | Title ...`: the titles shown, in the order shown.
+ScenarioRunner::Result ScenarioRunner::expectColumns(const QString& argument)
+{
+    const NameAndText nt = splitNameAndText(argument);
+    auto* grid = qobject_cast<ui::DBGrid*>(control(nt.name));
+    if (!grid)
+        return waitOr(QStringLiteral("nenhuma grade %1 em %2").arg(nt.name, describeWindow(top())), 2000);
+    QStringList shown;
+    for (const ui::Column* c : grid->shownColumns())
+        shown << c->titleCaption();
+    const QString text = shown.join(QLatin1String(" | "));
+    return text == nt.text ? Result::Held : waitOr(QStringLiteral("\"%1\"").arg(text), 2000);
+}
+
+// `shell COMMAND => TEXT`: runs COMMAND with /bin/sh in the scenario's folder; it must end well
+// and print TEXT (`\n` a line break).
+ScenarioRunner::Result ScenarioRunner::shellStep(const QString& argument)
+{
+    const qsizetype arrow = argument.lastIndexOf(QLatin1String("=>"));
+    const QString command = (arrow < 0 ? argument : argument.left(arrow)).trimmed();
+    const QString expected = arrow < 0 ? QString() : unescaped(argument.mid(arrow + 2).trimmed());
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    if (!process.waitForFinished(60000))
+        return fail(QStringLiteral("o comando não terminou: %1").arg(process.errorString()), true);
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return fail(QStringLiteral("saída %1: %2%3").arg(process.exitCode()).arg(output, QString::fromUtf8(process.readAllStandardError())));
+    if (!output.contains(expected))
+        return fail(QStringLiteral("o comando escreveu: %1").arg(output));
+    return Result::Held;
 }
 
 ScenarioRunner::Result ScenarioRunner::screenshot(const QString& file)

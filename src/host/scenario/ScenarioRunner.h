@@ -66,13 +66,22 @@ private:
     Result answerStep(const QString& caption);
     bool answerBox(QWidget* box, const QString& caption);
     Result expectMessage(const QString& text);
-    Result expectText(const QString& argument);
+    Result expectText(const QString& argument, bool part);
     Result expectEnabled(const QString& argument);
     Result sqlStep(const QString& argument);
     Result printStep(const QString& argument);
     Result screenshot(const QString& file);
     Result expectFile(const QString& argument);
     Result slowPrinter(const QString& argument);
+    Result selectRows(const QString& argument);
+    Result expectClipboard(const QString& text);
+    Result titleMenu(const QString& argument);
+    Result contextMenu(const QString& name);
+    Result chooseStep(const QString& caption);
+    Result saveAs(const QString& file);
+    Result columnWidth(const QString& argument, bool expect);
+    Result expectColumns(const QString& argument);
+    Result shellStep(const QString& argument);
 
     HostMainWindow& m_window;
     HostSession& m_session;

@@ -17,6 +17,10 @@ const QStringList& scenarioVerbs()
         QStringLiteral("language"),       QStringLiteral("print"),          QStringLiteral("screenshot"),
         QStringLiteral("expect-file"),    QStringLiteral("wait"),           QStringLiteral("title"),
         QStringLiteral("expect-row"),     QStringLiteral("slow-printer"),
+        QStringLiteral("select-rows"),    QStringLiteral("expect-clipboard"), QStringLiteral("title-menu"),
+        QStringLiteral("context-menu"),   QStringLiteral("choose"),         QStringLiteral("save-as"),
+        QStringLiteral("column-width"),   QStringLiteral("expect-width"),   QStringLiteral("expect-columns"),
+        QStringLiteral("expect-contains"), QStringLiteral("shell"),
     };
     return verbs;
 }

@@ -65,6 +65,7 @@ void DataSet::open()
     for (std::size_t i = 0; i < m_fields.size(); ++i)
         m_storedTypes[i] = storedTypeId(m_fields[i]->dataType());
     m_rows.clear();
+    m_rowsRead = 0;
     appendRows(values);
     m_deletedRows.clear();
     m_bookmarkIndexValid = false;
@@ -96,6 +97,7 @@ void DataSet::appendRows(std::vector<QVector<QVariant>>& values)
         row.old = row.values;
         m_rows.push_back(std::move(row));
     }
+    m_rowsRead += int(values.size());
 }
 
 int DataSet::readRows(int count)

@@ -104,6 +104,8 @@ public:
     bool allFetched() const { return !m_cursorOpen; }
     // Reads one more block; returns how many rows were added (0 at the end).
     int fetchMore();
+    // Rows read from the cursor since the open (those inserted or deleted since left aside).
+    int rowsRead() const { return m_rowsRead; }
     void fetchAll();
     // 1-based position of the current record; 0 when empty or inactive.
     int recNo() const;
@@ -240,6 +242,7 @@ private:
     int m_current = -1;
     int m_fetchBlock = kDefaultFetchBlock;
     bool m_cursorOpen = false;                 // rows remain to be read
+    int m_rowsRead = 0;
     std::vector<int> m_storedTypes;            // per field: the class its values are kept in
     bool m_eof = true;
     bool m_bof = true;

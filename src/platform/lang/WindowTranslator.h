@@ -11,14 +11,15 @@
 // LanguageChange event), open windows included.
 #include <QStringList>
 
+#include "ui/Component.h"
+
 class QWidget;
 
 namespace vorne::lang {
 
 inline constexpr char kTranslationContext[] = "VORNE";
-// A widget whose text the program writes already translated (a count, a figure) carries this
-// property set to true; the window translator leaves it alone.
-inline constexpr char kTranslatedByProgram[] = "vorneTranslatedByProgram";
+// A widget whose text the program writes already translated carries this property (ui/Component.h).
+using ui::kTranslatedByProgram;
 
 class WindowTranslator {
 public:

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "report/RecordSource.h"
+#include "core/Catalogue.h"
 #include "report/ReportPainting.h"
 
 namespace vorne::report {
@@ -110,7 +111,7 @@ QString ReportSysData::displayText(const ItemContent&, const PageContext& page) 
     case Kind::PageNumber: value = QString::number(page.pageNumber); break;
     case Kind::PageCount: value = QString::number(page.pageCount); break;
     case Kind::PageNumberOfCount:
-        value = QStringLiteral("%1 de %2").arg(page.pageNumber).arg(page.pageCount);
+        value = Catalogue::tr("%1 de %2").arg(page.pageNumber).arg(page.pageCount);
         break;
     }
     return m_prefix + value;

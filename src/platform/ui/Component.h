@@ -6,6 +6,10 @@
 
 namespace vorne::ui {
 
+// A widget whose text the program writes already translated (a count, a figure) carries this
+// property set to true; the window translator leaves it alone.
+inline constexpr char kTranslatedByProgram[] = "vorneTranslatedByProgram";
+
 // Property names are compared as the designer wrote them, without regard to case.
 inline bool isProperty(const QString& property, const char* name)
 {

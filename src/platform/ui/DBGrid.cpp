@@ -10,6 +10,8 @@
 #include "data/Field.h"
 
 #include <QAbstractTableModel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -219,6 +221,7 @@ int Column::width() const
 void Column::setWidth(int width)
 {
     m_width = width;
+    m_designedWidth = width;
     m_grid.applyColumnLayout();
 }
 
@@ -254,6 +257,8 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_link(new FieldLink(this)
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int section, int, int newSize) { sectionResized(section, newSize); });
+    horizontalHeader()->setSectionsMovable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { sectionMoved(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] {
         if (onDblClick)
             Application::dispatch(this, [this] { onDblClick(this); });
@@ -281,13 +286,22 @@ data::DataSet* DBGrid::dataSet() const
     return m_link->dataSet();
 }
 
-Column* DBGrid::addColumn(const QString& fieldName, const QString& title, int width)
+Column* DBGrid::makeColumn(const QString& fieldName, int width)
 {
     auto* c = new Column(*this, fieldName); // child of the grid
+    const QString key = fieldName.toUpper();
+    c->m_designedWidth = width;
+    c->m_width = m_user.widths.value(key, width);
+    c->m_widthByUser = m_user.widths.contains(key);
+    c->m_hiddenByUser = m_user.hidden.contains(key);
+    return c;
+}
+
+Column* DBGrid::addColumn(const QString& fieldName, const QString& title, int width)
+{
+    Column* c = makeColumn(fieldName, width);
     if (!title.isNull())
         c->m_title = title;
-    c->m_width = m_userWidths.value(fieldName.toUpper(), width);
-    c->m_widthByUser = m_userWidths.contains(fieldName.toUpper());
     m_columns.append(c);
     columnsChanged();
     return c;
@@ -315,10 +329,7 @@ void DBGrid::rebuildDefaultColumns()
     for (int i = 0; i < ds->fieldCount(); ++i) {
         if (!ds->field(i)->visible())
             continue;
-        auto* c = new Column(*this, ds->field(i)->fieldName()); // child of the grid
-        c->m_width = m_userWidths.value(c->m_fieldName.toUpper(), -1);
-        c->m_widthByUser = m_userWidths.contains(c->m_fieldName.toUpper());
-        m_default.append(c);
+        m_default.append(makeColumn(ds->field(i)->fieldName(), -1));
     }
 }
 
@@ -342,7 +353,90 @@ void DBGrid::applyColumnLayout()
         setColumnHidden(i, !all[i]->visible());
         setColumnWidth(i, all[i]->width());
     }
+    QHeaderView* header = horizontalHeader();
+    int place = 0;
+    for (const QString& name : m_user.order) {
+        for (int i = 0; i < all.size(); ++i) {
+            if (all[i]->fieldName().compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (header->visualIndex(i) != place)
+                header->moveSection(header->visualIndex(i), place);
+            ++place;
+            break;
+        }
+    }
     applySortMark();
+}
+
+QList<Column*> DBGrid::shownColumns() const
+{
+    const QList<Column*> all = columns();
+    QList<Column*> shown;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < all.size(); ++visual) {
+        Column* c = all.value(header->logicalIndex(visual));
+        if (c && c->visible())
+            shown.append(c);
+    }
+    return shown;
+}
+
+GridLayout DBGrid::userLayout() const
+{
+    return m_user;
+}
+
+void DBGrid::setUserLayout(const GridLayout& layout)
+{
+    m_user = layout;
+    for (const QList<Column*>& list : {m_columns, m_default}) {
+        for (Column* c : list) {
+            const QString key = c->m_fieldName.toUpper();
+            c->m_hiddenByUser = m_user.hidden.contains(key);
+            if (m_user.widths.contains(key)) {
+                c->m_width = m_user.widths.value(key);
+                c->m_widthByUser = true;
+            } else if (c->m_widthByUser) {
+                c->m_width = c->m_designedWidth;
+                c->m_widthByUser = false;
+            }
+        }
+    }
+    if (m_user.order.isEmpty()) { // the designed order
+        const LayingOut layingOut(m_layingOut);
+        QHeaderView* header = horizontalHeader();
+        for (int i = 0; i < header->count(); ++i)
+            if (header->visualIndex(i) != i)
+                header->moveSection(header->visualIndex(i), i);
+    }
+    columnsChanged();
+    emit userLayoutChanged();
+}
+
+void DBGrid::setColumnShown(Column* column, bool shown)
+{
+    if (!column)
+        return;
+    const QString key = column->m_fieldName.toUpper();
+    if (shown)
+        m_user.hidden.remove(key);
+    else
+        m_user.hidden.insert(key);
+    column->m_hiddenByUser = !shown;
+    applyColumnLayout();
+    emit userLayoutChanged();
+}
+
+void DBGrid::sectionMoved()
+{
+    if (m_layingOut > 0)
+        return;
+    const QList<Column*> all = columns();
+    m_user.order.clear();
+    for (int visual = 0; visual < all.size(); ++visual)
+        if (Column* c = all.value(horizontalHeader()->logicalIndex(visual)))
+            m_user.order.append(c->m_fieldName.toUpper());
+    emit userLayoutChanged();
 }
 
 void DBGrid::sectionResized(int section, int newSize)
@@ -354,7 +448,8 @@ void DBGrid::sectionResized(int section, int newSize)
         return;
     c->m_width = newSize;
     c->m_widthByUser = true;
-    m_userWidths.insert(c->m_fieldName.toUpper(), newSize);
+    m_user.widths.insert(c->m_fieldName.toUpper(), newSize);
+    emit userLayoutChanged();
 }
 
 void DBGrid::setSortMark(const QString& fieldName, Qt::SortOrder order)
@@ -561,6 +656,42 @@ void DBGrid::selectBookmarks(const QList<data::Bookmark>& bookmarks)
     showSelectedRows(); // drops the ones not in the dataset
 }
 
+QString DBGrid::selectedRowsText() const
+{
+    data::DataSet* ds = dataSet();
+    if (!ds || !ds->active() || ds->isEmpty())
+        return {};
+    QList<int> rows = m_multiSelect ? rowsOf(*ds, m_selected) : QList<int>{};
+    if (rows.isEmpty() && currentRow(*ds) >= 0)
+        rows.append(currentRow(*ds));
+    // A tab or a line break inside a cell would split it in the spreadsheet.
+    const auto cell = [](QString text) {
+        return text.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+    };
+    const QList<Column*> shown = shownColumns();
+    QStringList lines;
+    QStringList titles;
+    for (const Column* c : shown)
+        titles.append(cell(c->titleCaption()));
+    lines.append(titles.join(u'\t'));
+    for (int row : rows) {
+        QStringList cells;
+        for (const Column* c : shown) {
+            const data::Field* f = c->field();
+            cells.append(f ? cell(displayTextAt(*ds, row, f->index())) : QString());
+        }
+        lines.append(cells.join(u'\t'));
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+void DBGrid::copySelectedRows() const
+{
+    const QString text = selectedRowsText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
 void DBGrid::clearSelectedRows()
 {
     m_selected.clear();
@@ -610,6 +741,10 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
         && !ds->allFetched()) {
         const HourglassCursor hourglass;
         Application::dispatch(this, [ds] { ds->last(); });
+        return event->accept();
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        copySelectedRows();
         return event->accept();
     }
     QTableView::keyPressEvent(event);

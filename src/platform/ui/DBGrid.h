@@ -9,6 +9,11 @@
 // not their widths, and Column::width() (what a printed listing uses) answers the user's width.
 // The title of the column the rows are sorted by shows an arrow (setSortMark); whoever sorts the
 // dataset sets it.
+//
+// The user's layout (columns hidden, titles dragged to another place, widths) is kept by field
+// name the same way and can be read and given back whole (userLayout/setUserLayout), so a window
+// can keep it between sessions. Ctrl+C copies the selected rows (the current one without a
+// multi-row selection) with the visible titles first, tab-separated, as spreadsheets paste them.
 #include "Component.h"
 #include "Events.h"
 
@@ -53,7 +58,9 @@ public:
     // the user dragged the title's edge to is kept as it is.
     int width() const;
     void setWidth(int width);
-    bool visible() const { return m_visible; }
+    bool designedVisible() const { return m_visible; }
+    // Visible as designed and not hidden by the user.
+    bool visible() const { return m_visible && !m_hiddenByUser; }
     void setVisible(bool visible);
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
@@ -66,9 +73,19 @@ private:
     Qt::Alignment m_titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     Qt::Alignment m_alignment;
     int m_width = -1;
+    int m_designedWidth = -1;
     bool m_widthByUser = false;
     bool m_visible = true;
+    bool m_hiddenByUser = false;
     bool m_readOnly = false;
+};
+
+// What the user changed of a grid's columns, by upper-cased field name.
+struct GridLayout {
+    QHash<QString, int> widths;
+    QSet<QString> hidden;
+    QStringList order; // the visible order the user dragged the titles to; empty: as designed
+    bool operator==(const GridLayout&) const = default;
 };
 
 class DBGrid : public QTableView, public Component {
@@ -106,6 +123,21 @@ public:
     const QString& sortField() const { return m_sortField; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
+    // --- the user's layout ---
+    // The columns as the user sees them: visible ones, in the order shown.
+    QList<Column*> shownColumns() const;
+    GridLayout userLayout() const;
+    void setUserLayout(const GridLayout& layout);
+    // Hides or shows a column for the user (the column chooser); kept across reloads.
+    void setColumnShown(Column* column, bool shown);
+    // Back to the designed columns: every one shown, designed widths and order.
+    void resetUserLayout() { setUserLayout({}); }
+
+    // The rows of the selection (the current row without a multi-row selection) as text: the
+    // shown titles, then one line per row, cells separated by tabs.
+    QString selectedRowsText() const;
+    void copySelectedRows() const;
+
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
 
@@ -139,6 +171,10 @@ public:
     // Ctrl+A selects every record of the list, also those not read yet.
     void selectAll() override;
 
+signals:
+    // The user hid, showed, moved or resized a column.
+    void userLayoutChanged();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -160,6 +196,8 @@ private:
     void applySortMark();
     // A section resized by anyone but the grid itself: the user's width for that column.
     void sectionResized(int section, int newSize);
+    void sectionMoved();
+    Column* makeColumn(const QString& fieldName, int width);
 
     FieldLink* m_link;    // child object
     GridModel* m_model;   // child object
@@ -172,7 +210,7 @@ private:
     bool m_showingSelection = false; // the view's selection is being set from m_selected
     int m_layingOut = 0; // the grid itself is sizing its sections
     int m_selectedColumn = 0;
-    QHash<QString, int> m_userWidths; // by upper-cased field name
+    GridLayout m_user;
     QString m_sortField;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -32,6 +32,15 @@ public:
     virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                               const QString& value) = 0;
 
+    // The file the user chose to write (`filters` as a file dialog takes them), or nothing when
+    // the user cancelled. Without a file dialog of its own, asks for the path as text.
+    virtual std::optional<QString> saveFileName(const QString& caption, const QString& suggested,
+                                                const QString& filters)
+    {
+        Q_UNUSED(filters);
+        return inputQuery(caption, Catalogue::tr("Arquivo:"), suggested);
+    }
+
     // The typed text; the default value when the user cancelled.
     QString inputBox(const QString& caption, const QString& prompt, const QString& defaultValue)
     {

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "HelpWindow.h"
 #include "MenuItem.h"
 #include "PopupMenu.h"
 
@@ -57,6 +58,11 @@ bool KeyRouter::route(Form& form, QWidget* target, QKeyEvent* event)
             app.run([&] { guard->click(); });
             return true;
         }
+    }
+    // F1 on any window: its help page, unless its menu gave the key a command of its own.
+    if (combination == QKeyCombination(Qt::Key_F1)) {
+        app.run([&] { showHelp(form); });
+        return true;
     }
     if (!form.keyPreview())
         return false;

@@ -3,6 +3,7 @@
 #include "core/Catalogue.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -81,6 +82,18 @@ std::optional<QString> QtDialogs::inputQuery(const QString& caption, const QStri
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+std::optional<QString> QtDialogs::saveFileName(const QString& caption, const QString& suggested, const QString& filters)
+{
+    QFileDialog dialog(dialogParent(), caption, suggested, filters);
+    dialog.setObjectName(QStringLiteral("SalvarArquivo"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setAttribute(Qt::WA_QuitOnClose, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace vorne::ui

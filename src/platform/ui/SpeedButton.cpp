@@ -5,6 +5,8 @@
 #include "ToolBar.h"
 
 #include <QEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace vorne::ui {
 
@@ -45,6 +47,35 @@ void SpeedButton::changeEvent(QEvent* event)
     QToolButton::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+QString SpeedButton::keyText() const
+{
+    if (!m_shortcutKey.isEmpty())
+        return m_shortcutKey.toString(QKeySequence::NativeText);
+    const QKeySequence mnemonic = QKeySequence::mnemonic(text());
+    return mnemonic.isEmpty() ? QString() : mnemonic.toString(QKeySequence::NativeText);
+}
+
+QString SpeedButton::toolTipText() const
+{
+    const QString key = keyText();
+    if (key.isEmpty())
+        return hint();
+    return hint().isEmpty() ? key : hint() + QStringLiteral(" (") + key + u')';
+}
+
+bool SpeedButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QString tip = toolTipText();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QToolButton::event(event);
 }
 
 void SpeedButton::click()

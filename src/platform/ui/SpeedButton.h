@@ -1,10 +1,13 @@
 #pragma once
 // A flat toolbar button (TSpeedButton) in the framework's bold navy face, with a hint and an `&`
 // accelerator, greyed (text and glyph) while disabled. click() runs the handler even while the button is disabled (popup-menu items
-// rely on it); a click of the user reaches the handler only while it is enabled.
+// rely on it); a click of the user reaches the handler only while it is enabled. Its tooltip is the
+// hint with the button's key: the shortcut of the menu item that clicks it, else Alt and the
+// caption's `&` letter ("Filtra os dados (Ctrl+F)").
 #include "Component.h"
 #include "Events.h"
 
+#include <QKeySequence>
 #include <QToolButton>
 
 namespace vorne::ui {
@@ -19,6 +22,13 @@ public:
     void setCaption(const QString& caption) { setText(caption); }
     QString hint() const { return toolTip(); }
     void setHint(const QString& hint) { setToolTip(hint); }
+    // The key that clicks the button from elsewhere (a popup-menu item's shortcut).
+    const QKeySequence& shortcutKey() const { return m_shortcutKey; }
+    void setShortcutKey(const QKeySequence& key) { m_shortcutKey = key; }
+    // The key a person presses for it: the shortcut, else Alt and the caption's `&` letter.
+    QString keyText() const;
+    // What the tooltip shows: the hint, then the key in brackets.
+    QString toolTipText() const;
     // A picture beside the caption, or above it.
     void setGlyph(const QIcon& glyph, bool above = false);
 
@@ -31,6 +41,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QKeySequence m_shortcutKey;
 };
 
 } // namespace vorne::ui

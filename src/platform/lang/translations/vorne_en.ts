@@ -788,8 +788,8 @@
         <translation>Queue:</translation>
     </message>
     <message>
-        <source>Nenhuma fila encontrada no sistema de impressão: crie uma fila "raw" para a impressora (veja o README) ou use a ligação direta.</source>
-        <translation>No queue found in the print system: create a "raw" queue for the printer (see the README) or use the direct connection.</translation>
+        <source>Nenhuma fila encontrada no sistema de impressão: o administrador cria uma fila "raw" para a impressora (lpadmin -p matricial -E -v URI -m raw; lpinfo -v mostra a URI) ou use a ligação direta.</source>
+        <translation>No queue found in the print system: the administrator creates a "raw" queue for the printer (lpadmin -p matricial -E -v URI -m raw; lpinfo -v shows the URI) or use the direct connection.</translation>
     </message>
     <message>
         <source>Em branco: a fila padrão do sistema.</source>
@@ -2358,6 +2358,166 @@ The response is printed as JSON; a service fault ends with the fault's text and 
     <message>
         <source>Resposta SOAP inválida: as referências dão mais de %1 elementos</source>
         <translation>Invalid SOAP response: the references make more than %1 elements</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>A lista não está aberta.</source>
+        <translation>The list is not open.</translation>
+    </message>
+    <message>
+        <source>Exportando a lista...</source>
+        <translation>Exporting the list...</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Exportando a lista: %1 linhas</source>
+        <translation>Exporting the list: %1 rows</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Exportar...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Restaurar colunas</source>
+        <translation>Restore columns</translation>
+    </message>
+    <message>
+        <source>Exportar a lista</source>
+        <translation>Export the list</translation>
+    </message>
+    <message>
+        <source>Planilha do Excel (*.xlsx);;Texto separado por ponto e vírgula (*.csv)</source>
+        <translation>Excel workbook (*.xlsx);;Semicolon-separated text (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lista exportada para %1.</source>
+        <translation>List exported to %1.</translation>
+    </message>
+    <message>
+        <source>selecionado</source>
+        <translation>selected</translation>
+    </message>
+    <message>
+        <source>selecionados</source>
+        <translation>selected</translation>
+    </message>
+    <message>
+        <source>E&amp;xporta</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>Exporta a lista para uma planilha (CSV ou Excel)</source>
+        <translation>Exports the list to a spreadsheet (CSV or Excel)</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Sem filtro</source>
+        <translation>No filter</translation>
+    </message>
+    <message>
+        <source>Filtro: %1</source>
+        <translation>Filter: %1</translation>
+    </message>
+    <message>
+        <source>Usuário: %1</source>
+        <translation>User: %1</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>seg</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>ter</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>qua</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>qui</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>sex</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>sáb</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>dom</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Copia as linhas selecionadas, com os títulos, para colar numa planilha.</source>
+        <translation>Copies the selected rows, with the titles, to paste into a spreadsheet.</translation>
+    </message>
+    <message>
+        <source>Grava a lista num arquivo CSV ou Excel (.xlsx).</source>
+        <translation>Writes the list to a CSV or Excel (.xlsx) file.</translation>
+    </message>
+    <message>
+        <source>Botão direito no título</source>
+        <translation>Right-click on a title</translation>
+    </message>
+    <message>
+        <source>Colunas</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Mostra ou oculta colunas; "Restaurar colunas" volta às colunas originais.</source>
+        <translation>Shows or hides columns; "Restore columns" brings the original columns back.</translation>
+    </message>
+    <message>
+        <source>Arrastar o título</source>
+        <translation>Drag a title</translation>
+    </message>
+    <message>
+        <source>Muda a ordem e a largura das colunas; a tela as guarda para o usuário.</source>
+        <translation>Changes the order and width of the columns; the screen keeps them for the user.</translation>
+    </message>
+    <message>
+        <source>Vai para o próximo campo.</source>
+        <translation>Moves to the next field.</translation>
+    </message>
+    <message>
+        <source>Mostra esta ajuda.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Teclas</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Ajuda: %1</source>
+        <translation>Help: %1</translation>
     </message>
 </context>
 </TS>

@@ -788,8 +788,8 @@
         <translation>Cola:</translation>
     </message>
     <message>
-        <source>Nenhuma fila encontrada no sistema de impressão: crie uma fila "raw" para a impressora (veja o README) ou use a ligação direta.</source>
-        <translation>No se encontró ninguna cola en el sistema de impresión: cree una cola "raw" para la impresora (vea el README) o use la conexión directa.</translation>
+        <source>Nenhuma fila encontrada no sistema de impressão: o administrador cria uma fila "raw" para a impressora (lpadmin -p matricial -E -v URI -m raw; lpinfo -v mostra a URI) ou use a ligação direta.</source>
+        <translation>No se encontró ninguna cola en el sistema de impresión: el administrador crea una cola "raw" para la impresora (lpadmin -p matricial -E -v URI -m raw; lpinfo -v muestra la URI) o use la conexión directa.</translation>
     </message>
     <message>
         <source>Em branco: a fila padrão do sistema.</source>
@@ -2358,6 +2358,166 @@ La respuesta sale en JSON; una falla del servicio sale con el texto de la falla 
     <message>
         <source>Resposta SOAP inválida: as referências dão mais de %1 elementos</source>
         <translation>Respuesta SOAP inválida: las referencias dan más de %1 elementos</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>A lista não está aberta.</source>
+        <translation>La lista no está abierta.</translation>
+    </message>
+    <message>
+        <source>Exportando a lista...</source>
+        <translation>Exportando la lista...</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Exportando a lista: %1 linhas</source>
+        <translation>Exportando la lista: %1 filas</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Exportar...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Restaurar colunas</source>
+        <translation>Restaurar columnas</translation>
+    </message>
+    <message>
+        <source>Exportar a lista</source>
+        <translation>Exportar la lista</translation>
+    </message>
+    <message>
+        <source>Planilha do Excel (*.xlsx);;Texto separado por ponto e vírgula (*.csv)</source>
+        <translation>Hoja de Excel (*.xlsx);;Texto separado por punto y coma (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lista exportada para %1.</source>
+        <translation>Lista exportada a %1.</translation>
+    </message>
+    <message>
+        <source>selecionado</source>
+        <translation>seleccionado</translation>
+    </message>
+    <message>
+        <source>selecionados</source>
+        <translation>seleccionados</translation>
+    </message>
+    <message>
+        <source>E&amp;xporta</source>
+        <translation>E&amp;xporta</translation>
+    </message>
+    <message>
+        <source>Exporta a lista para uma planilha (CSV ou Excel)</source>
+        <translation>Exporta la lista a una hoja de cálculo (CSV o Excel)</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Sem filtro</source>
+        <translation>Sin filtro</translation>
+    </message>
+    <message>
+        <source>Filtro: %1</source>
+        <translation>Filtro: %1</translation>
+    </message>
+    <message>
+        <source>Usuário: %1</source>
+        <translation>Usuario: %1</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>seg</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>ter</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>qua</source>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>qui</source>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>sex</source>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>sáb</source>
+        <translation>sáb</translation>
+    </message>
+    <message>
+        <source>dom</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Copia as linhas selecionadas, com os títulos, para colar numa planilha.</source>
+        <translation>Copia las filas seleccionadas, con los títulos, para pegar en una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>Grava a lista num arquivo CSV ou Excel (.xlsx).</source>
+        <translation>Graba la lista en un archivo CSV o Excel (.xlsx).</translation>
+    </message>
+    <message>
+        <source>Botão direito no título</source>
+        <translation>Botón derecho en el título</translation>
+    </message>
+    <message>
+        <source>Colunas</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Mostra ou oculta colunas; "Restaurar colunas" volta às colunas originais.</source>
+        <translation>Muestra u oculta columnas; "Restaurar columnas" vuelve a las columnas originales.</translation>
+    </message>
+    <message>
+        <source>Arrastar o título</source>
+        <translation>Arrastrar el título</translation>
+    </message>
+    <message>
+        <source>Muda a ordem e a largura das colunas; a tela as guarda para o usuário.</source>
+        <translation>Cambia el orden y el ancho de las columnas; la pantalla los guarda para el usuario.</translation>
+    </message>
+    <message>
+        <source>Vai para o próximo campo.</source>
+        <translation>Va al siguiente campo.</translation>
+    </message>
+    <message>
+        <source>Mostra esta ajuda.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Teclas</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Ajuda: %1</source>
+        <translation>Ayuda: %1</translation>
     </message>
 </context>
 </TS>
