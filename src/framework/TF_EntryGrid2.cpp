@@ -217,6 +217,7 @@ void TF_EntryGrid2::FormShow(QObject*)
     for (const auto& c : components())
         if (auto* grade = qobject_cast<ui::DBGrid*>(c.object))
             ui::GridCommands::attach(*grade);
+    RestauraOrdem();
     if (const QList<ui::DBGrid*> grades = GradesDaLista(); !m_somas.isEmpty() && !Panel_Totais && !grades.isEmpty()) {
         Panel_Totais = new ui::GridTotals(*grades.constFirst(), m_somas, Panel_Rodape);
         static_cast<QHBoxLayout*>(Panel_Rodape->layout())->insertWidget(0, Panel_Totais);
@@ -288,12 +289,36 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::Column* Column)
 {
     // Re-opening may rebuild the grid's columns: the name is taken first.
     const QString campo = Column ? Column->fieldName() : QString();
+    ui::DBGrid* grade = Column ? &Column->grid() : nullptr;
     data::Query* sorted = OrdenaQueryDaColuna(Column, TModoOrdem::Alterna);
     if (!sorted)
         return;
     auto* owner = qobject_cast<TF_EntryGrid2*>(sorted->parent());
-    if (owner && sorted == owner->MainTableFiltro)
+    if (owner && sorted == owner->MainTableFiltro) {
         owner->ULTIMO_ORDER_BY_Filtro = data::quoteIdentifier(campo);
+        ui::GridCommands::attach(*grade).saveSort(campo, grade->sortOrder());
+    }
+}
+
+void TF_EntryGrid2::RestauraOrdem()
+{
+    const QList<ui::DBGrid*> grades = GradesDaLista();
+    if (grades.isEmpty() || !MainTableFiltro->active())
+        return;
+    const auto [campo, direcao] = ui::GridCommands::attach(*grades.constFirst()).savedSort();
+    const data::Field* field = campo.isEmpty() ? nullptr : MainTableFiltro->findField(campo);
+    if (!field)
+        return; // kept for a column the list no longer has
+    // Taken now: a rewrite of the statement closes the query, and its fields go with it.
+    const bool texto = field->isString();
+    // Ascending at the first rewrite, descending at the second, as two title clicks.
+    for (int click = 0; click < 2; ++click)
+        if (OrdenaSQL(MainTableFiltro->sql(), campo, TModoOrdem::Alterna, texto) == direcao)
+            break;
+    MainTableFiltro->open();
+    ULTIMO_ORDER_BY_Filtro = data::quoteIdentifier(campo);
+    for (ui::DBGrid* grade : grades)
+        grade->setSortMark(campo, direcao);
 }
 
 void TF_EntryGrid2::Filtra(const QString& condicaoExtra, bool oculto)

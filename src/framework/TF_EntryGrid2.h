@@ -77,6 +77,8 @@ public:
     // Sums these numeric fields under the list, for the whole list and for the rows selected
     // (ui::GridTotals), in place of the bare count. Called by the descendant before the screen shows.
     void SomaColunas(const QStringList& campos) { m_somas = campos; }
+    // The order the user last chose by a title click on this list, kept per user, given back.
+    void RestauraOrdem();
     // Whether the last filter left a criterion or an extra condition on the list.
     bool FiltroAtivo() const { return m_filtroAtivo; }
 

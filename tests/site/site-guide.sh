@@ -58,7 +58,9 @@ mkdir -p "$XDG_CONFIG_HOME/vorne"
 printf '[vorne]\npg_password = Maria-1\nrole_password = Papel77\n' > "$XDG_CONFIG_HOME/vorne/vorne.conf"
 chmod 600 "$XDG_CONFIG_HOME/vorne/vorne.conf"
 CLERK="postgresql://maria@$SERVER/erp"
-"$BIN/vorne-host" --list-bills "$CLERK" | grep -q "^1001 " || fail "vorne-host --list-bills"
+# Read whole before it is searched: grep -q would stop reading at the first match and, under
+# pipefail, the host's write to a closed pipe would fail the line now and then.
+grep -q "^1001 " <<< "$("$BIN/vorne-host" --list-bills "$CLERK")" || fail "vorne-host --list-bills"
 "$BIN/vorne-host" --demo "$CLERK" >/dev/null || fail "vorne-host --demo"
 # The role statement the library sends when it logs in by itself, with the configured password.
 printf 'SET ROLE VORNE_USER IDENTIFIED BY Papel77;\nSELECT COUNT(*) N FROM VORNE_FIS.EMPRESA;\n' \
@@ -73,9 +75,9 @@ export PGHOST=127.0.0.1 PGPORT="$PORT" PGUSER=vorne_admin PGPASSWORD=Admin-1
 "$PGBIN/pg_dump" -Fc -f erp.dump erp
 "$BIN/vorne-sql" "$CLERK" "UPDATE VORNE_MAT.FAMILIA SET NOME = 'Depois do backup' WHERE CODIGO_FAMILIA = 1" >/dev/null
 "$PGBIN/pg_restore" --clean --if-exists -d erp erp.dump
-"$BIN/vorne-sql" --csv "$CLERK" "SELECT NOME FROM VORNE_MAT.FAMILIA WHERE CODIGO_FAMILIA = 1" | grep -q "Depois do backup" \
+grep -q "Depois do backup" <<< "$("$BIN/vorne-sql" --csv "$CLERK" "SELECT NOME FROM VORNE_MAT.FAMILIA WHERE CODIGO_FAMILIA = 1")" \
     && fail "the restore kept the change made after the backup"
-"$BIN/vorne-host" --list-bills "$CLERK" | grep -q "^1001 " || fail "vorne-host after the restore"
+grep -q "^1001 " <<< "$("$BIN/vorne-host" --list-bills "$CLERK")" || fail "vorne-host after the restore"
 
 # 7. Upgrades: creating the ERP again over it changes nothing.
 VORNE_PG_PASSWORD=Admin-1 VORNE_ROLE_PASSWORD=Papel77 "$BIN/vorne-sql" --create "postgresql://vorne_admin@$SERVER/erp" 2>"$WORK/again" \

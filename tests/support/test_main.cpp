@@ -1,6 +1,7 @@
 // The GoogleTest main of every test executable: a Qt application exists for every test (widgets on
 // the offscreen platform), or only a core application for the layers without a GUI. The user's
-// configuration folder is a temporary one.
+// configuration folder is a temporary one, emptied before every test.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,6 +14,25 @@ using TestApplication = QCoreApplication;
 using TestApplication = QApplication;
 #endif
 
+namespace {
+
+// Each test starts with no kept settings: what one test's screens keep (a list's order, its
+// columns) would otherwise reach the next one's.
+class FreshSettings : public ::testing::EmptyTestEventListener {
+public:
+    explicit FreshSettings(QString folder) : m_folder(std::move(folder)) {}
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        QDir(m_folder).removeRecursively();
+        QDir().mkpath(m_folder);
+    }
+
+private:
+    QString m_folder;
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -23,5 +43,6 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings(config.path())); // gtest owns it
     return RUN_ALL_TESTS();
 }

@@ -135,6 +135,22 @@ void GridCommands::restore()
             form->setPosition(Form::Position::Designed);
 }
 
+void GridCommands::saveSort(const QString& field, Qt::SortOrder order) const
+{
+    const auto settings = listSettings();
+    settings->beginGroup(settingsKey());
+    settings->setValue(QStringLiteral("ordem/campo"), field);
+    settings->setValue(QStringLiteral("ordem/decrescente"), order == Qt::DescendingOrder);
+}
+
+std::pair<QString, Qt::SortOrder> GridCommands::savedSort() const
+{
+    const auto settings = listSettings();
+    settings->beginGroup(settingsKey());
+    return {settings->value(QStringLiteral("ordem/campo")).toString(),
+            settings->value(QStringLiteral("ordem/decrescente")).toBool() ? Qt::DescendingOrder : Qt::AscendingOrder};
+}
+
 void GridCommands::saveLayout() const
 {
     const GridLayout layout = m_grid.userLayout();

@@ -10,6 +10,7 @@
 // workstation's when the query does not say.
 #include <QObject>
 #include <QPointer>
+#include <utility>
 
 class QMenu;
 class QPoint;
@@ -38,6 +39,10 @@ public:
     void addColumnChooser(QMenu& menu);
     // Where the layout of this grid is kept: "user/window/grid", as they are when first asked.
     QString settingsKey() const;
+    // The order the user last chose by a title click (field and direction), kept with the layout;
+    // the screen that sorts gives it back when it opens. An empty field: none kept.
+    void saveSort(const QString& field, Qt::SortOrder order) const;
+    std::pair<QString, Qt::SortOrder> savedSort() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
