@@ -552,6 +552,12 @@ void DBGrid::syncCurrentRow()
                                      : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     selectionModel()->setCurrentIndex(m_model->index(row, column), flags);
     m_syncing = false;
+    // A move far down may have brought many rows at once (Ctrl+End, a search): the scroll range
+    // follows them first, or the view would stop short of the record.
+    if (isVisible()) {
+        updateGeometries();
+        scrollTo(m_model->index(row, column));
+    }
 }
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
