@@ -80,7 +80,8 @@ GridCommands::GridCommands(DBGrid& grid) : QObject(&grid), m_grid(grid), m_windo
         });
     }
     grid.installEventFilter(this);
-    header->viewport()->installEventFilter(this);
+    m_titles = header->viewport();
+    m_titles->installEventFilter(this);
     if (m_window)
         m_window->installEventFilter(this);
     // Only what a person does is kept: widths a screen's code or the header's own sizing modes
@@ -178,7 +179,8 @@ void GridCommands::saveGeometry() const
 
 bool GridCommands::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grid.horizontalHeader()->viewport()) {
+    // No call on the grid for events of others: the grid's own may come while it is being destroyed.
+    if (watched == m_titles) {
         if (event->type() == QEvent::MouseButtonPress)
             m_byHand = true;
         else if (event->type() == QEvent::MouseButtonRelease && m_byHand) {

@@ -55,6 +55,7 @@ private:
 
     DBGrid& m_grid;
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_titles; // the header's viewport, where titles are dragged
     bool m_byHand = false;        // a mouse button is down on the titles
     bool m_changedByHand = false; // and the layout changed meanwhile
     mutable QString m_key;
