@@ -4,10 +4,10 @@
 #include <QRegularExpression>
 #include <cstring>
 
-#include "BankSlipJson.h"
 #include "FuzzCheck.h"
 #include "core/Exception.h"
 #include "soap/XSDecimal.h"
+#include "webservices/BankSlipJson.h"
 
 using namespace vorne;
 using namespace vorne::webservices;

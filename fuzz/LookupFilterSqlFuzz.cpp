@@ -1,11 +1,11 @@
 // The SQL the lookup dialogs and the filter builder write around typed names and values: a value
 // always stays one string literal and a name one quoted name (or a plain word it reads as).
-#include "FiltroSql.h"
 #include "FuzzCheck.h"
-#include "PesquisaSql.h"
 #include "data/SqlText.h"
 #include "drivers/DatabaseError.h"
 #include "drivers/oracle/SqlTokenizer.h"
+#include "lookup/FiltroSql.h"
+#include "lookup/PesquisaSql.h"
 
 using namespace vorne;
 using db::oracle::SqlToken;

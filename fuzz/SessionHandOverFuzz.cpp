@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "FuzzCheck.h"
-#include "SharedServices.h"
 #include "data/Database.h"
+#include "datamodule/SharedServices.h"
 #include "drivers/sqlite/SqliteConnection.h"
 
 using namespace vorne;
@@ -22,7 +22,7 @@ struct Session {
     {
         connection = db::sqlite::SqliteConnection::open(QStringLiteral(":memory:"), nullptr, true);
         connection->exec(QStringLiteral("CREATE TABLE vorne.vorne_session (NAME VARCHAR2(100), C_VALUE VARCHAR2(4000), N_VALUE NUMBER)"));
-        database.setDatabaseName(library::kDataBase);
+        database.setDatabaseName(datamodule::kDataBase);
         database.setHandle(connection.get());
     }
 };
@@ -60,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const Row& r : expected)
         text += QString(r.name).remove(QStringLiteral("*BDE*")) + u'=' + r.value + QStringLiteral("\r\n");
 
-    const QString handed = library::LeParametrosSessao();
+    const QString handed = datamodule::LeParametrosSessao();
     fuzz::check(handed == text, "parâmetros da sessão na ordem de n_value", handed + QStringLiteral("\n---\n") + text);
     auto left = session.connection->prepare(QStringLiteral("SELECT COUNT(*) FROM vorne.vorne_session"));
     left->step();
     fuzz::check(left->value(0).toLongLong() == qint64(rows.size() - expected.size()), "só as linhas *BDE* são apagadas");
-    fuzz::check(library::LeParametrosSessao().isEmpty(), "a passagem é lida uma vez só");
+    fuzz::check(datamodule::LeParametrosSessao().isEmpty(), "a passagem é lida uma vez só");
     return 0;
 }

@@ -1,9 +1,9 @@
 // The SOAP value codec of every registered operation: an envelope that reads is written, read
 // again and written again to the same bytes (request and response messages alike).
-#include "Bindings.h"
 #include "FuzzCheck.h"
-#include "SoapOperation.h"
 #include "core/Exception.h"
+#include "webservices/Bindings.h"
+#include "webservices/SoapOperation.h"
 
 using namespace vorne;
 using namespace vorne::webservices;

@@ -13,8 +13,8 @@
 //                   QString, dates left as text: what keeping Qt values costs done plainly
 // Qt's driver gets its own in-memory copy of the same table. Prints the ratios, their goals and the
 // heap the open Query and the kept QSqlRecords hold per row.
-#include "BenchReport.h"
 #include "BareSqlite.h"
+#include "BenchReport.h"
 
 #include <malloc.h>
 #include <sqlite3.h>

@@ -11,20 +11,21 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "ui/Dialogs.h"
-#include "ErpDatabase.h"
 #include "FreightBills.h"
-#include "FreightPrint.h"
-#include "OstrevinLayout.h"
 #include "data/Database.h"
 #include "data/Field.h"
 #include "drivers/sqlite/SqliteConnection.h"
+#include "erpdb/ErpDatabase.h"
+#include "freight_print/FreightPrint.h"
+#include "freight_print/OstrevinLayout.h"
 #include "print/EscPRenderer.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
 using namespace vorne;
-using namespace vorne::freight;
+using namespace vorne::freight_print;
+using vorne::framework::FreightBillScreen;
 
 constexpr int kBills = 10000;
 

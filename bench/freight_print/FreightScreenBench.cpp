@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <numeric>
 
-#include "ErpDatabase.h"
 #include "FreightBills.h"
-#include "HostSession.h"
-#include "PluginModule.h"
-#include "PrintSettings.h"
-#include "TF_Fretes_CTRC.h"
 #include "drivers/sqlite/SqliteConnection.h"
+#include "erpdb/ErpDatabase.h"
+#include "host/HostSession.h"
+#include "host/PluginModule.h"
+#include "host/PrintSettings.h"
+#include "host/TF_Fretes_CTRC.h"
 #include "ui/Application.h"
 
 using namespace vorne;

@@ -28,13 +28,13 @@
 #include <vector>
 
 #include "BareSqlite.h"
-#include "ErpDatabase.h"
-#include "TF_PesquisaGlobal.h"
-#include "U_Condicao_Pagamento.h"
-#include "U_Datamodule_Library.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
+#include "datamodule/U_Datamodule_Library.h"
 #include "drivers/sqlite/SqliteConnection.h"
+#include "erpdb/ErpDatabase.h"
+#include "lookup/TF_PesquisaGlobal.h"
+#include "payment_conditions/U_Condicao_Pagamento.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
 #include "ui/PlainControls.h"

@@ -3,8 +3,8 @@
 // every registration; its peer is the load of an empty module (the registries alone). The units
 // parsed from their data files, as loading once did, are measured beside it.
 #include "BenchReport.h"
-#include "Bindings.h"
-#include "BindingTables.h"
+#include "webservices/Bindings.h"
+#include "webservices/BindingTables.h"
 #include <QDir>
 
 using namespace vorne::soap;

@@ -1,13 +1,14 @@
-#include "TF_ProcessarContabilizacaoInconsistencia.h"
+#include "accounting/TF_ProcessarContabilizacaoInconsistencia.h"
 
-#include "DataSetRecordSource.h"
-#include "SharedServices.h"
-#include "TcxGridDBTableView.h"
+#include "datamodule/SharedServices.h"
+#include "framework/DataSetRecordSource.h"
+#include "framework/TcxGridDBTableView.h"
 
 #include "core/Catalogue.h"
 #include "core/FormatSettings.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
+#include "lang/WindowTranslator.h"
 #include "report/ReportDocument.h"
 #include "report/ReportShape.h"
 #include "report/ReportTextItem.h"
@@ -15,7 +16,6 @@
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
 #include "ui/ToolBar.h"
-#include "lang/WindowTranslator.h"
 
 #include <QHeaderView>
 #include <QPrinter>
@@ -98,7 +98,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     setClientSize(885, 560);
 
     auto query = std::make_unique<data::Query>();
-    query->setDatabaseName(library::kDataBase);
+    query->setDatabaseName(datamodule::kDataBase);
     query->sql().setText(accounting::kSQLInconsistencias.toString());
     query->setFetchBlock(0); // read whole: its footer gives the total of inconsistencies
     Q_Inconsistencia = own(std::move(query), QStringLiteral("Q_Inconsistencia"), QStringLiteral("TQuery"));
@@ -215,9 +215,9 @@ void TF_ProcessarContabilizacaoInconsistencia::buildReport()
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
-    sEmpresaContabil = library::NomeEmpresa(library::EmpresaAtual().toDouble());
-    const QDateTime inicio = library::DataHoraServidor();
-    const QDateTime fim = library::DataHoraServidor();
+    sEmpresaContabil = datamodule::NomeEmpresa(datamodule::EmpresaAtual().toDouble());
+    const QDateTime inicio = datamodule::DataHoraServidor();
+    const QDateTime fim = datamodule::DataHoraServidor();
     sPeriodoContabil = dateToStr(inicio.date()) + QStringLiteral(" a ") + dateToStr(fim.date());
 }
 

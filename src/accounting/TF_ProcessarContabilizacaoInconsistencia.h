@@ -4,7 +4,7 @@
 // creates it for one refused operation, opens Q_Inconsistencia, shows it only when rows exist and
 // releases it; the rows themselves are recorded and deleted by the message window, never here.
 #include "core/GlobalRef.h"
-#include "TF_Single_Form5.h"
+#include "framework/TF_Single_Form5.h"
 
 #include "report/Report.h"
 

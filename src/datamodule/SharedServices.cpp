@@ -1,4 +1,4 @@
-#include "SharedServices.h"
+#include "datamodule/SharedServices.h"
 
 #include "core/Catalogue.h"
 #include "core/Exception.h"
@@ -6,7 +6,7 @@
 #include "data/Query.h"
 #include "drivers/DatabaseError.h"
 
-namespace vorne::library {
+namespace vorne::datamodule {
 
 using data::Query;
 
@@ -172,4 +172,4 @@ bool RegistroAlterado(const data::DataSet* Q)
     return false;
 }
 
-} // namespace vorne::library
+} // namespace vorne::datamodule

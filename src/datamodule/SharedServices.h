@@ -13,7 +13,7 @@ namespace vorne::data {
 class DataSet;
 }
 
-namespace vorne::library {
+namespace vorne::datamodule {
 
 // constexpr: the data module is made while the module loads, before dynamic initialisers may run.
 inline constexpr QLatin1String kDataBase("Data_Base");
@@ -56,4 +56,4 @@ bool RegistroAlterado(const data::DataSet* Q);
 // Upper case of the letters a-z only; accented letters stay as they are.
 QString asciiUpperCase(const QString& text);
 
-} // namespace vorne::library
+} // namespace vorne::datamodule

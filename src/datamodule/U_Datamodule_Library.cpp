@@ -1,4 +1,4 @@
-#include "U_Datamodule_Library.h"
+#include "datamodule/U_Datamodule_Library.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,17 +6,17 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "SharedServices.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/InstallationSettings.h"
 #include "data/Query.h"
+#include "datamodule/SharedServices.h"
 
 using namespace vorne;
-using namespace vorne::library;
+using namespace vorne::datamodule;
 
-namespace vorne::library {
+namespace vorne::datamodule {
 
 double numericParam(const data::Database& database, const QString& name, double fallback)
 {
@@ -39,7 +39,7 @@ QString SQLDefinePapel(const QString& senha)
     return papel + '"' + senha + '"';
 }
 
-} // namespace vorne::library
+} // namespace vorne::datamodule
 
 namespace {
 const QString kRolePasswordKey = QStringLiteral("role_password");

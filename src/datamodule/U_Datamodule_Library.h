@@ -5,8 +5,8 @@
 #include <QStringView>
 
 #include "data/Database.h"
-#include "ui/GridLocalizer.h"
 #include "lang/LanguageDispatcher.h"
+#include "ui/GridLocalizer.h"
 
 class TDataModule_Library : public QObject {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     static QStringList designTimeParams();
 };
 
-namespace vorne::library {
+namespace vorne::datamodule {
 
 // The statements run as Database1 logs in and as the company changes (constant-initialised: the
 // data module is made while the module loads).
@@ -40,4 +40,4 @@ QString SQLDefinePapel(const QString& senha);
 // Numeric value of a parameter line, or `fallback` when missing or not a number.
 double numericParam(const data::Database& database, const QString& name, double fallback);
 
-} // namespace vorne::library
+} // namespace vorne::datamodule

@@ -1,4 +1,4 @@
-#include "CompanyLogo.h"
+#include "erpdb/CompanyLogo.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,17 +1,17 @@
-#include "ErpCreationSteps.h"
+#include "erpdb/ErpCreationSteps.h"
 
 #include <QFile>
 #include <QList>
 
 #include <sqlite3.h>
 
-#include "CompanyLogo.h"
-#include "RolePasswordHash.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/InstallationSettings.h"
 #include "drivers/oracle/SqlTokenizer.h"
 #include "drivers/sqlite/SqliteConnection.h"
+#include "erpdb/CompanyLogo.h"
+#include "erpdb/RolePasswordHash.h"
 
 namespace vorne::erpdb {
 

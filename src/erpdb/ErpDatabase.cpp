@@ -1,16 +1,16 @@
-#include "ErpDatabase.h"
+#include "erpdb/ErpDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
-#include "ErpCreationSteps.h"
-#include "ErpRoutines.h"
-#include "PgErpDatabase.h"
 #include "core/Catalogue.h"
 #include "drivers/qtsql/OdbcConnectionInfo.h"
 #include "drivers/qtsql/PgConnectionInfo.h"
 #include "drivers/sqlite/SqliteConnection.h"
+#include "erpdb/ErpCreationSteps.h"
+#include "erpdb/ErpRoutines.h"
+#include "erpdb/PgErpDatabase.h"
 
 namespace vorne::erpdb {
 

@@ -1,10 +1,10 @@
-#include "ErpRoutines.h"
+#include "erpdb/ErpRoutines.h"
 
 #include <QRegularExpression>
 
-#include "RolePasswordHash.h"
 #include "drivers/DatabaseError.h"
 #include "drivers/sqlite/SqliteConnection.h"
+#include "erpdb/RolePasswordHash.h"
 
 namespace vorne::erpdb {
 

@@ -1,12 +1,12 @@
-#include "PgErpDatabase.h"
+#include "erpdb/PgErpDatabase.h"
 
-#include "ErpCreationSteps.h"
-#include "ErpRoutines.h"
 #include "core/Catalogue.h"
 #include "core/InstallationSettings.h"
 #include "drivers/oracle/OracleStatementWriter.h"
 #include "drivers/qtsql/QtSqlConnection.h"
 #include "drivers/sqlite/SqliteConnection.h"
+#include "erpdb/ErpCreationSteps.h"
+#include "erpdb/ErpRoutines.h"
 
 namespace vorne::erpdb {
 

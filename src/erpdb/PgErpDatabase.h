@@ -12,7 +12,7 @@
 // PGPASSWORD or ~/.pgpass; never part of the address, never logged.
 #include <QString>
 
-#include "ErpDatabase.h"
+#include "erpdb/ErpDatabase.h"
 
 namespace vorne::erpdb {
 

@@ -1,4 +1,4 @@
-#include "RolePasswordHash.h"
+#include "erpdb/RolePasswordHash.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>

@@ -1,6 +1,6 @@
-#include "ColunasListagem.h"
+#include "framework/ColunasListagem.h"
 
-#include "RelatorioBase.h"
+#include "framework/RelatorioBase.h"
 
 using namespace vorne::report;
 

@@ -1,4 +1,4 @@
-#include "DataSetRecordSource.h"
+#include "framework/DataSetRecordSource.h"
 
 #include "data/DataSet.h"
 

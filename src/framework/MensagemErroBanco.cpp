@@ -1,4 +1,4 @@
-#include "MensagemErroBanco.h"
+#include "framework/MensagemErroBanco.h"
 
 #include "core/Exception.h"
 #include "data/Field.h"

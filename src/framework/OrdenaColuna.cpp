@@ -1,4 +1,4 @@
-#include "OrdenaColuna.h"
+#include "framework/OrdenaColuna.h"
 
 #include "data/Field.h"
 #include "data/Query.h"

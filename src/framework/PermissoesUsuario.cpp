@@ -1,7 +1,7 @@
-#include "PermissoesUsuario.h"
+#include "framework/PermissoesUsuario.h"
 
-#include "SharedServices.h"
 #include "data/Query.h"
+#include "datamodule/SharedServices.h"
 
 using vorne::data::Query;
 
@@ -15,10 +15,12 @@ bool proibido(const Query& q, const char* coluna)
 
 } // namespace
 
+namespace vorne::framework {
+
 TPermissoes LePermissoes()
 {
     Query q;
-    q.setDatabaseName(vorne::library::kDataBase);
+    q.setDatabaseName(vorne::datamodule::kDataBase);
     q.sql().add(kSQLPermissoes);
     q.open();
     TPermissoes result;
@@ -27,3 +29,5 @@ TPermissoes LePermissoes()
     result.NO_Delete = proibido(q, "NO_DELETE");
     return result;
 }
+
+} // namespace vorne::framework

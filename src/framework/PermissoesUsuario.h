@@ -3,6 +3,8 @@
 // permission functions. True forbids the operation; only a value of exactly 1 forbids.
 #include <QString>
 
+namespace vorne::framework {
+
 struct TPermissoes {
     bool NO_Insert = false;
     bool NO_Update = false;
@@ -16,3 +18,5 @@ inline const QString kSQLPermissoes = QStringLiteral(
 
 // Runs on a temporary query on "Data_Base"; a failure propagates.
 TPermissoes LePermissoes();
+
+} // namespace vorne::framework

@@ -1,9 +1,9 @@
-#include "RelatorioBase.h"
+#include "framework/RelatorioBase.h"
 
-#include "DataSetRecordSource.h"
-#include "ReportPreviewForm.h"
-#include "SharedServices.h"
 #include "core/Catalogue.h"
+#include "datamodule/SharedServices.h"
+#include "framework/DataSetRecordSource.h"
+#include "framework/ReportPreviewForm.h"
 
 #include "data/DataSet.h"
 #include "report/ReportPainting.h"
@@ -146,7 +146,7 @@ void RelatorioBase::CarregaLogotipo()
         return;
     QRImage1->setTag(1);
     // LogotipoEmpresa gives nothing on any failure: the header then prints without a picture.
-    QRImage1->setImage(library::LogotipoEmpresa().value_or(QImage()));
+    QRImage1->setImage(datamodule::LogotipoEmpresa().value_or(QImage()));
 }
 
 ReportDocument RelatorioBase::layout()
@@ -162,7 +162,7 @@ void RelatorioBase::exportPdf(const QString& path)
 
 ui::ModalResult RelatorioBase::preview(ui::Application& application)
 {
-    ReportPreviewForm form(application, layout());
+    vorne::framework::ReportPreviewForm form(application, layout());
     form.setCaption(QRLabel1->caption());
     return form.showModal();
 }

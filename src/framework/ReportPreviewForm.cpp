@@ -1,6 +1,8 @@
-#include "ReportPreviewForm.h"
+#include "framework/ReportPreviewForm.h"
 
 #include <QVBoxLayout>
+
+namespace vorne::framework {
 
 ReportPreviewForm::ReportPreviewForm(vorne::ui::Application& application, vorne::report::ReportDocument document)
     : Form(application)
@@ -19,3 +21,5 @@ ReportPreviewForm::ReportPreviewForm(vorne::ui::Application& application, vorne:
     connect(Preview, &QDialog::rejected, this, [this] { setModalResult(vorne::ui::ModalResult::Cancel); });
     setWindowState(Qt::WindowMaximized);
 }
+
+} // namespace vorne::framework

@@ -4,6 +4,8 @@
 #include "report/ReportPreview.h"
 #include "ui/Form.h"
 
+namespace vorne::framework {
+
 class ReportPreviewForm : public vorne::ui::Form {
     Q_OBJECT
 public:
@@ -12,3 +14,5 @@ public:
 
     vorne::report::ReportPreview* Preview;
 };
+
+} // namespace vorne::framework

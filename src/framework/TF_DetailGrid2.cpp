@@ -1,12 +1,12 @@
-#include "TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid2.h"
 
-#include "PermissoesUsuario.h"
-#include "SharedServices.h"
 #include "core/Catalogue.h"
-#include "lang/LanguageDispatcher.h"
 #include "data/Database.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "datamodule/SharedServices.h"
+#include "framework/PermissoesUsuario.h"
+#include "lang/LanguageDispatcher.h"
 #include "lang/Translation.h"
 #include "ui/Application.h"
 #include "ui/DBEdit.h"
@@ -35,7 +35,7 @@ const QString kDBGrid = QStringLiteral("TDBGrid");
 // a host linking its own copy of the data module's code shares only the platform's classes.
 lang::LanguageDispatcher* dispatcherPrincipal()
 {
-    if (data::Database* db = data::Database::find(library::kDataBase))
+    if (data::Database* db = data::Database::find(datamodule::kDataBase))
         if (QObject* module = db->parent())
             return module->findChild<lang::LanguageDispatcher*>(QStringLiteral("siLangDispatcher_Main"),
                                                                 Qt::FindDirectChildrenOnly);
@@ -175,7 +175,7 @@ void TF_DetailGrid2::FormCreate()
 
 void TF_DetailGrid2::LePermissoesUsuario()
 {
-    const TPermissoes p = LePermissoes();
+    const vorne::framework::TPermissoes p = vorne::framework::LePermissoes();
     NO_Insert = p.NO_Insert;
     NO_Update = p.NO_Update;
     NO_Delete = p.NO_Delete;
@@ -418,7 +418,7 @@ bool TF_DetailGrid2::GravaAlteracoes()
     // Text typed into the focused edit counts as a change too.
     if (auto* edit = qobject_cast<ui::DBEdit*>(focusWidget()))
         edit->updateRecord();
-    if (!MainTable->updatesPending() && !library::RegistroAlterado(MainTable))
+    if (!MainTable->updatesPending() && !datamodule::RegistroAlterado(MainTable))
         return true;
     switch (application().dialogs().messageBox(Catalogue::tr("Dados alterados. Deseja gravar o registro?"),
                                                ui::MessageIcon::Confirmation, ui::MessageButtons::YesNoCancel)) {

@@ -1,30 +1,30 @@
-#include "TF_EntryGrid2.h"
+#include "framework/TF_EntryGrid2.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLocale>
 
-#include "CommaText.h"
-#include "FiltroSql.h"
-#include "OrdenaColuna.h"
-#include "PermissoesUsuario.h"
-#include "SharedServices.h"
-#include "TF_FiltroGlobal.h"
-#include "TF_Listagem.h"
-#include "TF_Listagem5.h"
-#include "TcxGridDBTableView.h"
 #include "core/Catalogue.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
 #include "data/SqlText.h"
 #include "data/UpdateSql.h"
+#include "datamodule/SharedServices.h"
+#include "framework/OrdenaColuna.h"
+#include "framework/PermissoesUsuario.h"
+#include "framework/TcxGridDBTableView.h"
+#include "framework/TF_Listagem.h"
+#include "framework/TF_Listagem5.h"
 #include "lang/WindowTranslator.h"
+#include "lookup/CommaText.h"
+#include "lookup/FiltroSql.h"
+#include "lookup/TF_FiltroGlobal.h"
+#include "ui/AlignLayout.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
 #include "ui/GridCommands.h"
-#include "ui/ListTotals.h"
-#include "ui/AlignLayout.h"
 #include "ui/HourglassCursor.h"
+#include "ui/ListTotals.h"
 #include "ui/Look.h"
 #include "ui/MenuItem.h"
 #include "ui/PlainControls.h"
@@ -202,7 +202,7 @@ void TF_EntryGrid2::FormShow(QObject*)
         MainTableFiltro = MainTable;
     SQL_INICIAL_Filtro = MainTableFiltro->sql().text();
     QCoreApplication::processEvents();
-    const TPermissoes p = LePermissoes();
+    const vorne::framework::TPermissoes p = vorne::framework::LePermissoes();
     NO_Insert = p.NO_Insert;
     NO_Update = p.NO_Update;
     NO_Delete = p.NO_Delete;
@@ -381,7 +381,7 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)
 {
     const RestauraModifySql restaura(MainTable->updateObject());
     data::Query q;
-    q.setDatabaseName(library::kDataBase);
+    q.setDatabaseName(datamodule::kDataBase);
     q.sql().setText(SQLAtualizaLinha(SQL_INICIAL_Filtro, pChaveUnica));
     for (int i = 0; i < q.params().count(); ++i) {
         data::Param& param = q.params()[i];

@@ -1,4 +1,4 @@
-#include "TF_Global_Form5.h"
+#include "framework/TF_Global_Form5.h"
 
 #include "ui/Look.h"
 #include "ui/PlainControls.h"

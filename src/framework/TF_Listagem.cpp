@@ -1,6 +1,6 @@
-#include "TF_Listagem.h"
+#include "framework/TF_Listagem.h"
 
-#include "ColunasListagem.h"
+#include "framework/ColunasListagem.h"
 
 #include "ui/DBGrid.h"
 

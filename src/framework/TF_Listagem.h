@@ -1,7 +1,7 @@
 #pragma once
 // A plain tabular listing built at run time from the visible columns of a data grid, on the
 // TF_Relatorio_Default template. The list screens print through it.
-#include "TF_Relatorio_Default.h"
+#include "framework/TF_Relatorio_Default.h"
 
 namespace vorne::ui {
 class DBGrid;

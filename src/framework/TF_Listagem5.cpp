@@ -1,7 +1,7 @@
-#include "TF_Listagem5.h"
+#include "framework/TF_Listagem5.h"
 
-#include "ColunasListagem.h"
-#include "TcxGridDBTableView.h"
+#include "framework/ColunasListagem.h"
+#include "framework/TcxGridDBTableView.h"
 
 #include "data/Field.h"
 

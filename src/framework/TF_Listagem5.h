@@ -3,7 +3,7 @@
 // Three ways in: a data grid (every column, numbers to the right), a table view (every column;
 // texts, numbers and dates to the right) and a banded table view (visible columns, as the table
 // view). Without a dataset behind the grid nothing is built.
-#include "TF_Relatorio_Default5.h"
+#include "framework/TF_Relatorio_Default5.h"
 
 namespace vorne::ui {
 class DBGrid;

@@ -2,7 +2,7 @@
 // The report template of the printed listings: page header with the company logo and the title
 // (Tahoma), page footer with the system line, issue date and time and page number. Prints
 // nothing when the dataset is empty.
-#include "RelatorioBase.h"
+#include "framework/RelatorioBase.h"
 
 class TF_Relatorio_Default : public RelatorioBase {
 public:

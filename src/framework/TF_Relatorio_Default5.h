@@ -2,7 +2,7 @@
 // The second report template: as TF_Relatorio_Default with an Arial title "Visualização", the
 // footer's top line `ShapeRodape`, the footer items placed a little differently, and printing
 // even when the dataset is empty.
-#include "RelatorioBase.h"
+#include "framework/RelatorioBase.h"
 
 class TF_Relatorio_Default5 : public RelatorioBase {
 public:

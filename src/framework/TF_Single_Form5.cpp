@@ -1,4 +1,4 @@
-#include "TF_Single_Form5.h"
+#include "framework/TF_Single_Form5.h"
 
 #include "ui/Look.h"
 #include "ui/MenuItem.h"

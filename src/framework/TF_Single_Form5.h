@@ -2,7 +2,7 @@
 // Frame of the single-window utility screens: the framework toolbar with the exit button, Esc
 // through the popup menu, and the framework's Enter key (next control; next column in a grid;
 // a line break in a memo). Descendants add their controls and buttons to ToolBar1.
-#include "TF_Global_Form5.h"
+#include "framework/TF_Global_Form5.h"
 
 namespace vorne::ui {
 class MenuItem;

@@ -1,9 +1,9 @@
-#include "BillRow.h"
+#include "freight_print/BillRow.h"
 
 #include "core/FormatSettings.h"
 #include "data/Field.h"
 
-namespace vorne::freight {
+namespace vorne::freight_print {
 
 namespace {
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
@@ -45,7 +45,7 @@ QString BillRow::dataEmissao() const
 
 QString BillRow::observacao() const
 {
-    return FreightBillScreen::RemoveQuebraLinha(text(QStringLiteral("OBSERVACAO")).trimmed());
+    return framework::FreightBillScreen::RemoveQuebraLinha(text(QStringLiteral("OBSERVACAO")).trimmed());
 }
 
 bool BillRow::isRural(const QString& flagColumn) const
@@ -121,4 +121,4 @@ QString BillRow::cidadeDestino() const
     return typedOr(QStringLiteral("CIDADE_DESTINATARIO"), text(QStringLiteral("CID_DESTIN")));
 }
 
-} // namespace vorne::freight
+} // namespace vorne::freight_print

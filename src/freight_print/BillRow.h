@@ -9,9 +9,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "FreightBillScreen.h"
+#include "framework/FreightBillScreen.h"
 
-namespace vorne::freight {
+namespace vorne::freight_print {
 
 // A party's address block as printed.
 struct PartyBlock {
@@ -26,7 +26,7 @@ struct PartyBlock {
 
 class BillRow {
 public:
-    explicit BillRow(const FreightBillScreenRef& screen) : m_screen(screen) {}
+    explicit BillRow(const framework::FreightBillScreenRef& screen) : m_screen(screen) {}
 
     // The column as the list gives it as text; empty when null. Throws for a missing column.
     QString text(const QString& column) const;
@@ -65,9 +65,9 @@ private:
         }
     };
 
-    FreightBillScreenRef m_screen;
+    framework::FreightBillScreenRef m_screen;
     mutable const data::DataSet* m_fieldsOf = nullptr;
     mutable std::unordered_map<QString, const data::Field*, NameHash> m_fields;
 };
 
-} // namespace vorne::freight
+} // namespace vorne::freight_print

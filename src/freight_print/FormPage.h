@@ -9,7 +9,7 @@
 
 #include "print/DotMatrixPrinter.h"
 
-namespace vorne::freight {
+namespace vorne::freight_print {
 
 struct FormPrint {
     enum class Align { Left, Right };
@@ -52,4 +52,4 @@ private:
     QList<FormPrint> m_prints;
 };
 
-} // namespace vorne::freight
+} // namespace vorne::freight_print

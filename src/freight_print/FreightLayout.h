@@ -1,9 +1,9 @@
 #pragma once
 // A freight-bill form layout: the form's length and what each bill puts on it.
-#include "BillRow.h"
-#include "FormPage.h"
+#include "freight_print/BillRow.h"
+#include "freight_print/FormPage.h"
 
-namespace vorne::freight {
+namespace vorne::freight_print {
 
 class FreightLayout {
 public:
@@ -14,4 +14,4 @@ public:
     virtual FormPage composePage(const BillRow& bill) const = 0;
 };
 
-} // namespace vorne::freight
+} // namespace vorne::freight_print

@@ -1,19 +1,19 @@
-#include "FreightPrint.h"
+#include "freight_print/FreightPrint.h"
 
-#include "FreightPrintRun.h"
-#include "OstrevinLayout.h"
-#include "QuelmarLayout.h"
+#include "freight_print/FreightPrintRun.h"
+#include "freight_print/OstrevinLayout.h"
+#include "freight_print/QuelmarLayout.h"
 
-namespace vorne::freight {
+namespace vorne::freight_print {
 
-void ImprimeFreteQuelmar(FreightBillScreen** tela, ui::Dialogs& dialogs)
+void ImprimeFreteQuelmar(framework::FreightBillScreen** tela, ui::Dialogs& dialogs)
 {
-    executaImpressao(FreightBillScreenRef(tela), QuelmarLayout(), dialogs);
+    executaImpressao(framework::FreightBillScreenRef(tela), QuelmarLayout(), dialogs);
 }
 
-void ImprimeFreteOstrevin(FreightBillScreen** tela, ui::Dialogs& dialogs)
+void ImprimeFreteOstrevin(framework::FreightBillScreen** tela, ui::Dialogs& dialogs)
 {
-    executaImpressao(FreightBillScreenRef(tela), OstrevinLayout(), dialogs);
+    executaImpressao(framework::FreightBillScreenRef(tela), OstrevinLayout(), dialogs);
 }
 
-} // namespace vorne::freight
+} // namespace vorne::freight_print

@@ -1,4 +1,5 @@
-#include "FreightPrintRun.h"
+#include "freight_print/FreightPrintRun.h"
+
 #include "core/Catalogue.h"
 #include "data/Field.h"
 
@@ -8,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-namespace vorne::freight {
+namespace vorne::freight_print {
 
 namespace {
 
@@ -83,7 +84,7 @@ private:
     data::DataSet& m_dataSet;
 };
 
-void printBills(const FreightBillScreenRef& screen, const FreightLayout& layout, ui::Dialogs& dialogs,
+void printBills(const framework::FreightBillScreenRef& screen, const FreightLayout& layout, ui::Dialogs& dialogs,
                 bool& jobOpened)
 {
     print::DotMatrixPrinter& impressora = screen->Impressora();
@@ -141,7 +142,7 @@ void runKeepingFirstFailure(std::exception_ptr& failure, Step step)
 
 } // namespace
 
-void executaImpressao(const FreightBillScreenRef& screen, const FreightLayout& layout, ui::Dialogs& dialogs)
+void executaImpressao(const framework::FreightBillScreenRef& screen, const FreightLayout& layout, ui::Dialogs& dialogs)
 {
     std::exception_ptr failure;
     bool jobOpened = false;
@@ -154,4 +155,4 @@ void executaImpressao(const FreightBillScreenRef& screen, const FreightLayout& l
         std::rethrow_exception(failure);
 }
 
-} // namespace vorne::freight
+} // namespace vorne::freight_print

@@ -10,12 +10,12 @@
 // A cancelled bill among the selected is named before anything prints, and the user chooses:
 // print them too (Sim), leave them out (Não) or print nothing (Cancelar). The job counts the bills
 // left out as skipped, and a run given up as cancelled, for the host's summary.
-#include "FreightBillScreen.h"
-#include "FreightLayout.h"
+#include "framework/FreightBillScreen.h"
+#include "freight_print/FreightLayout.h"
 #include "ui/Dialogs.h"
 
-namespace vorne::freight {
+namespace vorne::freight_print {
 
-void executaImpressao(const FreightBillScreenRef& screen, const FreightLayout& layout, ui::Dialogs& dialogs);
+void executaImpressao(const framework::FreightBillScreenRef& screen, const FreightLayout& layout, ui::Dialogs& dialogs);
 
-} // namespace vorne::freight
+} // namespace vorne::freight_print

@@ -1,8 +1,8 @@
-#include "OstrevinLayout.h"
+#include "freight_print/OstrevinLayout.h"
 
 #include "data/Field.h"
 
-namespace vorne::freight {
+namespace vorne::freight_print {
 
 using namespace Qt::StringLiterals;
 
@@ -105,4 +105,4 @@ FormPage OstrevinLayout::composePage(const BillRow& bill) const
     return page;
 }
 
-} // namespace vorne::freight
+} // namespace vorne::freight_print

@@ -2,9 +2,9 @@
 // The Ostrevin form: 36 lines by 140 columns, everything in the job's default font (17 cpi).
 // Prints the bill number and the consignee, and marks the freight-payment box after the kind of
 // payment of the receivables raised by the freight's own invoice.
-#include "FreightLayout.h"
+#include "freight_print/FreightLayout.h"
 
-namespace vorne::freight {
+namespace vorne::freight_print {
 
 class OstrevinLayout : public FreightLayout {
 public:
@@ -19,4 +19,4 @@ public:
     static QStringList sqlTipoPagamento();
 };
 
-} // namespace vorne::freight
+} // namespace vorne::freight_print

@@ -1,6 +1,6 @@
-#include "QuelmarLayout.h"
+#include "freight_print/QuelmarLayout.h"
 
-namespace vorne::freight {
+namespace vorne::freight_print {
 
 using namespace Qt::StringLiterals;
 
@@ -81,4 +81,4 @@ FormPage QuelmarLayout::composePage(const BillRow& bill) const
     return page;
 }
 
-} // namespace vorne::freight
+} // namespace vorne::freight_print

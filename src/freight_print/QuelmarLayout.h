@@ -1,9 +1,9 @@
 #pragma once
 // The Quelmar form: 48 lines by 140 columns. Most values at 10 cpi; the cargo description, the
 // narrow charge boxes and the remarks condensed. The bill number is pre-printed on the form.
-#include "FreightLayout.h"
+#include "freight_print/FreightLayout.h"
 
-namespace vorne::freight {
+namespace vorne::freight_print {
 
 class QuelmarLayout : public FreightLayout {
 public:
@@ -11,4 +11,4 @@ public:
     FormPage composePage(const BillRow& bill) const override;
 };
 
-} // namespace vorne::freight
+} // namespace vorne::freight_print

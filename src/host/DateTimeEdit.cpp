@@ -1,4 +1,4 @@
-#include "DateTimeEdit.h"
+#include "host/DateTimeEdit.h"
 
 #include "ui/Application.h"
 

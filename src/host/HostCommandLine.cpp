@@ -1,4 +1,4 @@
-#include "HostCommandLine.h"
+#include "host/HostCommandLine.h"
 
 #include <QMap>
 #include <QSet>
@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "HostSession.h"
-#include "PrintSettings.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/Field.h"
 #include "data/Query.h"
+#include "host/HostSession.h"
+#include "host/PrintSettings.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
 

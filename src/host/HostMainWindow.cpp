@@ -1,18 +1,18 @@
-#include "HostMainWindow.h"
+#include "host/HostMainWindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "HostSession.h"
-#include "MensagemErroBanco.h"
-#include "PluginModule.h"
-#include "PrintSettings.h"
-#include "PrintSettingsDialog.h"
-#include "SampleScreens.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
+#include "framework/MensagemErroBanco.h"
+#include "host/HostSession.h"
+#include "host/PluginModule.h"
+#include "host/PrintSettings.h"
+#include "host/PrintSettingsDialog.h"
+#include "host/samples/SampleScreens.h"
 #include "lang/QtTranslations.h"
 #include "ui/Application.h"
 
@@ -58,7 +58,7 @@ HostMainWindow::HostMainWindow(HostSession& session, PluginModule& plugin, ui::A
     }
     if (!cadastros->actions().isEmpty())
         cadastros->addSeparator();
-    addSampleScreens(cadastros, kHostDatabase);
+    samples::addSampleScreens(cadastros, kHostDatabase);
     cadastros->setEnabled(!cadastros->actions().isEmpty());
     buildFreightMenu();
 

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "TF_Fretes_CTRC.h"
+#include "host/TF_Fretes_CTRC.h"
 
 namespace vorne::ui {
 class Application;

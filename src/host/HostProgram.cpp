@@ -1,4 +1,4 @@
-#include "HostProgram.h"
+#include "host/HostProgram.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -10,14 +10,14 @@
 #include <cstring>
 #include <optional>
 
-#include "HostCommandLine.h"
-#include "HostDriver.h"
-#include "HostMainWindow.h"
-#include "HostSession.h"
-#include "PluginModule.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
+#include "host/HostCommandLine.h"
+#include "host/HostDriver.h"
+#include "host/HostMainWindow.h"
+#include "host/HostSession.h"
+#include "host/PluginModule.h"
 #include "lang/QtTranslations.h"
 #include "ui/Application.h"
 

@@ -1,13 +1,13 @@
-#include "HostSession.h"
+#include "host/HostSession.h"
 
 #include <QFileInfo>
 
-#include "ErpDatabase.h"
-#include "SharedServices.h"
-#include "U_Datamodule_Library.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/Database.h"
+#include "datamodule/SharedServices.h"
+#include "datamodule/U_Datamodule_Library.h"
+#include "erpdb/ErpDatabase.h"
 
 namespace vorne::host {
 
@@ -41,7 +41,7 @@ void HostSession::checkCompany()
 
 void HostSession::applyCompany()
 {
-    auto st = m_connection->prepare(library::kSQLSetEmpresa.toString());
+    auto st = m_connection->prepare(datamodule::kSQLSetEmpresa.toString());
     st->bind(0, double(m_settings.company));
     while (st->step()) {
     }
@@ -60,7 +60,7 @@ QStringList HostSession::parameterLines() const
 
 void HostSession::writeSessionParameters()
 {
-    m_connection->exec(library::kSQLApagaSessao.toString());
+    m_connection->exec(datamodule::kSQLApagaSessao.toString());
     auto insert = m_connection->prepare(
         QStringLiteral("insert into vorne.vorne_session (name, c_value, n_value) values (:name, :value, :n)"));
     const QStringList lines = parameterLines();

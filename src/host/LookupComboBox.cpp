@@ -1,4 +1,4 @@
-#include "LookupComboBox.h"
+#include "host/LookupComboBox.h"
 
 #include <QSignalBlocker>
 

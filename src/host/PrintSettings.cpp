@@ -1,4 +1,4 @@
-#include "PrintSettings.h"
+#include "host/PrintSettings.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "PrintSettingsDialog.h"
+#include "host/PrintSettingsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

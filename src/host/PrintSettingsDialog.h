@@ -6,7 +6,7 @@
 // Each destination keeps its own value while the user tries the choices.
 #include <QDialog>
 
-#include "PrintSettings.h"
+#include "host/PrintSettings.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,19 +1,19 @@
-#include "TF_Fretes_CTRC.h"
+#include "host/TF_Fretes_CTRC.h"
 
 #include <QHBoxLayout>
 #include <QSet>
 #include <QSignalBlocker>
 
-#include "DateTimeEdit.h"
-#include "LookupComboBox.h"
-#include "PluginModule.h"
-#include "PrintSettingsDialog.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/Field.h"
 #include "data/Query.h"
 #include "data/SqlText.h"
+#include "host/DateTimeEdit.h"
+#include "host/LookupComboBox.h"
+#include "host/PluginModule.h"
+#include "host/PrintSettingsDialog.h"
 #include "ui/AlignLayout.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
@@ -26,7 +26,7 @@
 
 namespace vorne::host {
 
-freight::FreightBillScreen* F_Fretes_CTRC = nullptr;
+framework::FreightBillScreen* F_Fretes_CTRC = nullptr;
 
 namespace {
 
@@ -119,7 +119,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(ui::Application& application, const QString& data
 
 TF_Fretes_CTRC::~TF_Fretes_CTRC()
 {
-    if (F_Fretes_CTRC == static_cast<freight::FreightBillScreen*>(this))
+    if (F_Fretes_CTRC == static_cast<framework::FreightBillScreen*>(this))
         F_Fretes_CTRC = nullptr;
 }
 

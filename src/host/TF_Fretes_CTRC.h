@@ -9,8 +9,8 @@
 #include <QDate>
 #include <QList>
 
-#include "FreightBillScreen.h"
-#include "PrintSettings.h"
+#include "framework/FreightBillScreen.h"
+#include "host/PrintSettings.h"
 #include "ui/Form.h"
 
 namespace vorne::data {
@@ -29,7 +29,7 @@ class DateTimeEdit;
 class LookupComboBox;
 class PluginModule;
 
-class TF_Fretes_CTRC : public ui::Form, public freight::FreightBillScreen {
+class TF_Fretes_CTRC : public ui::Form, public framework::FreightBillScreen {
     Q_OBJECT
 public:
     enum class Layout { Quelmar, Ostrevin };
@@ -109,6 +109,6 @@ private:
 
 // The host's reference to its freight-bill screen (empty while none is open); the print exports
 // get its address.
-extern freight::FreightBillScreen* F_Fretes_CTRC;
+extern framework::FreightBillScreen* F_Fretes_CTRC;
 
 } // namespace vorne::host

@@ -4,13 +4,13 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "Bindings.h"
-#include "FreightPrint.h"
-#include "Library.h"
-#include "U_Condicao_Pagamento.h"
-#include "UDeDadosParaJSON.h"
+#include "freight_print/FreightPrint.h"
+#include "library/Library.h"
+#include "payment_conditions/U_Condicao_Pagamento.h"
 #include "ui/Application.h"
 #include "ui/ComponentSuite.h"
+#include "webservices/Bindings.h"
+#include "webservices/UDeDadosParaJSON.h"
 
 #define VORNE_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -96,7 +96,7 @@ namespace {
 // the screen's print component; the library's own when the component belongs to none.
 vorne::ui::Dialogs& dialogosDaImpressao(void* ref)
 {
-    auto* const* tela = static_cast<vorne::freight::FreightBillScreen**>(ref);
+    auto* const* tela = static_cast<vorne::framework::FreightBillScreen**>(ref);
     if (tela && *tela)
         if (vorne::ui::Application* app = vorne::ui::Application::of(&(*tela)->Impressora()))
             return app->dialogs();
@@ -110,11 +110,11 @@ vorne::ui::Dialogs& dialogosDaImpressao(void* ref)
 VORNE_EXPORT void ex_impressao_frete_ctrc_quelmar(void* ref)
 {
     vorne::library::LibraryStartup();
-    vorne::freight::ImprimeFreteQuelmar(static_cast<vorne::freight::FreightBillScreen**>(ref), dialogosDaImpressao(ref));
+    vorne::freight_print::ImprimeFreteQuelmar(static_cast<vorne::framework::FreightBillScreen**>(ref), dialogosDaImpressao(ref));
 }
 
 VORNE_EXPORT void ex_Impressao_Frete_CTRC_Ostrevin(void* ref)
 {
     vorne::library::LibraryStartup();
-    vorne::freight::ImprimeFreteOstrevin(static_cast<vorne::freight::FreightBillScreen**>(ref), dialogosDaImpressao(ref));
+    vorne::freight_print::ImprimeFreteOstrevin(static_cast<vorne::framework::FreightBillScreen**>(ref), dialogosDaImpressao(ref));
 }

@@ -1,4 +1,4 @@
-#include "Library.h"
+#include "library/Library.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -6,19 +6,19 @@
 #include <optional>
 #include <type_traits>
 
-#include "SharedServices.h"
-#include "TF_PesquisaGlobal.h"
-#include "TF_PesquisaGlobal2.h"
-#include "TF_PesquisaGlobal5.h"
-#include "TF_PesquisaGlobal5Report.h"
-#include "U_Datamodule_Library.h"
-#include "U_Erro.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/ModuleGlobal.h"
 #include "data/DataSet.h"
+#include "datamodule/SharedServices.h"
+#include "datamodule/U_Datamodule_Library.h"
 #include "lang/QtTranslations.h"
+#include "library/U_Erro.h"
+#include "lookup/TF_PesquisaGlobal.h"
+#include "lookup/TF_PesquisaGlobal2.h"
+#include "lookup/TF_PesquisaGlobal5.h"
+#include "lookup/TF_PesquisaGlobal5Report.h"
 #include "ui/Application.h"
 #include "ui/ComponentSuite.h"
 #include "ui/Form.h"
@@ -201,7 +201,7 @@ void DBSync(db::Connection* Handle)
     OpenDataSets openDataSets(db);
     db.setHandle(nullptr);
     db.setHandle(Handle);
-    const QString params = LeParametrosSessao();
+    const QString params = datamodule::LeParametrosSessao();
     db.setHandle(nullptr);
     QStringList lines = params.split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -233,7 +233,7 @@ void ExibeCondicaoPagamento(ui::Form* Screen, bool Modal, const std::function<vo
     std::optional<ModalScreenRelease> release;
     if (Modal)
         release.emplace(Screen, clearReference);
-    const QDateTime server = DataHoraServidor();
+    const QDateTime server = datamodule::DataHoraServidor();
     const QDateTime local = WorkstationClock()();
     if (!Modal) {
         Screen->show();

@@ -1,14 +1,14 @@
-#include "U_Erro.h"
+#include "library/U_Erro.h"
 
-#include "Library.h"
-#include "MensagemErroBanco.h"
-#include "SharedServices.h"
-#include "TF_ProcessarContabilizacaoInconsistencia.h"
-#include "U_Datamodule_Library.h"
+#include "accounting/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "datamodule/SharedServices.h"
+#include "datamodule/U_Datamodule_Library.h"
+#include "framework/MensagemErroBanco.h"
+#include "library/Library.h"
 
 #include "core/Exception.h"
-#include "drivers/DatabaseError.h"
 #include "data/Query.h"
+#include "drivers/DatabaseError.h"
 #include "ui/Application.h"
 #include "ui/Look.h"
 #include "ui/MenuItem.h"
@@ -26,6 +26,7 @@
 #include <QStyle>
 
 using namespace vorne;
+using namespace vorne::datamodule;
 using namespace vorne::library;
 
 vorne::GlobalRef<TF_Erro> F_Erro;

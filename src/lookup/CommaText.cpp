@@ -1,4 +1,4 @@
-#include "CommaText.h"
+#include "lookup/CommaText.h"
 
 namespace vorne::lookup {
 

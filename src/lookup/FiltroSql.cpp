@@ -1,4 +1,4 @@
-#include "FiltroSql.h"
+#include "lookup/FiltroSql.h"
 
 #include "core/Catalogue.h"
 #include "core/Exception.h"

@@ -1,4 +1,4 @@
-#include "PainelPesquisa.h"
+#include "lookup/PainelPesquisa.h"
 
 #include "ui/Form.h"
 #include "ui/PlainControls.h"

@@ -2,7 +2,7 @@
 // The search controls of the second- and third-generation lookups and of the report lookup: the
 // field list ComboBox1, the operator list ComboBox2, the search box Word_Search and the letter-case
 // options, placed on the dialog's search panel. The WHERE line they describe is built here.
-#include "PesquisaSql.h"
+#include "lookup/PesquisaSql.h"
 
 #include <QStringList>
 

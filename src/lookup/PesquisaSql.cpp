@@ -1,4 +1,4 @@
-#include "PesquisaSql.h"
+#include "lookup/PesquisaSql.h"
 
 #include "data/SqlStrings.h"
 #include "data/SqlText.h"

@@ -1,7 +1,7 @@
-#include "TF_FiltroGlobal.h"
+#include "lookup/TF_FiltroGlobal.h"
 
-#include "CommaText.h"
-#include "FiltroSql.h"
+#include "lookup/CommaText.h"
+#include "lookup/FiltroSql.h"
 
 #include "core/Catalogue.h"
 #include "core/Exception.h"
@@ -9,8 +9,8 @@
 #include "data/Query.h"
 #include "data/SqlText.h"
 #include "ui/AlignLayout.h"
-#include "ui/Look.h"
 #include "ui/Application.h"
+#include "ui/Look.h"
 #include "ui/PageControl.h"
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"

@@ -1,10 +1,10 @@
-#include "TF_PesquisaBase.h"
+#include "lookup/TF_PesquisaBase.h"
 
-#include "SharedServices.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
+#include "datamodule/SharedServices.h"
 #include "ui/AlignLayout.h"
 #include "ui/DBGrid.h"
 #include "ui/GridCommands.h"
@@ -27,7 +27,7 @@ TF_PesquisaBase::TF_PesquisaBase(Application& application, const QString& nome) 
     setFont(look::defaultFont());
 
     auto query = std::make_unique<data::Query>();
-    query->setDatabaseName(library::kDataBase);
+    query->setDatabaseName(datamodule::kDataBase);
     Query = own(std::move(query), QStringLiteral("Query"), QStringLiteral("TQuery"));
     auto source = std::make_unique<data::DataSource>();
     source->setDataSet(Query);

@@ -1,6 +1,6 @@
-#include "TF_PesquisaGlobal.h"
+#include "lookup/TF_PesquisaGlobal.h"
 
-#include "PesquisaSql.h"
+#include "lookup/PesquisaSql.h"
 
 #include "core/Catalogue.h"
 #include "core/Exception.h"

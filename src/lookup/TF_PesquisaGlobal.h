@@ -12,7 +12,7 @@
 // parameter PESQUISA_DIGITADA; sorting then works on the caller's statement inside the wrapping.
 // Open gives the query back the caller's statement (as sorted) when it ends.
 #include "core/GlobalRef.h"
-#include "TF_PesquisaBase.h"
+#include "lookup/TF_PesquisaBase.h"
 
 #include <QVariant>
 #include <vector>

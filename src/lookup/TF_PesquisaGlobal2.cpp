@@ -1,4 +1,4 @@
-#include "TF_PesquisaGlobal2.h"
+#include "lookup/TF_PesquisaGlobal2.h"
 
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"

@@ -2,7 +2,7 @@
 // The second-generation lookup dialog: the caller's SQL, the result column, the search field and
 // operator selected at first ("Contendo" first in its list) and the style, in one Open call.
 #include "core/GlobalRef.h"
-#include "TF_PesquisaPorCampo.h"
+#include "lookup/TF_PesquisaPorCampo.h"
 
 class TF_PesquisaGlobal2 : public TF_PesquisaPorCampo {
     Q_OBJECT

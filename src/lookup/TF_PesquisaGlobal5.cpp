@@ -1,4 +1,4 @@
-#include "TF_PesquisaGlobal5.h"
+#include "lookup/TF_PesquisaGlobal5.h"
 
 #include "core/Exception.h"
 #include "data/Query.h"

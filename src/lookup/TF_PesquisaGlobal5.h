@@ -4,7 +4,7 @@
 // one row confirms it at once. Its search button B_Localiza is on the toolbar and is enabled only
 // while the search box holds text (the keys search in any case).
 #include "core/GlobalRef.h"
-#include "TF_PesquisaPorCampo.h"
+#include "lookup/TF_PesquisaPorCampo.h"
 
 namespace vorne::ui {
 class ToolButton;

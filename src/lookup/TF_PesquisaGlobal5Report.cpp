@@ -1,4 +1,4 @@
-#include "TF_PesquisaGlobal5Report.h"
+#include "lookup/TF_PesquisaGlobal5Report.h"
 
 #include "core/Catalogue.h"
 #include "core/Exception.h"

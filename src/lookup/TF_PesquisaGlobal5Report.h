@@ -11,8 +11,8 @@
 // The grid has nine columns for the caller's fields; further fields can still be searched and
 // returned, they are only not shown.
 #include "core/GlobalRef.h"
-#include "PainelPesquisa.h"
-#include "TF_PesquisaBase.h"
+#include "lookup/PainelPesquisa.h"
+#include "lookup/TF_PesquisaBase.h"
 
 #include <QColor>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "TF_PesquisaPorCampo.h"
+#include "lookup/TF_PesquisaPorCampo.h"
 
 #include "data/Field.h"
 #include "data/Query.h"

@@ -4,8 +4,8 @@
 // operator, the search text and a letter-case option (each search replaces the previous line);
 // a title click orders by that column, ascending. Open returns the value of column ResultField of
 // the chosen row, or null when the user cancelled.
-#include "PainelPesquisa.h"
-#include "TF_PesquisaBase.h"
+#include "lookup/PainelPesquisa.h"
+#include "lookup/TF_PesquisaBase.h"
 
 #include <QVariant>
 

@@ -11,7 +11,7 @@
 
 #include "ui/Look.h"
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 inline void corDeFundo(QWidget* control, const QColor& cor)
 {
@@ -82,4 +82,4 @@ inline void afastaDosRotulos(const std::initializer_list<QWidget*> rotulos,
         c->move(c->x() + limite - inicio, c->y());
 }
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

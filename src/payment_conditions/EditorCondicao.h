@@ -11,7 +11,7 @@ namespace vorne::ui {
 class Application;
 }
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 class EditorCondicao {
 public:
@@ -31,4 +31,4 @@ protected:
     ~EditorCondicao() = default;
 };
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

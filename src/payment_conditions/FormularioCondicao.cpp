@@ -1,17 +1,17 @@
-#include "FormularioCondicao.h"
+#include "payment_conditions/FormularioCondicao.h"
 
-#include "AparenciaCampos.h"
-#include "OrdenaColuna.h"
-#include "U_Condicao_Pagamento_Dados.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "framework/OrdenaColuna.h"
 #include "lang/WindowTranslator.h"
+#include "payment_conditions/AparenciaCampos.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 #include "ui/AlignLayout.h"
+#include "ui/DataControls.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
-#include "ui/DataControls.h"
 #include "ui/Form.h"
 #include "ui/Look.h"
 #include "ui/MenuItem.h"
@@ -22,7 +22,7 @@
 
 using namespace vorne::ui;
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 namespace {
 
@@ -370,4 +370,4 @@ FormularioCondicao criaFormularioCondicao(Form& form, PopupMenu& PopupMenu2, dat
     return f;
 }
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

@@ -27,7 +27,7 @@ class SpeedButton;
 class TabSheet;
 } // namespace vorne::ui
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 // The child queries, each with its update object and its data source.
 struct DadosCondicao {
@@ -159,4 +159,4 @@ struct FormularioCondicao {
 FormularioCondicao criaFormularioCondicao(ui::Form& form, ui::PopupMenu& PopupMenu2,
                                           data::DataSource& DS_Condicao_Pagamento);
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

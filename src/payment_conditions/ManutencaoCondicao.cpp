@@ -1,14 +1,14 @@
-#include "ManutencaoCondicao.h"
+#include "payment_conditions/ManutencaoCondicao.h"
 
-#include "SharedServices.h"
-#include "U_Condicao_Pagamento_Dados.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "data/Database.h"
 #include "data/Query.h"
+#include "datamodule/SharedServices.h"
 #include "drivers/Connection.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 namespace {
 
@@ -61,7 +61,7 @@ bool ehFilha(const QString& tabela)
 std::unique_ptr<data::Query> consulta(const QString& sql, qint64 condicao)
 {
     auto q = std::make_unique<data::Query>();
-    q->setDatabaseName(library::kDataBase);
+    q->setDatabaseName(datamodule::kDataBase);
     q->sql().setText(sql);
     if (sql.contains(QStringLiteral(":CONDICAO")))
         q->paramByName(QStringLiteral("CONDICAO")).setAsInteger(condicao);
@@ -77,9 +77,9 @@ qint64 contagem(const QString& tabela, const QString& coluna, qint64 condicao)
 
 data::Database& baseDeDados()
 {
-    data::Database* db = data::Database::find(library::kDataBase);
+    data::Database* db = data::Database::find(datamodule::kDataBase);
     if (!db || !db->handle())
-        throw Exception(Catalogue::tr(kSemBase).arg(library::kDataBase));
+        throw Exception(Catalogue::tr(kSemBase).arg(datamodule::kDataBase));
     return *db;
 }
 
@@ -189,13 +189,13 @@ qint64 copiaCondicao(qint64 origem, const QString& codigo, const QString& descri
     const QString novoCodigo = codigo.trimmed();
     if (novoCodigo.isEmpty() || novoCodigo == u"0")
         throw Exception(Catalogue::tr("Informe o código da nova condição de pagamento."));
-    if (!library::BuscaValor(kCondicao, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
+    if (!datamodule::BuscaValor(kCondicao, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
                              QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), novoCodigo, QString())
              .isNull())
         throw Exception(Catalogue::tr("Já existe uma condição de pagamento com o código \"%1\".").arg(novoCodigo));
     qint64 nova = 0;
     emTransacao([&] {
-        nova = qint64(library::ProximoSequencial(kSqCondicaoPagamento));
+        nova = qint64(datamodule::ProximoSequencial(kSqCondicaoPagamento));
         auto cabecalho = consulta(
             QStringLiteral("INSERT INTO %1 (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO, DESTINO,"
                            " ID_ESPECIE_COBRANCA, VENCIMENTO_PROGRAMADO, LIMITE_DIAS, TIPO_PAGAMENTO, TIPO_CONDICAO)"
@@ -219,7 +219,7 @@ qint64 copiaCondicao(qint64 origem, const QString& codigo, const QString& descri
                                                      " SELECT :NOVA_CHAVE, :NOVA, %3 FROM %1 WHERE %2 = :CHAVE")
                                           .arg(f.tabela, f.chave, colunas),
                                       origem);
-                copia->paramByName(QStringLiteral("NOVA_CHAVE")).setAsInteger(qint64(library::ProximoSequencial(f.sequencia)));
+                copia->paramByName(QStringLiteral("NOVA_CHAVE")).setAsInteger(qint64(datamodule::ProximoSequencial(f.sequencia)));
                 copia->paramByName(QStringLiteral("NOVA")).setAsInteger(nova);
                 copia->paramByName(QStringLiteral("CHAVE")).setAsInteger(chaves->fieldByName(QStringLiteral("CHAVE"))->asInteger());
                 copia->execSql();
@@ -229,4 +229,4 @@ qint64 copiaCondicao(qint64 origem, const QString& codigo, const QString& descri
     return nova;
 }
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 // What a condition holds, as the delete confirmation names it: "possui 3 parcelas e 2 tipos de
 // entidade"; empty when it holds nothing.
@@ -23,4 +23,4 @@ void excluiCondicao(qint64 sequencialCondicao);
 // already used code.
 qint64 copiaCondicao(qint64 origem, const QString& codigo, const QString& descricao);
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

@@ -1,18 +1,18 @@
-#include "RegrasCondicaoPagamento.h"
+#include "payment_conditions/RegrasCondicaoPagamento.h"
 
 #include <cmath>
 
-#include "SharedServices.h"
-#include "SimulaVencimentos.h"
-#include "SituacaoCondicao.h"
-#include "U_Condicao_Pagamento_Dados.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "data/Query.h"
+#include "datamodule/SharedServices.h"
+#include "payment_conditions/SimulaVencimentos.h"
+#include "payment_conditions/SituacaoCondicao.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 #include "ui/Application.h"
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 using data::DataSet;
 using data::DataSetState;
@@ -72,7 +72,7 @@ bool mesmoValor(const QVariant& a, const QVariant& b)
 QString bancoDe(const DataSet& ds)
 {
     const auto* q = dynamic_cast<const data::Query*>(&ds);
-    return q ? q->databaseName() : QString(library::kDataBase);
+    return q ? q->databaseName() : QString(datamodule::kDataBase);
 }
 
 double totalGravado(const QString& banco, qint64 sequencialCondicao, qint64 excetoParcela)
@@ -220,7 +220,7 @@ bool outraLinhaCom(const QString& tabela, const QString& chave, const QVariant& 
                    std::initializer_list<std::pair<QString, QVariant>> colunas)
 {
     data::Query q;
-    q.setDatabaseName(library::kDataBase);
+    q.setDatabaseName(datamodule::kDataBase);
     q.sql().add(QStringLiteral("SELECT 1 FROM %1").arg(tabela));
     q.sql().add(QStringLiteral(" WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO"));
     q.sql().add(QStringLiteral("   AND %1 <> :ESTA").arg(chave));
@@ -281,7 +281,7 @@ int diaValido(const QString& texto)
 
 double totalPercentualGravado(qint64 sequencialCondicao, qint64 excetoParcela)
 {
-    return totalGravado(library::kDataBase, sequencialCondicao, excetoParcela);
+    return totalGravado(datamodule::kDataBase, sequencialCondicao, excetoParcela);
 }
 
 void Q_Parcela_CondicaoBeforeOpen(EditorCondicao& editor, DataSet& DataSet)
@@ -313,7 +313,7 @@ void Q_Parcela_CondicaoNewRecord(DataSet& DataSet)
 
 void Q_Parcela_CondicaoAfterInsert(EditorCondicao& editor, DataSet& DataSet)
 {
-    campo(DataSet, "sequencial_parcela_condicao")->setAsFloat(library::ProximoSequencial(kSqParcelaCondicao));
+    campo(DataSet, "sequencial_parcela_condicao")->setAsFloat(datamodule::ProximoSequencial(kSqParcelaCondicao));
     campo(DataSet, "sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(editor));
     for (const char* nome : {"QUANTIDADE_DIAS", "DIA_SEMANA", "DIA_MES", "LIMITE_DIAS", "PERCENTUAL"})
         campo(DataSet, nome)->setAsInteger(0);
@@ -369,7 +369,7 @@ void validaPorcentagem(EditorCondicao& editor)
 
 void Q_Tipo_EntidadeAfterInsert(EditorCondicao& editor, DataSet& DataSet)
 {
-    campo(DataSet, "Id_Condicao_Pagamento_Entidade")->setAsFloat(library::ProximoSequencial(kSqCondicaoPagamentoEntidade));
+    campo(DataSet, "Id_Condicao_Pagamento_Entidade")->setAsFloat(datamodule::ProximoSequencial(kSqCondicaoPagamentoEntidade));
     campo(DataSet, "sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(editor));
 }
 
@@ -378,7 +378,7 @@ void Q_Tipo_EntidadeBeforePost(EditorCondicao& editor, DataSet& DataSet)
     const QString codigo = campo(DataSet, "Codigo_Tipo_Entidade")->asString().trimmed();
     if (codigo.isEmpty())
         recusa(editor, kMsgEntidadeVazia);
-    const QVariant id = library::BuscaValor(QStringLiteral("VORNE_VEN.TIPO_ENTIDADE"), QStringLiteral("Id_Tipo_Entidade"),
+    const QVariant id = datamodule::BuscaValor(QStringLiteral("VORNE_VEN.TIPO_ENTIDADE"), QStringLiteral("Id_Tipo_Entidade"),
                                             QStringLiteral("Codigo_Tipo_Entidade"), codigo, QString());
     if (id.isNull())
         recusa(editor, Catalogue::translated(kMsgEntidadeInexistente).arg(codigo));
@@ -392,7 +392,7 @@ void Q_Tipo_EntidadeBeforePost(EditorCondicao& editor, DataSet& DataSet)
 
 void Q_GruposPermitidosAfterInsert(EditorCondicao& editor, DataSet& DataSet)
 {
-    campo(DataSet, "Id_Condicao_pagamento_grupo")->setAsFloat(library::ProximoSequencial(kSqCondicaoPagamentoGrupo));
+    campo(DataSet, "Id_Condicao_pagamento_grupo")->setAsFloat(datamodule::ProximoSequencial(kSqCondicaoPagamentoGrupo));
     campo(DataSet, "Sequencial_condicao_pagamento")->setAsInteger(chaveCondicao(editor));
 }
 
@@ -405,7 +405,7 @@ void Q_GruposPermitidosBeforePost(EditorCondicao& editor, DataSet& DataSet)
 {
     {
         data::Query grupo;
-        grupo.setDatabaseName(library::kDataBase);
+        grupo.setDatabaseName(datamodule::kDataBase);
         grupo.sql().setText(kSQLGrupoDaFamilia);
         grupo.paramByName(QStringLiteral("FAMILIA")).setValue(campo(DataSet, "Código Familia")->value());
         grupo.paramByName(QStringLiteral("GRUPO")).setValue(campo(DataSet, "Código Grupo")->value());
@@ -449,4 +449,4 @@ void ligaQ_GruposPermitidos(data::Query& Q_GruposPermitidos, EditorCondicao& edi
     Q_GruposPermitidos.beforePost = [&editor](DataSet& ds) { Q_GruposPermitidosBeforePost(editor, ds); };
 }
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

@@ -31,14 +31,14 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "EditorCondicao.h"
+#include "payment_conditions/EditorCondicao.h"
 
 namespace vorne::data {
 class DataSet;
 class Query;
 } // namespace vorne::data
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 struct RegraVencimento;
 
@@ -160,4 +160,4 @@ double totalPercentualGravado(qint64 sequencialCondicao, qint64 excetoParcela = 
 // A stored day text: 1 to 31, or 99 for the last day of the month; 0 when it is none of these.
 int diaValido(const QString& texto);
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

@@ -1,15 +1,15 @@
-#include "SimulaVencimentos.h"
+#include "payment_conditions/SimulaVencimentos.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "RegrasCondicaoPagamento.h"
-#include "SharedServices.h"
 #include "core/Catalogue.h"
 #include "core/FormatSettings.h"
 #include "data/Query.h"
+#include "datamodule/SharedServices.h"
+#include "payment_conditions/RegrasCondicaoPagamento.h"
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 namespace {
 
@@ -126,7 +126,7 @@ Simulacao simulaVencimentos(const QString& tipoPagamento, const QList<RegraVenci
 QList<RegraVencimento> regrasDeVencimento(qint64 sequencialCondicao)
 {
     data::Query q;
-    q.setDatabaseName(library::kDataBase);
+    q.setDatabaseName(datamodule::kDataBase);
     q.sql().add(QStringLiteral("SELECT QUANTIDADE_DIAS, PERCENTUAL, DATA, DIA_SEMANA, DIA_MES, LIMITE_DIAS,"));
     q.sql().add(QStringLiteral("       EMISSAO_INICIAL, EMISSAO_FINAL, DIA_VENCIMENTO, MES_VENCIMENTO"));
     q.sql().add(QStringLiteral("  FROM VORNE_VEN.PARCELA_CONDICAO"));
@@ -156,4 +156,4 @@ QList<RegraVencimento> regrasDeVencimento(qint64 sequencialCondicao)
     return out;
 }
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

@@ -17,7 +17,7 @@
 #include <QList>
 #include <QString>
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 struct RegraVencimento {
     int quantidadeDias = 0;
@@ -50,4 +50,4 @@ Simulacao simulaVencimentos(const QString& tipoPagamento, const QList<RegraVenci
 // The condition's stored rows (keys above 0), in the installment list's order.
 QList<RegraVencimento> regrasDeVencimento(qint64 sequencialCondicao);
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

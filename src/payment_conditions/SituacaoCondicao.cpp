@@ -1,13 +1,13 @@
-#include "SituacaoCondicao.h"
+#include "payment_conditions/SituacaoCondicao.h"
 
-#include "RegrasCondicaoPagamento.h"
-#include "SharedServices.h"
 #include "core/Catalogue.h"
 #include "core/FormatSettings.h"
 #include "data/Query.h"
 #include "data/SqlText.h"
+#include "datamodule/SharedServices.h"
+#include "payment_conditions/RegrasCondicaoPagamento.h"
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 namespace {
 
@@ -98,7 +98,7 @@ QString textoSituacao(const SituacaoCondicao& situacao)
 QList<ParcelaSituacao> parcelasGravadas(qint64 sequencialCondicao)
 {
     data::Query q;
-    q.setDatabaseName(library::kDataBase);
+    q.setDatabaseName(datamodule::kDataBase);
     q.sql().add(QStringLiteral("SELECT PERCENTUAL, EMISSAO_INICIAL, EMISSAO_FINAL FROM VORNE_VEN.PARCELA_CONDICAO"));
     q.sql().add(QStringLiteral(" WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO AND SEQUENCIAL_PARCELA_CONDICAO > 0"));
     q.paramByName(QStringLiteral("CONDICAO")).setAsInteger(sequencialCondicao);
@@ -138,4 +138,4 @@ QString colunaSituacao()
         .arg(dasParcelas, inicio, fim, inicioQ, fimQ, data::quoteString(kCompleta), data::quoteString(kIncompleta));
 }
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 // Stored as written here (the list's column, filters on it) and shown in the language in force.
 inline const QString kCompleta = QStringLiteral(QT_TRANSLATE_NOOP("VORNE", "Completa"));
@@ -40,4 +40,4 @@ QList<ParcelaSituacao> parcelasGravadas(qint64 sequencialCondicao);
 // of VORNE_VEN.CONDICAO_PAGAMENTO, by the same rules.
 QString colunaSituacao();
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

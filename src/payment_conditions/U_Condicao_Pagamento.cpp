@@ -1,26 +1,26 @@
-#include "U_Condicao_Pagamento.h"
+#include "payment_conditions/U_Condicao_Pagamento.h"
 
-#include "ManutencaoCondicao.h"
-#include "RegrasCondicaoPagamento.h"
-#include "SharedServices.h"
-#include "U_Condicao_Pagamento_Dados.h"
-#include "U_Condicao_Pagamento_Detalhe.h"
 #include "core/Catalogue.h"
-#include "data/DataSource.h"
-#include "data/Database.h"
-#include "data/Query.h"
-#include "data/UpdateSql.h"
-#include "ui/AlignLayout.h"
-#include "ui/DBGrid.h"
 #include "core/Exception.h"
 #include "data/Database.h"
+#include "data/Database.h"
+#include "data/DataSource.h"
+#include "data/Query.h"
+#include "data/UpdateSql.h"
+#include "datamodule/SharedServices.h"
+#include "payment_conditions/ManutencaoCondicao.h"
+#include "payment_conditions/RegrasCondicaoPagamento.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
+#include "payment_conditions/U_Condicao_Pagamento_Detalhe.h"
+#include "ui/AlignLayout.h"
 #include "ui/Application.h"
+#include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/Look.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
-#include "ui/ToolBar.h"
-#include "ui/Look.h"
 #include "ui/SpeedButton.h"
+#include "ui/ToolBar.h"
 
 #include <QBoxLayout>
 #include <algorithm>
@@ -43,7 +43,7 @@ TF_Condicao_Pagamento::TF_Condicao_Pagamento(ui::Application& application) : TF_
     Upd_Condicao_Pagamento =
         own(std::make_unique<data::UpdateSql>(), QStringLiteral("Upd_Condicao_Pagamento"), QStringLiteral("TUpdateSQL"));
 
-    pagamento::configuraQ_Condicao_Pagamento(*Q_Condicao_Pagamento, *Upd_Condicao_Pagamento);
+    payment_conditions::configuraQ_Condicao_Pagamento(*Q_Condicao_Pagamento, *Upd_Condicao_Pagamento);
     Q_Condicao_Pagamento->afterInsert = [this](data::DataSet& ds) { Q_Condicao_PagamentoAfterInsert(ds); };
     Q_Condicao_Pagamento->afterPost = [this](data::DataSet& ds) { Q_Condicao_PagamentoAfterPost(ds); };
     Q_Condicao_Pagamento->beforePost = [this](data::DataSet& ds) { Q_Condicao_PagamentoBeforePost(ds); };
@@ -140,7 +140,7 @@ void TF_Condicao_Pagamento::B_ExcluiClick(QObject* Sender)
     const QString nome = QStringLiteral("%1 - %2").arg(
         Q_Condicao_Pagamento->fieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"))->asString(),
         Q_Condicao_Pagamento->fieldByName(QStringLiteral("DESCRICAO"))->asString());
-    const QStringList usam = pagamento::tabelasQueUsam(chave);
+    const QStringList usam = payment_conditions::tabelasQueUsam(chave);
     if (!usam.isEmpty()) {
         application().dialogs().messageBox(
             Catalogue::tr("A condição de pagamento \"%1\" não pode ser excluída: está em uso em %2.")
@@ -148,7 +148,7 @@ void TF_Condicao_Pagamento::B_ExcluiClick(QObject* Sender)
             ui::MessageIcon::Warning, ui::MessageButtons::Ok);
         return;
     }
-    const QString resumo = pagamento::resumoDaCondicao(chave);
+    const QString resumo = payment_conditions::resumoDaCondicao(chave);
     const QString pergunta = resumo.isEmpty()
                                  ? Catalogue::tr("Deseja excluir a condição de pagamento \"%1\"?").arg(nome)
                                  : Catalogue::tr("A condição de pagamento \"%1\" %2.\nDeseja excluí-la com tudo o que possui?")
@@ -158,7 +158,7 @@ void TF_Condicao_Pagamento::B_ExcluiClick(QObject* Sender)
         return;
     const int linha = Q_Condicao_Pagamento->recNo();
     try {
-        pagamento::excluiCondicao(chave);
+        payment_conditions::excluiCondicao(chave);
     } catch (...) {
         // A condition another user changed or deleted meanwhile: the list shows it as it now is.
         try {
@@ -187,7 +187,7 @@ void TF_Condicao_Pagamento::B_CopiaClick(QObject*)
         Q_Condicao_Pagamento->fieldByName(QStringLiteral("DESCRICAO"))->asString());
     if (!descricao)
         return;
-    const qint64 nova = pagamento::copiaCondicao(origem, *codigo, *descricao);
+    const qint64 nova = payment_conditions::copiaCondicao(origem, *codigo, *descricao);
     releLista(nova, Q_Condicao_Pagamento->recNo());
 }
 
@@ -209,7 +209,7 @@ void TF_Condicao_Pagamento::Q_Condicao_PagamentoAfterInsert(data::DataSet& DataS
     DataSet.fieldByName(QStringLiteral("Tipo_Pagamento"))->setAsString(QStringLiteral("V"));
     DataSet.fieldByName(QStringLiteral("Tipo_Condicao"))->setAsInteger(0);
     DataSet.fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))
-        ->setAsFloat(library::ProximoSequencial(pagamento::kSqCondicaoPagamento));
+        ->setAsFloat(datamodule::ProximoSequencial(payment_conditions::kSqCondicaoPagamento));
 }
 
 void TF_Condicao_Pagamento::Q_Condicao_PagamentoAfterPost(data::DataSet&)
@@ -219,7 +219,7 @@ void TF_Condicao_Pagamento::Q_Condicao_PagamentoAfterPost(data::DataSet&)
 
 void TF_Condicao_Pagamento::Q_Condicao_PagamentoBeforePost(data::DataSet& DataSet)
 {
-    if (const QString recusada = pagamento::contradicaoCondicaoGravada(DataSet); !recusada.isEmpty()) {
+    if (const QString recusada = payment_conditions::contradicaoCondicaoGravada(DataSet); !recusada.isEmpty()) {
         application().dialogs().messageBox(recusada, ui::MessageIcon::Warning, ui::MessageButtons::Ok);
         abortSilently();
     }
@@ -227,7 +227,7 @@ void TF_Condicao_Pagamento::Q_Condicao_PagamentoBeforePost(data::DataSet& DataSe
     const QVariant especie = DataSet.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->value();
     if (especie.isNull() || especie.toString().trimmed().isEmpty())
         return;
-    if (!library::BuscaValor(QStringLiteral("VORNE_FIN.ESPECIE_COBRANCA"), QStringLiteral("ID_ESPECIE_COBRANCA"),
+    if (!datamodule::BuscaValor(QStringLiteral("VORNE_FIN.ESPECIE_COBRANCA"), QStringLiteral("ID_ESPECIE_COBRANCA"),
                              QStringLiteral("ID_ESPECIE_COBRANCA"), especie, QString())
              .isNull())
         return;

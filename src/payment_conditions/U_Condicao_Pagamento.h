@@ -11,7 +11,7 @@
 // and refuses, naming them, when other tables of the ERP use the condition. "Copiar" copies the
 // current condition with all its child rows under a code and description the user types.
 #include "core/GlobalRef.h"
-#include "TF_EntryGrid2.h"
+#include "framework/TF_EntryGrid2.h"
 
 namespace vorne::data {
 class DataSet;

@@ -1,21 +1,21 @@
-#include "U_Condicao_Pagamento_Dados.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 
 #include <initializer_list>
 
-#include "SharedServices.h"
-#include "SituacaoCondicao.h"
 #include "core/Catalogue.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "datamodule/SharedServices.h"
+#include "payment_conditions/SituacaoCondicao.h"
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 namespace {
 
 void preparaConsulta(data::Query& query, data::UpdateSql& update, std::initializer_list<const char*> linhas)
 {
     query.close();
-    query.setDatabaseName(library::kDataBase);
+    query.setDatabaseName(datamodule::kDataBase);
     query.sql().clear();
     for (const char* linha : linhas)
         query.sql().add(QString::fromUtf8(linha));
@@ -280,4 +280,4 @@ void configuraQ_EspecieCobrancaPermitidas(data::Query& Q_EspecieCobrancaPermitid
                                             + comoLida;
 }
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

@@ -47,7 +47,7 @@ class Query;
 class UpdateSql;
 } // namespace vorne::data
 
-namespace vorne::pagamento {
+namespace vorne::payment_conditions {
 
 // The key sequences, for ProximoSequencial.
 inline const QString kSqCondicaoPagamento = QStringLiteral("VORNE_VEN.SQ_CONDICAO_PAGAMENTO");
@@ -79,4 +79,4 @@ void configuraQ_GruposPermitidos(data::Query& Q_GruposPermitidos, data::UpdateSq
 void configuraQ_EspecieCobrancaPermitidas(data::Query& Q_EspecieCobrancaPermitidas,
                                           data::UpdateSql& UPD_EspecieCobrancaPermitidas);
 
-} // namespace vorne::pagamento
+} // namespace vorne::payment_conditions

@@ -1,12 +1,12 @@
-#include "U_Condicao_Pagamento_Data_Emissao.h"
+#include "payment_conditions/U_Condicao_Pagamento_Data_Emissao.h"
 
-#include "AparenciaCampos.h"
+#include "payment_conditions/AparenciaCampos.h"
 
 #include <algorithm>
 
 #include "data/DataSource.h"
-#include "ui/DBEdit.h"
 #include "ui/DataControls.h"
+#include "ui/DBEdit.h"
 #include "ui/PlainControls.h"
 
 using namespace vorne;
@@ -73,7 +73,7 @@ TF_Condicao_Pagamento_Data_Emissao::TF_Condicao_Pagamento_Data_Emissao(Form& own
 // two lists clear of both, in whatever language.
 void TF_Condicao_Pagamento_Data_Emissao::colocaListas()
 {
-    pagamento::afastaDosRotulos({Label2, Label5},
+    payment_conditions::afastaDosRotulos({Label2, Label5},
                                 {DBBox_Emissao_Inicial, Label3, DBBox_Emissao_Final, DBBox_Vencimento, Label4,
                                  dcbMesVencimento});
     const auto linha = [](DBComboBox* primeira, QLabel* entre, DBComboBox* segunda) {

@@ -4,7 +4,7 @@
 // "99 - último dia mês"; the row's save turns that text into "99" and the month text into its
 // letter. Opened only by the condition editor on its installment query.
 #include "core/GlobalRef.h"
-#include "TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid2.h"
 
 namespace vorne::data {
 class DataSource;

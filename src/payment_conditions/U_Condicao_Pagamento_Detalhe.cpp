@@ -1,27 +1,27 @@
-#include "U_Condicao_Pagamento_Detalhe.h"
+#include "payment_conditions/U_Condicao_Pagamento_Detalhe.h"
 
-#include "AparenciaCampos.h"
-#include "RegrasCondicaoPagamento.h"
-#include "SharedServices.h"
-#include "TF_PesquisaGlobal.h"
-#include "TF_PesquisaGlobal5.h"
-#include "U_Condicao_Pagamento_Dados.h"
-#include "U_Condicao_Pagamento_Data_Emissao.h"
-#include "U_Condicao_Pagamento_Entidade.h"
-#include "U_Condicao_Pagamento_Parcela.h"
-#include "U_Condicao_Pagamento_Parcela_Fixa.h"
-#include "U_GruposPermitidosDetalhes.h"
-#include "U_Simula_Vencimentos.h"
 #include "core/Catalogue.h"
 #include "core/Exception.h"
-#include "data/DataSource.h"
 #include "data/Database.h"
+#include "data/DataSource.h"
 #include "data/Query.h"
+#include "datamodule/SharedServices.h"
+#include "lookup/TF_PesquisaGlobal.h"
+#include "lookup/TF_PesquisaGlobal5.h"
+#include "payment_conditions/AparenciaCampos.h"
+#include "payment_conditions/RegrasCondicaoPagamento.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
+#include "payment_conditions/U_Condicao_Pagamento_Data_Emissao.h"
+#include "payment_conditions/U_Condicao_Pagamento_Entidade.h"
+#include "payment_conditions/U_Condicao_Pagamento_Parcela.h"
+#include "payment_conditions/U_Condicao_Pagamento_Parcela_Fixa.h"
+#include "payment_conditions/U_GruposPermitidosDetalhes.h"
+#include "payment_conditions/U_Simula_Vencimentos.h"
 #include "ui/Application.h"
+#include "ui/DataControls.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
-#include "ui/DataControls.h"
 #include "ui/MenuItem.h"
 #include "ui/PageControl.h"
 #include "ui/PlainControls.h"
@@ -61,7 +61,7 @@ TF_Condicao_Pagamento_Detalhe::TF_Condicao_Pagamento_Detalhe(Form& owner, data::
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setClientSize(811, 520);
 
-    m_tela = pagamento::criaFormularioCondicao(*this, *PopupMenu2, DS_Condicao_Pagamento);
+    m_tela = payment_conditions::criaFormularioCondicao(*this, *PopupMenu2, DS_Condicao_Pagamento);
     onTranslated = [this](QObject*) { m_tela.cabecalho.colocaDescricao(); };
     ligaComandos();
     ligaRegras();
@@ -142,14 +142,14 @@ void TF_Condicao_Pagamento_Detalhe::ligaComandos()
 
 void TF_Condicao_Pagamento_Detalhe::ligaRegras()
 {
-    pagamento::ligaQ_Parcela_Condicao(*m_tela.dados.Q_Parcela_Condicao, *this);
-    pagamento::ligaQ_Tipo_Entidade(*m_tela.dados.Q_Tipo_Entidade, *this);
-    pagamento::ligaQ_GruposPermitidos(*m_tela.dados.Q_GruposPermitidos, *this);
+    payment_conditions::ligaQ_Parcela_Condicao(*m_tela.dados.Q_Parcela_Condicao, *this);
+    payment_conditions::ligaQ_Tipo_Entidade(*m_tela.dados.Q_Tipo_Entidade, *this);
+    payment_conditions::ligaQ_GruposPermitidos(*m_tela.dados.Q_GruposPermitidos, *this);
 }
 
 void TF_Condicao_Pagamento_Detalhe::criaDialogos()
 {
-    const pagamento::DadosCondicao& d = m_tela.dados;
+    const payment_conditions::DadosCondicao& d = m_tela.dados;
     F_Condicao_Pagamento_Parcela = m_parcela = new TF_Condicao_Pagamento_Parcela(*this, *d.DS_Parcela_Condicao, *m_condicao);
     F_Condicao_Pagamento_Entidade = m_entidade = new TF_Condicao_Pagamento_Entidade(*this, *d.DS_TipoEntidade);
     F_GruposPermitidosDetalhes = m_grupos = new TF_GruposPermitidosDetalhes(*this, *d.DS_GruposPermitidos);
@@ -166,7 +166,7 @@ data::DataSet& TF_Condicao_Pagamento_Detalhe::condicaoEditada() { return Condica
 
 void TF_Condicao_Pagamento_Detalhe::mostraTotal(bool visivel, const QString& total)
 {
-    const pagamento::PaginaParcelas& v = m_tela.parcelas;
+    const payment_conditions::PaginaParcelas& v = m_tela.parcelas;
     v.TXT_Percentual->setVisible(visivel);
     v.LBL_TotalPercentual->setVisible(visivel);
     if (visivel)
@@ -200,8 +200,8 @@ void TF_Condicao_Pagamento_Detalhe::FormShow(QObject* Sender)
     reabreFilha(*m_tela.dados.Q_Tipo_Entidade, QStringLiteral("sequencial"), false);
     reabreFilha(*m_tela.dados.Q_GruposPermitidos, QStringLiteral("sequencial_condicao_pagamento"), true);
 
-    const pagamento::CabecalhoCondicao& cabecalho = m_tela.cabecalho;
-    const QVariant calculo = library::ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO"));
+    const payment_conditions::CabecalhoCondicao& cabecalho = m_tela.cabecalho;
+    const QVariant calculo = datamodule::ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO"));
     cabecalho.DaduriDBRadioGroup1->setItemVisible(2, configuracaoIgual(calculo, QStringLiteral("METODO_H"))
                                                          || configuracaoIgual(calculo, QStringLiteral("METODO_M")));
 
@@ -217,7 +217,7 @@ void TF_Condicao_Pagamento_Detalhe::FormShow(QObject* Sender)
         cabecalho.cxDBRadioGroup1->setEnabled(false);
     }
 
-    const QVariant destino = library::ValorConfiguracao(QStringLiteral("Utiliza_Destino_Condicao_Pgto"));
+    const QVariant destino = datamodule::ValorConfiguracao(QStringLiteral("Utiliza_Destino_Condicao_Pgto"));
     bool numero = false;
     const double usaDestino = destino.toString().toDouble(&numero);
     m_tela.destino.TabSheet3->setTabVisible(destino.isNull() || !numero || usaDestino != 0);
@@ -410,7 +410,7 @@ void TF_Condicao_Pagamento_Detalhe::b_simulaClick(QObject*)
     data::DataSet& condicao = Condicao();
     const qint64 chave = condicao.fieldByName(kSequencial)->asInteger();
     m_simula->Simula(condicao.fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->asString(),
-                                 pagamento::regrasDeVencimento(chave));
+                                 payment_conditions::regrasDeVencimento(chave));
 }
 
 SpeedButton* TF_Condicao_Pagamento_Detalhe::naPaginaAtiva(SpeedButton* variavel, SpeedButton* fixa,
@@ -484,7 +484,7 @@ void TF_Condicao_Pagamento_Detalhe::B_ExcluiGrupoClick(QObject*)
 void TF_Condicao_Pagamento_Detalhe::bAdicionaEspecieClick(QObject*)
 {
     gravaCondicaoCurta();
-    const QString sql = pagamento::SQLEspeciesNaoPermitidas(Condicao().fieldByName(kSequencial)->asFloat());
+    const QString sql = payment_conditions::SQLEspeciesNaoPermitidas(Condicao().fieldByName(kSequencial)->asFloat());
     const QVariant especie = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, QString());
     if (especie.isNull())
         return;
@@ -492,7 +492,7 @@ void TF_Condicao_Pagamento_Detalhe::bAdicionaEspecieClick(QObject*)
     try {
         permitidas.insert();
         permitidas.fieldByName(QStringLiteral("ID_CONDICAO_PAGAMENTO_ESP_COB"))
-            ->setAsFloat(library::ProximoSequencial(pagamento::kSqCondicaoPagamentoEspCob));
+            ->setAsFloat(datamodule::ProximoSequencial(payment_conditions::kSqCondicaoPagamentoEspCob));
         permitidas.fieldByName(kSequencial)->setValue(Condicao().fieldByName(kSequencial)->value());
         permitidas.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->setValue(especie);
         permitidas.post();
@@ -565,7 +565,7 @@ void TF_Condicao_Pagamento_Detalhe::DBEdit5Exit(QObject*)
     // Leaving the box of a condition no longer being edited (the window closing) changes nothing.
     if (!editando(condicao))
         return;
-    const QVariant descricao = library::BuscaValor(
+    const QVariant descricao = datamodule::BuscaValor(
         QStringLiteral("VORNE_FIN.Especie_Cobranca"), QStringLiteral("Descricao"), QStringLiteral("Id_Especie_Cobranca"),
         condicao.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->value(), QString());
     condicao.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"))->setAsString(descricao.toString());
@@ -573,14 +573,14 @@ void TF_Condicao_Pagamento_Detalhe::DBEdit5Exit(QObject*)
 
 void TF_Condicao_Pagamento_Detalhe::DBCheckBox1Click(QObject*)
 {
-    pagamento::habilitaCampo(m_tela.destino.DBEdit3, m_tela.destino.DBCheckBox1->isChecked());
+    payment_conditions::habilitaCampo(m_tela.destino.DBEdit3, m_tela.destino.DBCheckBox1->isChecked());
 }
 
 // ------------------------------------------------------------------ leaving
 
 void TF_Condicao_Pagamento_Detalhe::validaTotalParcelas(const QString& TipoPagamento, double TipoCondicao)
 {
-    pagamento::validaTotalParcelas(*this, *m_tela.dados.Q_Parcela_Condicao, TipoPagamento, TipoCondicao);
+    payment_conditions::validaTotalParcelas(*this, *m_tela.dados.Q_Parcela_Condicao, TipoPagamento, TipoCondicao);
 }
 
 void TF_Condicao_Pagamento_Detalhe::validaSaida()
@@ -625,10 +625,10 @@ void TF_Condicao_Pagamento_Detalhe::B_SairClick(QObject* Sender)
 
 bool TF_Condicao_Pagamento_Detalhe::validaVencimento()
 {
-    return pagamento::validaVencimento(*this, *m_tela.dados.Q_Parcela_Condicao);
+    return payment_conditions::validaVencimento(*this, *m_tela.dados.Q_Parcela_Condicao);
 }
 
 void TF_Condicao_Pagamento_Detalhe::validaPorcentagem()
 {
-    pagamento::validaPorcentagem(*this);
+    payment_conditions::validaPorcentagem(*this);
 }

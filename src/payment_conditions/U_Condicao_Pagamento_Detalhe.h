@@ -19,10 +19,10 @@
 // The controls, grouped by page, are built by FormularioCondicao.h; the child queries' statements
 // come from U_Condicao_Pagamento_Dados.h and their rules from RegrasCondicaoPagamento.h, which
 // reach this editor through its EditorCondicao side.
-#include "EditorCondicao.h"
-#include "FormularioCondicao.h"
-#include "TF_DetailGrid2.h"
 #include "core/GlobalRef.h"
+#include "framework/TF_DetailGrid2.h"
+#include "payment_conditions/EditorCondicao.h"
+#include "payment_conditions/FormularioCondicao.h"
 
 namespace vorne::data {
 class DataSet;
@@ -41,7 +41,7 @@ class TF_Condicao_Pagamento_Parcela_Fixa;
 class TF_Condicao_Pagamento_Data_Emissao;
 class TF_Simula_Vencimentos;
 
-class TF_Condicao_Pagamento_Detalhe : public TF_DetailGrid2, private vorne::pagamento::EditorCondicao {
+class TF_Condicao_Pagamento_Detalhe : public TF_DetailGrid2, private vorne::payment_conditions::EditorCondicao {
     Q_OBJECT
 public:
     // `DS_Condicao_Pagamento`: the list screen's data source over its Q_Condicao_Pagamento.
@@ -52,7 +52,7 @@ public:
     // The condition being edited (the list screen's query).
     vorne::data::DataSet& Condicao() const;
     // The controls and child queries, page by page.
-    const vorne::pagamento::FormularioCondicao& tela() const { return m_tela; }
+    const vorne::payment_conditions::FormularioCondicao& tela() const { return m_tela; }
 
     // --- commands ---
     void b_adicionaClick(QObject* Sender);
@@ -129,7 +129,7 @@ private:
     void validaSaida();
 
     QPointer<vorne::data::DataSource> m_condicao;
-    vorne::pagamento::FormularioCondicao m_tela;
+    vorne::payment_conditions::FormularioCondicao m_tela;
     // This editor's own dialogs (children of it); the global references only name the newest.
     TF_Condicao_Pagamento_Parcela* m_parcela = nullptr;
     TF_Condicao_Pagamento_Entidade* m_entidade = nullptr;

@@ -1,13 +1,13 @@
-#include "U_Condicao_Pagamento_Entidade.h"
+#include "payment_conditions/U_Condicao_Pagamento_Entidade.h"
 
-#include "AparenciaCampos.h"
-#include "SharedServices.h"
-#include "TF_PesquisaGlobal.h"
-#include "U_Condicao_Pagamento_Dados.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
-#include "ui/DBEdit.h"
+#include "datamodule/SharedServices.h"
+#include "lookup/TF_PesquisaGlobal.h"
+#include "payment_conditions/AparenciaCampos.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 #include "ui/DataControls.h"
+#include "ui/DBEdit.h"
 #include "ui/Look.h"
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
@@ -36,14 +36,14 @@ TF_Condicao_Pagamento_Entidade::TF_Condicao_Pagamento_Entidade(Form& owner, data
     DBEdit1->onExit = [this](QObject* s) { DBEdit1Exit(s); };
     b_entidade = create<SpeedButton>(QStringLiteral("b_entidade"), this, QStringLiteral("..."),
                                      QStringLiteral("Pesquisa tipo de entidade (F3)"));
-    pagamento::colocaBotao(b_entidade, 148, 71, 28, 23);
+    payment_conditions::colocaBotao(b_entidade, 148, 71, 28, 23);
     b_entidade->onClick = [this](QObject* s) { b_entidadeClick(s); };
     DBText1 = create<DBText>(QStringLiteral("DBText1"), this);
     DBText1->setGeometry(184, 75, 300, 17);
     DBText1->setDataSource(&DS_TipoEntidade);
     DBText1->setDataField(QStringLiteral("DESCRICAO"));
     DBText1->setFontColor(look::navy, true);
-    pagamento::afastaDosRotulos({Label2}, {DBEdit1, b_entidade, DBText1});
+    payment_conditions::afastaDosRotulos({Label2}, {DBEdit1, b_entidade, DBText1});
 }
 
 TF_Condicao_Pagamento_Entidade::~TF_Condicao_Pagamento_Entidade()
@@ -68,7 +68,7 @@ void TF_Condicao_Pagamento_Entidade::b_entidadeClick(QObject*)
 {
     DBEdit1->setFocus();
     F_PesquisaGlobal->Query->sql().clear();
-    F_PesquisaGlobal->Query->sql().add(pagamento::kSQLPesquisaTipoEntidade);
+    F_PesquisaGlobal->Query->sql().add(payment_conditions::kSQLPesquisaTipoEntidade);
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = false;
     const QVariant codigo = F_PesquisaGlobal->Open();
@@ -84,7 +84,7 @@ void TF_Condicao_Pagamento_Entidade::DBEdit1Exit(QObject*)
     if (!MainTable || (MainTable->state() != DataSetState::Edit && MainTable->state() != DataSetState::Insert))
         return;
     const QVariant descricao =
-        library::BuscaValor(QStringLiteral("VORNE_VEN.TIPO_ENTIDADE"), QStringLiteral("Descricao"),
+        datamodule::BuscaValor(QStringLiteral("VORNE_VEN.TIPO_ENTIDADE"), QStringLiteral("Descricao"),
                             QStringLiteral("Codigo_Tipo_Entidade"),
                             MainTable->fieldByName(QStringLiteral("CODIGO_TIPO_ENTIDADE"))->value(), QString());
     MainTable->fieldByName(QStringLiteral("descricao"))->setAsString(descricao.toString());

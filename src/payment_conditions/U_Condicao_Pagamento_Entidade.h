@@ -4,7 +4,7 @@
 // description. The row's identity of the type is filled when the row is posted. Opened only by
 // the condition editor on its entity query.
 #include "core/GlobalRef.h"
-#include "TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid2.h"
 
 namespace vorne::data {
 class DataSource;

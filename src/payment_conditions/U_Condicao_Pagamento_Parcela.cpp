@@ -1,6 +1,6 @@
-#include "U_Condicao_Pagamento_Parcela.h"
+#include "payment_conditions/U_Condicao_Pagamento_Parcela.h"
 
-#include "AparenciaCampos.h"
+#include "payment_conditions/AparenciaCampos.h"
 
 #include <QRegularExpressionValidator>
 
@@ -41,7 +41,7 @@ TF_Condicao_Pagamento_Parcela::TF_Condicao_Pagamento_Parcela(Form& owner, data::
     Label1 = rotulo("Label1", "Parcela", 16, 59);
     // The installment's number in the list; the key stays behind.
     DBEdit1 = campo("DBEdit1", "NUMERO_PARCELA", 56, 80);
-    pagamento::campoChave(DBEdit1);
+    payment_conditions::campoChave(DBEdit1);
     Label2 = rotulo("Label2", "Quantidade Dias", 16, 87);
     DBEdit2 = campo("DBEdit2", "QUANTIDADE_DIAS", 84, 80);
     DBEdit2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), DBEdit2));
@@ -69,7 +69,7 @@ TF_Condicao_Pagamento_Parcela::TF_Condicao_Pagamento_Parcela(Form& owner, data::
     DaduriDBRadioGroup1->setDataSource(&DS_Parcela_Condicao);
     DaduriDBRadioGroup1->setDataField(QStringLiteral("DIA_SEMANA"));
     DaduriDBRadioGroup1->setEnabled(false);
-    pagamento::afastaDosRotulos({Label1, Label2, Label3, Label5},
+    payment_conditions::afastaDosRotulos({Label1, Label2, Label3, Label5},
                                 {DBEdit1, DBEdit2, DBEdit3, Label4, DaduriDBDateTimeEdit1, DaduriDBRadioGroup1});
     onTranslated = [this](QObject*) { colocaDiasDaSemana(); };
 }

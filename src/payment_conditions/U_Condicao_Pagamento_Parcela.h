@@ -5,7 +5,7 @@
 // grid and total label follow; leaving through "&Sair" therefore drops what was typed, without
 // the save prompt.
 #include "core/GlobalRef.h"
-#include "TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid2.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
-#include "U_Condicao_Pagamento_Parcela_Fixa.h"
+#include "payment_conditions/U_Condicao_Pagamento_Parcela_Fixa.h"
 
-#include "AparenciaCampos.h"
 #include "data/DataSet.h"
 #include "data/DataSource.h"
+#include "payment_conditions/AparenciaCampos.h"
 #include "ui/DBEdit.h"
 #include "ui/PlainControls.h"
 
@@ -37,7 +37,7 @@ TF_Condicao_Pagamento_Parcela_Fixa::TF_Condicao_Pagamento_Parcela_Fixa(Form& own
     Label1 = rotulo("Label1", "Parcela", 16, 67);
     // The installment's number in the list; the key stays behind.
     DBEdit1 = campo("DBEdit1", "NUMERO_PARCELA", 64);
-    pagamento::campoChave(DBEdit1);
+    payment_conditions::campoChave(DBEdit1);
     Label2 = rotulo("Label2", "Dia do Mês", 16, 99);
     DBEdit2 = campo("DBEdit2", "DIA_MES", 96);
     Label3 = rotulo("Label3", "Limite Dias", 16, 131);
@@ -51,7 +51,7 @@ TF_Condicao_Pagamento_Parcela_Fixa::TF_Condicao_Pagamento_Parcela_Fixa(Form& own
     DBEdit3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), DBEdit3));
     // Again after each translation: a longer label pushes the boxes right.
     const auto afasta = [this] {
-        pagamento::afastaDosRotulos({Label1, Label2, Label3, Label5}, {DBEdit1, DBEdit2, DBEdit3, DBEdit5, Label4});
+        payment_conditions::afastaDosRotulos({Label1, Label2, Label3, Label5}, {DBEdit1, DBEdit2, DBEdit3, DBEdit5, Label4});
     };
     afasta();
     onTranslated = [afasta](QObject*) { afasta(); };

@@ -4,7 +4,7 @@
 // row's percentage as a whole number (Porcentagem_Normal), which the installment rule takes out
 // of the stored total when the row is saved again.
 #include "core/GlobalRef.h"
-#include "TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid2.h"
 
 namespace vorne::data {
 class DataSource;

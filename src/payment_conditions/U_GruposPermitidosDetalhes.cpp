@@ -1,13 +1,13 @@
-#include "U_GruposPermitidosDetalhes.h"
+#include "payment_conditions/U_GruposPermitidosDetalhes.h"
 
-#include "AparenciaCampos.h"
-#include "SharedServices.h"
-#include "TF_PesquisaGlobal.h"
-#include "U_Condicao_Pagamento_Dados.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
-#include "ui/DBEdit.h"
+#include "datamodule/SharedServices.h"
+#include "lookup/TF_PesquisaGlobal.h"
+#include "payment_conditions/AparenciaCampos.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 #include "ui/DataControls.h"
+#include "ui/DBEdit.h"
 #include "ui/Look.h"
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
@@ -47,7 +47,7 @@ TF_GruposPermitidosDetalhes::TF_GruposPermitidosDetalhes(Form& owner, data::Data
     };
     const auto pesquisa = [this](const char* name, const char* hint, int top) {
         auto* button = create<SpeedButton>(QLatin1String(name), this, QStringLiteral("..."), QString::fromUtf8(hint));
-        pagamento::colocaBotao(button, 156, top - 1, 28, 23);
+        payment_conditions::colocaBotao(button, 156, top - 1, 28, 23);
         return button;
     };
     const auto nome = [this, &DS_GruposPermitidos](const char* name, const QString& field, int top) {
@@ -70,7 +70,7 @@ TF_GruposPermitidosDetalhes::TF_GruposPermitidosDetalhes(Form& owner, data::Data
     DBEdit3 = campo("DBEdit3", QStringLiteral("Acrescimo"), 136);
     DBEdit3->setFixedWidth(80);
     Label2 = rotulo("Label2", "%", 172, 139);
-    pagamento::afastaDosRotulos({Label1, Label3, Label5},
+    payment_conditions::afastaDosRotulos({Label1, Label3, Label5},
                                 {DBEdit1, B_familia, DBText1, DBEdit2, B_Grupo, DBText2, DBEdit3, Label2});
 
     DBEdit1->onKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { DBEdit1KeyDown(s, k, m); };
@@ -114,7 +114,7 @@ void TF_GruposPermitidosDetalhes::B_familiaClick(QObject*)
 {
     DBEdit1->setFocus();
     F_PesquisaGlobal->Query->sql().clear();
-    F_PesquisaGlobal->Query->sql().add(pagamento::kSQLPesquisaFamilia);
+    F_PesquisaGlobal->Query->sql().add(payment_conditions::kSQLPesquisaFamilia);
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = false;
     const QVariant familia = F_PesquisaGlobal->Open();
@@ -129,7 +129,7 @@ void TF_GruposPermitidosDetalhes::B_GrupoClick(QObject*)
     DBEdit2->setFocus();
     data::Query& pesquisa = *F_PesquisaGlobal->Query;
     pesquisa.sql().clear();
-    pesquisa.sql().setText(pagamento::kSQLPesquisaGrupo);
+    pesquisa.sql().setText(payment_conditions::kSQLPesquisaGrupo);
     pesquisa.paramByName(QStringLiteral("familia")).setValue(MainTable->fieldByName(kCodigoFamilia)->value());
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = false;
@@ -146,7 +146,7 @@ void TF_GruposPermitidosDetalhes::DBEdit1Exit(QObject*)
     if (!editando())
         return;
     MainTable->fieldByName(QStringLiteral("Nome Familia"))
-        ->setValue(library::BuscaValor(QStringLiteral("VORNE_Mat.Familia"), QStringLiteral("Nome"),
+        ->setValue(datamodule::BuscaValor(QStringLiteral("VORNE_Mat.Familia"), QStringLiteral("Nome"),
                                        QStringLiteral("Codigo_familia"),
                                        MainTable->fieldByName(kCodigoFamilia)->value(), QString()));
 }
@@ -163,7 +163,7 @@ void TF_GruposPermitidosDetalhes::DBEdit2Exit(QObject*)
         nomeGrupo->clear();
         return;
     }
-    nomeGrupo->setValue(library::BuscaValor(QStringLiteral("VORNE_Mat.Grupo"), QStringLiteral("Nome"),
+    nomeGrupo->setValue(datamodule::BuscaValor(QStringLiteral("VORNE_Mat.Grupo"), QStringLiteral("Nome"),
                                             QStringLiteral("Codigo_Grupo"),
                                             MainTable->fieldByName(kCodigoGrupo)->value(),
                                             QStringLiteral("codigo_familia = ")

@@ -4,7 +4,7 @@
 // only the groups of the family entered), their names shown when the boxes are left. The post
 // refuses a group of another family. Opened only by the condition editor on its group query.
 #include "core/GlobalRef.h"
-#include "TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid2.h"
 
 namespace vorne::data {
 class DataSource;

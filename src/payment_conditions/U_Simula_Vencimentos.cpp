@@ -1,14 +1,14 @@
-#include "U_Simula_Vencimentos.h"
+#include "payment_conditions/U_Simula_Vencimentos.h"
 
 #include <QDateEdit>
 #include <cmath>
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include "AparenciaCampos.h"
 #include "core/Catalogue.h"
 #include "core/FormatSettings.h"
 #include "lang/WindowTranslator.h"
+#include "payment_conditions/AparenciaCampos.h"
 #include "ui/Application.h"
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
@@ -44,7 +44,7 @@ TF_Simula_Vencimentos::TF_Simula_Vencimentos(Form& owner) : Form(owner)
     LabelValor = create<Label>(QStringLiteral("LabelValor"), this, QStringLiteral("Valor da nota"));
     LabelValor->move(16, 51);
     LabelValor->adjustSize();
-    const int x = pagamento::colunaDosCampos({LabelEmissao, LabelValor}, 120);
+    const int x = payment_conditions::colunaDosCampos({LabelEmissao, LabelValor}, 120);
     DataEmissao = new QDateEdit(this); // owned by the form
     DataEmissao->setObjectName(QStringLiteral("DataEmissao"));
     DataEmissao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -55,7 +55,7 @@ TF_Simula_Vencimentos::TF_Simula_Vencimentos(Form& owner) : Form(owner)
     EditValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     B_Simula = create<SpeedButton>(QStringLiteral("B_Simula"), this, QStringLiteral("S&imular"),
                                    QStringLiteral("Calcula os vencimentos"));
-    pagamento::colocaBotao(B_Simula, x + 122, 47, 90, 25);
+    payment_conditions::colocaBotao(B_Simula, x + 122, 47, 90, 25);
     B_Simula->onClick = [this](QObject* s) { B_SimulaClick(s); };
 
     Grade = new QTableWidget(0, 3, this); // owned by the form
@@ -69,8 +69,8 @@ TF_Simula_Vencimentos::TF_Simula_Vencimentos(Form& owner) : Form(owner)
     Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grade->horizontalHeader()->setStretchLastSection(true);
     Grade->setGeometry(16, 84, 448, 200);
-    Grade->setColumnWidth(0, pagamento::larguraParaTitulo(Grade, parcela, 70));
-    Grade->setColumnWidth(1, pagamento::larguraParaTitulo(Grade, vencimento, 140));
+    Grade->setColumnWidth(0, payment_conditions::larguraParaTitulo(Grade, parcela, 70));
+    Grade->setColumnWidth(1, payment_conditions::larguraParaTitulo(Grade, vencimento, 140));
 
     LabelAviso = create<Label>(QStringLiteral("LabelAviso"), this);
     LabelAviso->setGeometry(16, 290, 448, 34);
@@ -78,11 +78,11 @@ TF_Simula_Vencimentos::TF_Simula_Vencimentos(Form& owner) : Form(owner)
     LabelAviso->setProperty(lang::kTranslatedByProgram, true); // written in the language in force
     LabelAviso->setFontColor(look::navy);
     B_Fecha = create<SpeedButton>(QStringLiteral("B_Fecha"), this, QStringLiteral("&Fechar"));
-    pagamento::colocaBotao(B_Fecha, 374, 328, 90, 25);
+    payment_conditions::colocaBotao(B_Fecha, 374, 328, 90, 25);
     B_Fecha->onClick = [this](QObject*) { close(); };
 }
 
-void TF_Simula_Vencimentos::Simula(const QString& tipoPagamento, const QList<pagamento::RegraVencimento>& regras)
+void TF_Simula_Vencimentos::Simula(const QString& tipoPagamento, const QList<payment_conditions::RegraVencimento>& regras)
 {
     m_tipo = tipoPagamento;
     m_regras = regras;
@@ -103,8 +103,8 @@ void TF_Simula_Vencimentos::B_SimulaClick(QObject*)
                                    .arg(formatFloat(QStringLiteral(",0.00"), 1234.56)));
         return;
     }
-    const pagamento::Simulacao s =
-        pagamento::simulaVencimentos(m_tipo, m_regras, DataEmissao->date(), std::llround(valor * 100));
+    const payment_conditions::Simulacao s =
+        payment_conditions::simulaVencimentos(m_tipo, m_regras, DataEmissao->date(), std::llround(valor * 100));
     const int parcelas = int(s.vencimentos.size());
     // The installments, then their total on a last row of its own.
     Grade->setRowCount(parcelas > 0 ? parcelas + 1 : 0);
@@ -116,7 +116,7 @@ void TF_Simula_Vencimentos::B_SimulaClick(QObject*)
     };
     qint64 total = 0;
     for (int i = 0; i < parcelas; ++i) {
-        const pagamento::Vencimento& v = s.vencimentos[i];
+        const payment_conditions::Vencimento& v = s.vencimentos[i];
         celula(i, 0, QString::number(v.parcela), Qt::AlignCenter);
         celula(i, 1, v.data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" (") + diaDaSemana(v.data) + u')',
                Qt::AlignCenter);

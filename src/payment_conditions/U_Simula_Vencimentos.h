@@ -2,7 +2,7 @@
 // "Simular vencimentos": for an invoice date (today by default) and an amount, the due date and
 // value of each installment of the condition open in the editor, as SimulaVencimentos.h computes
 // them from the stored rows.
-#include "SimulaVencimentos.h"
+#include "payment_conditions/SimulaVencimentos.h"
 #include "ui/Form.h"
 
 class QDateEdit;
@@ -20,7 +20,7 @@ public:
     QString className() const override { return QStringLiteral("TF_Simula_Vencimentos"); }
 
     // Shows the dialog for a condition of kind `tipoPagamento` with these rows.
-    void Simula(const QString& tipoPagamento, const QList<vorne::pagamento::RegraVencimento>& regras);
+    void Simula(const QString& tipoPagamento, const QList<vorne::payment_conditions::RegraVencimento>& regras);
 
     vorne::ui::Label* LabelEmissao;
     QDateEdit* DataEmissao;
@@ -36,5 +36,5 @@ public:
 
 private:
     QString m_tipo;
-    QList<vorne::pagamento::RegraVencimento> m_regras;
+    QList<vorne::payment_conditions::RegraVencimento> m_regras;
 };

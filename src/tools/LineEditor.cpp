@@ -1,4 +1,4 @@
-#include "LineEditor.h"
+#include "tools/LineEditor.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
-#include "SqlShell.h"
+#include "tools/SqlShell.h"
 
 #ifdef VORNE_HAVE_LIBEDIT
 #include <editline/readline.h>

@@ -1,4 +1,4 @@
-#include "ResultTable.h"
+#include "tools/ResultTable.h"
 
 #include <QDateTime>
 

@@ -1,10 +1,11 @@
-#include "SoapCommand.h"
-#include "Bindings.h"
-#include "RemotableJson.h"
-#include "SoapClient.h"
-#include "SoapFault.h"
-#include "WsdlWriter.h"
+#include "tools/SoapCommand.h"
+
 #include "core/Catalogue.h"
+#include "webservices/Bindings.h"
+#include "webservices/RemotableJson.h"
+#include "webservices/SoapClient.h"
+#include "webservices/SoapFault.h"
+#include "webservices/WsdlWriter.h"
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcessEnvironment>

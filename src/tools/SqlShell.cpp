@@ -1,13 +1,13 @@
-#include "SqlShell.h"
+#include "tools/SqlShell.h"
 
 #include <QRegularExpression>
 #include <utility>
 
-#include "ResultTable.h"
 #include "core/Catalogue.h"
 #include "core/StrictUtf8.h"
 #include "drivers/DatabaseError.h"
 #include "drivers/oracle/OracleStatementShape.h"
+#include "tools/ResultTable.h"
 
 namespace vorne::tools {
 

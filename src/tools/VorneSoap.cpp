@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "SoapCommand.h"
 #include "lang/QtTranslations.h"
+#include "tools/SoapCommand.h"
 
 int main(int argc, char* argv[])
 {

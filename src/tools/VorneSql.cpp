@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "ErpDatabase.h"
 #include "core/Catalogue.h"
+#include "erpdb/ErpDatabase.h"
 #include "lang/QtTranslations.h"
-#include "LineEditor.h"
-#include "SqlShell.h"
+#include "tools/LineEditor.h"
+#include "tools/SqlShell.h"
 
 namespace {
 

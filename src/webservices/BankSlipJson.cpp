@@ -1,4 +1,5 @@
-#include "BankSlipJson.h"
+#include "webservices/BankSlipJson.h"
+
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "soap/XSDecimal.h"

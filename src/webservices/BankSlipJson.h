@@ -9,7 +9,7 @@
 // their digits (a double as its shortest exact digits): money up to 13 integer digits (its cents stay
 // exact for a reader that uses doubles), numbers up to 38. A value that does not fit its type or
 // its range raises vorne::Exception naming the JSON field and the column.
-#include "UDeDadosParaJSON.h"
+#include "webservices/UDeDadosParaJSON.h"
 #include <QVariant>
 #include <functional>
 #include <optional>

@@ -1,4 +1,5 @@
-#include "BindingUnit.h"
+#include "webservices/BindingUnit.h"
+
 #include "core/Exception.h"
 #include "soap/OptionsText.h"
 #include <QFile>

@@ -2,8 +2,8 @@
 // first (arrays after the others, since their items may be any type), then class properties in
 // declaration order (a class takes its base's properties again before adding its own), then the
 // interfaces with their operations.
-#include "BindingTables.h"
-#include "BindingUnit.h"
+#include "webservices/BindingTables.h"
+#include "webservices/BindingUnit.h"
 
 namespace vorne::webservices {
 

@@ -1,7 +1,8 @@
-#include "Bindings.h"
-#include "BindingTables.h"
+#include "webservices/Bindings.h"
+
 #include "core/Catalogue.h"
 #include "core/Exception.h"
+#include "webservices/BindingTables.h"
 #include <QMutex>
 
 namespace vorne::webservices {

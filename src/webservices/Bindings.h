@@ -2,7 +2,7 @@
 // The thirteen binding units and their start-up registrations. The plug-in calls registerBindings()
 // while it loads and unregisterBindings() before it unloads: the registries live in the platform
 // library, which outlives the plug-in, and must not keep pointers into an unloaded module.
-#include "BindingUnit.h"
+#include "webservices/BindingUnit.h"
 
 namespace vorne::webservices {
 

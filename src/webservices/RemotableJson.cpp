@@ -1,8 +1,9 @@
-#include "RemotableJson.h"
-#include "BankSlipJson.h"
-#include "XmlValueCodec.h"
+#include "webservices/RemotableJson.h"
+
 #include "core/Catalogue.h"
 #include "core/Exception.h"
+#include "webservices/BankSlipJson.h"
+#include "webservices/XmlValueCodec.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>

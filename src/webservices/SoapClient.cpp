@@ -1,6 +1,7 @@
-#include "SoapClient.h"
-#include "SoapFault.h"
+#include "webservices/SoapClient.h"
+
 #include "core/Catalogue.h"
+#include "webservices/SoapFault.h"
 #include <QEventLoop>
 #include <QTimer>
 

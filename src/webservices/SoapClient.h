@@ -8,8 +8,8 @@
 // Outcomes: the response message and the header objects read; a SoapFault when the server answered
 // a fault (HTTP 500 or 200 alike); any other failure a vorne::Exception whose message names the
 // endpoint and the operation.
-#include "SoapOperation.h"
 #include "soap/HttpTransport.h"
+#include "webservices/SoapOperation.h"
 #include <exception>
 
 namespace vorne::webservices {

@@ -1,9 +1,10 @@
-#include "SoapOperation.h"
+#include "webservices/SoapOperation.h"
+
 #include "core/Catalogue.h"
 #include "core/Exception.h"
-#include "SoapFault.h"
-#include "XmlTree.h"
 #include "soap/OptionsText.h"
+#include "webservices/SoapFault.h"
+#include "webservices/XmlTree.h"
 #include <QStringEncoder>
 
 namespace vorne::webservices {

@@ -10,8 +10,8 @@
 // the expected one in the interface's namespace is an error. No network: SoapClient sends.
 //
 // Message objects refer to this operation's message classes: they must not outlive it.
-#include "XmlValueCodec.h"
 #include "soap/InvokableRegistry.h"
+#include "webservices/XmlValueCodec.h"
 
 namespace vorne::webservices {
 

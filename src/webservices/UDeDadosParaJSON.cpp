@@ -1,4 +1,4 @@
-#include "UDeDadosParaJSON.h"
+#include "webservices/UDeDadosParaJSON.h"
 
 using vorne::ModuleGlobal;
 using vorne::webservices::FieldMapList;

@@ -1,7 +1,8 @@
-#include "WsdlWriter.h"
-#include "SoapOperation.h"
+#include "webservices/WsdlWriter.h"
+
 #include "core/Catalogue.h"
 #include "core/Exception.h"
+#include "webservices/SoapOperation.h"
 #include <QMap>
 #include <QXmlStreamWriter>
 

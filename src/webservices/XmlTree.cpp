@@ -1,4 +1,5 @@
-#include "XmlTree.h"
+#include "webservices/XmlTree.h"
+
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include <QHash>

@@ -1,4 +1,5 @@
-#include "XmlValueCodec.h"
+#include "webservices/XmlValueCodec.h"
+
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include "soap/OptionsText.h"

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "ErpDatabase.h"
-#include "ErpRoutines.h"
 #include "SaveWorkload.h"
 #include "drivers/sqlite/SqliteConnection.h"
+#include "erpdb/ErpDatabase.h"
+#include "erpdb/ErpRoutines.h"
 
 namespace vorne::test {
 namespace {

@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ErpRoutines.h"
 #include "FaultVfs.h"
 #include "SaveWorkload.h"
 #include "drivers/sqlite/SqliteConnection.h"
 #include "drivers/sqlite/SqliteErrors.h"
+#include "erpdb/ErpRoutines.h"
 
 namespace vorne::test {
 namespace {

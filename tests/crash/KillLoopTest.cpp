@@ -8,8 +8,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include "ErpDatabase.h"
 #include "SaveWorkload.h"
+#include "erpdb/ErpDatabase.h"
 
 namespace vorne::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include "ErpDatabase.h"
+#include "erpdb/ErpDatabase.h"
 
 namespace vorne::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <cmath>
 
-#include "ErpDatabase.h"
-#include "ErpRoutines.h"
 #include "drivers/sqlite/SqliteConnection.h"
+#include "erpdb/ErpDatabase.h"
+#include "erpdb/ErpRoutines.h"
 
 namespace vorne::test {
 

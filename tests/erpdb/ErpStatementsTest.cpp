@@ -35,7 +35,7 @@ TEST(ErpStatementsSpecial, ServerClockFollowsTheConfiguredOffset)
 {
     ErpTestDatabase database;
     auto connection = database.open(QStringLiteral("VORNE"), 3 * 3600);
-    auto st = connection->prepare(library::kSQLDataHoraServidor.toString());
+    auto st = connection->prepare(datamodule::kSQLDataHoraServidor.toString());
     ASSERT_TRUE(st->step());
     EXPECT_EQ(st->columnName(0), QStringLiteral("Data"));
     const QDateTime server = st->value(0).toDateTime();
@@ -46,11 +46,11 @@ TEST(ErpStatementsSpecial, CompanyLogoOfTheSessionCompany)
 {
     ErpTestDatabase database;
     auto connection = database.open();
-    auto empresa = connection->prepare(library::kSQLSetEmpresa.toString());
+    auto empresa = connection->prepare(datamodule::kSQLSetEmpresa.toString());
     empresa->bind(0, 2.0);
     while (empresa->step()) {
     }
-    auto st = connection->prepare(library::kSQLLogotipoEmpresa.toString());
+    auto st = connection->prepare(datamodule::kSQLLogotipoEmpresa.toString());
     ASSERT_TRUE(st->step());
     EXPECT_EQ(st->columnDeclType(0), QStringLiteral("BLOB"));
     const QByteArray bytes = st->value(0).toByteArray();

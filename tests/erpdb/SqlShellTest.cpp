@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "ErpTestDatabase.h"
-#include "ResultTable.h"
-#include "SqlShell.h"
+#include "tools/ResultTable.h"
+#include "tools/SqlShell.h"
 
 namespace vorne::erpdb::test {
 namespace {

@@ -1,10 +1,10 @@
 // The accounting-inconsistency screen on its own: the report's company and period lines, the
 // grid with its row count and cut description, and the printed report with the whole one.
 #include "ErrorWindowFixture.h"
-#include "SharedServices.h"
-#include "TF_ProcessarContabilizacaoInconsistencia.h"
-#include "TcxGridDBTableView.h"
+#include "accounting/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "core/FormatSettings.h"
+#include "datamodule/SharedServices.h"
+#include "framework/TcxGridDBTableView.h"
 #include "report/ReportDocument.h"
 #include "ui/PlainControls.h"
 
@@ -42,7 +42,7 @@ TEST_F(AccountingScreen, CompanyAndPeriodOfTheReport)
 {
     const QString server = dateToStr(erp.scalar("SELECT SYSDATE FROM DUAL").toDateTime().date());
     const QString legalName =
-        library::asciiUpperCase(erp.scalar("SELECT RAZAO_SOCIAL FROM VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").toString());
+        datamodule::asciiUpperCase(erp.scalar("SELECT RAZAO_SOCIAL FROM VORNE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").toString());
     ASSERT_FALSE(legalName.isEmpty());
     const struct {
         int company;

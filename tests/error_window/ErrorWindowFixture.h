@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "ErpFixture.h"
-#include "Library.h"
-#include "U_Erro.h"
 #include "data/Query.h"
+#include "library/Library.h"
+#include "library/U_Erro.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/ScriptedDialogs.h"

@@ -7,9 +7,9 @@
 #include <QPointer>
 
 #include "ErrorWindowFixture.h"
-#include "TF_ProcessarContabilizacaoInconsistencia.h"
-#include "U_Datamodule_Library.h"
+#include "accounting/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "core/Exception.h"
+#include "datamodule/U_Datamodule_Library.h"
 #include "lang/QtTranslations.h"
 #include "ui/MenuItem.h"
 #include "ui/PlainControls.h"

@@ -3,8 +3,8 @@
 #include "FrameworkFixture.h"
 #include "TestScreens.h"
 
-#include "OrdenaColuna.h"
 #include "core/Exception.h"
+#include "framework/OrdenaColuna.h"
 #include "ui/MenuItem.h"
 #include "ui/SpeedButton.h"
 

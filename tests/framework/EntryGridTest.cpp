@@ -4,11 +4,11 @@
 #include "TestScreens.h"
 #include "ui/ListTotals.h"
 
-#include "ReportPreviewForm.h"
-#include "TF_FiltroGlobal.h"
-#include "TF_Listagem.h"
-#include "TcxGridDBTableView.h"
 #include "core/Exception.h"
+#include "framework/ReportPreviewForm.h"
+#include "framework/TcxGridDBTableView.h"
+#include "framework/TF_Listagem.h"
+#include "lookup/TF_FiltroGlobal.h"
 #include "ui/MenuItem.h"
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
@@ -184,7 +184,7 @@ TEST_F(EntryGrid, CtrlPPrintsEvenWithTheButtonDisabled)
         QStringList texts;
         user.onModal([&](Form& f) {
             EXPECT_EQ(f.className(), QStringLiteral("TQRStandardPreview"));
-            for (const auto& band : static_cast<ReportPreviewForm&>(f).Preview->document().page(0))
+            for (const auto& band : static_cast<vorne::framework::ReportPreviewForm&>(f).Preview->document().page(0))
                 for (const auto& item : band.items)
                     texts << item.content.text;
             user.closeWith(f, ModalResult::Cancel);

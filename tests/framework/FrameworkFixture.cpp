@@ -1,9 +1,9 @@
 #include "FrameworkFixture.h"
 
 
-#include "ErpDatabase.h"
 #include "ErpDemoDatabase.h"
 #include "StatementRows.h"
+#include "erpdb/ErpDatabase.h"
 
 namespace framework_test {
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "U_Datamodule_Library.h"
+#include "datamodule/U_Datamodule_Library.h"
 #include "drivers/Connection.h"
 #include "ui/Application.h"
 #include "ui/ScriptedDialogs.h"

@@ -4,12 +4,12 @@
 #include "FrameworkFixture.h"
 #include "Recortes.h"
 
-#include "TF_EspecieCobranca.h"
-#include "TF_EspecieCobrancaDetalhe.h"
-#include "TF_FiltroGlobal.h"
-#include "TF_PesquisaGlobal.h"
-#include "TF_Single_Form5.h"
 #include "data/Query.h"
+#include "framework/TF_Single_Form5.h"
+#include "host/samples/TF_EspecieCobranca.h"
+#include "host/samples/TF_EspecieCobrancaDetalhe.h"
+#include "lookup/TF_FiltroGlobal.h"
+#include "lookup/TF_PesquisaGlobal.h"
 #include "ui/DBGrid.h"
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
@@ -36,7 +36,7 @@ class Janelas : public FrameworkFixture {};
 
 TEST_F(Janelas, ListDetailFilterAndLookupShowNothingClipped)
 {
-    host::TF_EspecieCobranca lista(app, QStringLiteral("Data_Base"));
+    host::samples::TF_EspecieCobranca lista(app, QStringLiteral("Data_Base"));
     lista.show();
     lista.AplicaFiltro(QStringLiteral("TIPO IS NOT NULL"));
     emit lista.DBGrid1->horizontalHeader()->sectionClicked(1);

@@ -1,5 +1,5 @@
 // The ORDER BY rewrite of title-click sorting, on the SQL lines alone.
-#include "OrdenaColuna.h"
+#include "framework/OrdenaColuna.h"
 
 #include "FrameworkFixture.h"
 

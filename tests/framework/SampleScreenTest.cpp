@@ -3,11 +3,11 @@
 // as PNG files to be looked at.
 #include "FrameworkFixture.h"
 
-#include "TF_EspecieCobranca.h"
-#include "TF_EspecieCobrancaDetalhe.h"
+#include "host/samples/TF_EspecieCobranca.h"
+#include "host/samples/TF_EspecieCobrancaDetalhe.h"
+#include "ui/DataControls.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
-#include "ui/DataControls.h"
 #include "ui/SpeedButton.h"
 
 #include <QDir>
@@ -30,7 +30,7 @@ class SampleScreen : public FrameworkFixture {
 protected:
     SampleScreen()
     {
-        tela = std::make_unique<host::TF_EspecieCobranca>(app, QStringLiteral("Data_Base"));
+        tela = std::make_unique<host::samples::TF_EspecieCobranca>(app, QStringLiteral("Data_Base"));
         tela->show();
         detalhe = tela->F_EspecieCobrancaDetalhe;
     }
@@ -41,8 +41,8 @@ protected:
                         .arg(id));
     }
 
-    std::unique_ptr<host::TF_EspecieCobranca> tela;
-    host::TF_EspecieCobrancaDetalhe* detalhe;
+    std::unique_ptr<host::samples::TF_EspecieCobranca> tela;
+    host::samples::TF_EspecieCobrancaDetalhe* detalhe;
 };
 
 TEST_F(SampleScreen, NewAlterAndDeleteAChargeKind)

@@ -1,8 +1,8 @@
 #pragma once
 // A list of charge kinds and its detail screen, built on the bases the way the library's own
 // screens are: the list hands its cached-update query to the detail screen's entry points.
-#include "TF_DetailGrid2.h"
-#include "TF_EntryGrid2.h"
+#include "framework/TF_DetailGrid2.h"
+#include "framework/TF_EntryGrid2.h"
 
 #include "data/DataSource.h"
 #include "data/Query.h"

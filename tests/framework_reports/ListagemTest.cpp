@@ -1,10 +1,10 @@
 // Listings built from grids: columns, orientation, alignment rules, logo, outputs.
 #include "ReportsFixture.h"
 
-#include "TF_Listagem.h"
-#include "TF_Listagem5.h"
-#include "TcxGridDBTableView.h"
-#include "ReportPreviewForm.h"
+#include "framework/ReportPreviewForm.h"
+#include "framework/TcxGridDBTableView.h"
+#include "framework/TF_Listagem.h"
+#include "framework/TF_Listagem5.h"
 
 #include "lang/QtTranslations.h"
 #include "report/ReportPainting.h"
@@ -316,7 +316,7 @@ TEST_F(Listagem, PdfAndPreview)
     int pages = 0;
     QString caption;
     user.onModal([&](ui::Form& form) {
-        auto& preview = dynamic_cast<ReportPreviewForm&>(form);
+        auto& preview = dynamic_cast<vorne::framework::ReportPreviewForm&>(form);
         pages = preview.Preview->document().pageCount();
         caption = form.caption();
         EXPECT_FALSE(preview.Preview->document().pageSetup().isPortrait());

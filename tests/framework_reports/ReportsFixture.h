@@ -2,10 +2,10 @@
 // The demo ERP database as "Data_Base" with the session's company set, an application with a
 // scripted user, and an open query over the receivable titles (number, text, date and value
 // columns) behind a data source, for grids to print.
-#include "ErpDatabase.h"
+#include "erpdb/ErpDatabase.h"
 
-#include "data/DataSource.h"
 #include "data/Database.h"
+#include "data/DataSource.h"
 #include "data/Query.h"
 #include "ui/Application.h"
 #include "ui/ScriptedUser.h"

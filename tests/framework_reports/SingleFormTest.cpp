@@ -1,7 +1,7 @@
 // The single-window bases: their frame, Esc through the popup menu, Enter between controls.
 #include "ReportsFixture.h"
 
-#include "TF_Single_Form5.h"
+#include "framework/TF_Single_Form5.h"
 
 #include "ui/MenuItem.h"
 #include "ui/PlainControls.h"

@@ -2,8 +2,9 @@
 
 #include "core/Exception.h"
 
-using namespace vorne::freight;
-using namespace vorne::freight::test;
+using namespace vorne::freight_print;
+using vorne::framework::FreightBillScreen;
+using namespace vorne::freight_print::test;
 
 TEST(RemoveQuebraLinha, EachBreakBecomesOneBlank)
 {

@@ -7,7 +7,7 @@
 #include "core/FormatSettings.h"
 #include "data/Field.h"
 
-namespace vorne::freight::test {
+namespace vorne::freight_print::test {
 
 namespace {
 
@@ -200,4 +200,4 @@ void expectMatchesFile(const QString& actual, const QString& expectedName)
     }
 }
 
-} // namespace vorne::freight::test
+} // namespace vorne::freight_print::test

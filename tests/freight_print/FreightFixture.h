@@ -16,13 +16,13 @@
 #include <memory>
 
 #include "ErpTestDatabase.h"
-#include "FreightBillScreen.h"
 #include "data/Database.h"
+#include "framework/FreightBillScreen.h"
 #include "ui/ScriptedDialogs.h"
 
-namespace vorne::freight::test {
+namespace vorne::freight_print::test {
 
-class TestScreen : public FreightBillScreen {
+class TestScreen : public framework::FreightBillScreen {
 public:
     TestScreen();
 
@@ -61,7 +61,7 @@ protected:
     db::ConnectionPtr connection;
     data::Database database;
     std::unique_ptr<TestScreen> screen;
-    FreightBillScreen* hostReference = nullptr; // the host's variable the exports get the address of
+    framework::FreightBillScreen* hostReference = nullptr; // the host's variable the exports get the address of
     ui::ScriptedDialogs dialogs;                 // answers the run's questions (1503 is cancelled)
 
 private:
@@ -71,4 +71,4 @@ private:
 // The expected file's text; a mismatch also writes the actual text beside the build for diffing.
 void expectMatchesFile(const QString& actual, const QString& expectedName);
 
-} // namespace vorne::freight::test
+} // namespace vorne::freight_print::test

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "FreightPrint.h"
-#include "OstrevinLayout.h"
 #include "core/FormatSettings.h"
+#include "freight_print/FreightPrint.h"
+#include "freight_print/OstrevinLayout.h"
 #include "print/TextGridRenderer.h"
 
-using namespace vorne::freight;
-using namespace vorne::freight::test;
+using namespace vorne::freight_print;
+using vorne::framework::FreightBillScreen;
+using namespace vorne::freight_print::test;
 using vorne::print::TextGridRenderer;
 
 // Every bill on both forms, compared with the expected grids (one page per bill, in list order).

@@ -1,11 +1,12 @@
 #include "FreightFixture.h"
 
-#include "FreightPrint.h"
 #include "core/Exception.h"
+#include "freight_print/FreightPrint.h"
 #include "print/TextGridRenderer.h"
 
-using namespace vorne::freight;
-using namespace vorne::freight::test;
+using namespace vorne::freight_print;
+using vorne::framework::FreightBillScreen;
+using namespace vorne::freight_print::test;
 using vorne::print::TextGridRenderer;
 
 namespace {

@@ -10,12 +10,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FreightPrint.h"
+#include "freight_print/FreightPrint.h"
 #include "print/EscPRenderer.h"
 #include "print/RawPrintOutput.h"
 
-using namespace vorne::freight;
-using namespace vorne::freight::test;
+using namespace vorne::freight_print;
+using vorne::framework::FreightBillScreen;
+using namespace vorne::freight_print::test;
 using namespace vorne::print;
 
 namespace {

@@ -6,13 +6,16 @@
 #include "CatalogueCheck.h"
 #include "HostFixture.h"
 #include "LayoutCheck.h"
-#include "PrintSettingsDialog.h"
-#include "HostSession.h"
-#include "PluginModule.h"
-#include "PrintSettings.h"
-#include "TF_Fretes_CTRC.h"
 #include "data/Field.h"
 #include "data/Query.h"
+#include "host/HostMainWindow.h"
+#include "host/HostSession.h"
+#include "host/PluginModule.h"
+#include "host/PrintSettings.h"
+#include "host/PrintSettingsDialog.h"
+#include "host/TF_Fretes_CTRC.h"
+#include "lang/QtTranslations.h"
+#include "lang/WindowTranslator.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
 #include "ui/GridLocalizer.h"
@@ -20,9 +23,6 @@
 #include "ui/ScriptedDialogs.h"
 #include "ui/ScriptedUser.h"
 #include "ui/SpeedButton.h"
-#include "HostMainWindow.h"
-#include "lang/QtTranslations.h"
-#include "lang/WindowTranslator.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -94,7 +94,7 @@ Host* FreightScreen::host = nullptr;
 
 TEST_F(FreightScreen, OpensOnEveryBillOfTheCompanyWithTheHostReferenceSet)
 {
-    EXPECT_EQ(F_Fretes_CTRC, static_cast<freight::FreightBillScreen*>(screen.get()));
+    EXPECT_EQ(F_Fretes_CTRC, static_cast<framework::FreightBillScreen*>(screen.get()));
     const QList<int> numeros = listed();
     EXPECT_EQ(numeros.size(), 17); // the demo's company 1, over the period of its bills
     EXPECT_FALSE(screen->grab().isNull()); // painting reads every shown field's display settings

@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "PrintSettings.h"
-#include "PrintSettingsDialog.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
+#include "host/PrintSettings.h"
+#include "host/PrintSettingsDialog.h"
 
 #include <QLineEdit>
 

@@ -13,14 +13,14 @@
 
 #include "CatalogueCheck.h"
 #include "ErpFixture.h"
-#include "Library.h"
-#include "TF_FiltroGlobal.h"
-#include "TF_PesquisaGlobal.h"
-#include "TF_PesquisaGlobal2.h"
-#include "TF_PesquisaGlobal5.h"
-#include "TF_PesquisaGlobal5Report.h"
-#include "TF_ProcessarContabilizacaoInconsistencia.h"
-#include "U_Erro.h"
+#include "accounting/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "library/Library.h"
+#include "library/U_Erro.h"
+#include "lookup/TF_FiltroGlobal.h"
+#include "lookup/TF_PesquisaGlobal.h"
+#include "lookup/TF_PesquisaGlobal2.h"
+#include "lookup/TF_PesquisaGlobal5.h"
+#include "lookup/TF_PesquisaGlobal5Report.h"
 #include "ui/Application.h"
 
 using namespace vorne;

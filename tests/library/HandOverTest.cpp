@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "ErpFixture.h"
-#include "Library.h"
-#include "U_Datamodule_Library.h"
 #include "core/Exception.h"
 #include "data/Field.h"
 #include "data/Query.h"
+#include "datamodule/U_Datamodule_Library.h"
 #include "lang/Translation.h"
+#include "library/Library.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/ScriptedDialogs.h"

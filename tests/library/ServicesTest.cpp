@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "ErpFixture.h"
-#include "SharedServices.h"
-#include "U_Datamodule_Library.h"
 #include "core/Exception.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "datamodule/SharedServices.h"
+#include "datamodule/U_Datamodule_Library.h"
 
 using namespace vorne;
-using namespace vorne::library;
+using namespace vorne::datamodule;
 
 namespace {
 // The library's database attached to a fresh ERP database.

@@ -1,7 +1,7 @@
 // The filter dialog end to end: the scripted user clicks its buttons and answers its boxes.
 #include "FilterFixture.h"
 
-#include "TF_FiltroGlobal.h"
+#include "lookup/TF_FiltroGlobal.h"
 
 #include "core/Exception.h"
 #include "core/FormatSettings.h"

@@ -1,8 +1,8 @@
 // The SQL pieces of the filter builder and the comma text the list screens remember.
 #include "FilterFixture.h"
 
-#include "CommaText.h"
-#include "FiltroSql.h"
+#include "lookup/CommaText.h"
+#include "lookup/FiltroSql.h"
 
 namespace vorne::lookup::test {
 namespace {

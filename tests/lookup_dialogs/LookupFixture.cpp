@@ -1,9 +1,9 @@
 #include "LookupFixture.h"
 
 
-#include "ErpDatabase.h"
 #include "ErpDemoDatabase.h"
 #include "data/Query.h"
+#include "erpdb/ErpDatabase.h"
 
 namespace lookup_test {
 

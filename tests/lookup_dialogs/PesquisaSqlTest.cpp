@@ -1,8 +1,8 @@
 // The SQL the lookups write, without a dialog.
 #include "LookupFixture.h"
 
-#include "PesquisaSql.h"
 #include "data/SqlStrings.h"
+#include "lookup/PesquisaSql.h"
 
 using namespace vorne;
 using namespace vorne::lookup;

@@ -1,8 +1,8 @@
 // Two users on one embedded database file (a connection each) changing the same condition.
 #include "EdicaoConcorrente.h"
-#include "ErpDatabase.h"
-#include "ManutencaoCondicao.h"
 #include "PagamentoFixture.h"
+#include "erpdb/ErpDatabase.h"
+#include "payment_conditions/ManutencaoCondicao.h"
 
 namespace pagamento_test {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(SegundoUsuario, ConditionAlreadyDeletedByAnotherUserIsReported)
     for (const char* tabela : {"PARCELA_CONDICAO", "CONDICAO_PAGAMENTO_ENTIDADE", "CONDICAO_PAGAMENTO"})
         segunda->exec(QStringLiteral("DELETE VORNE_VEN.%1 WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 22").arg(QLatin1String(tabela)));
     try {
-        vorne::pagamento::excluiCondicao(22);
+        vorne::payment_conditions::excluiCondicao(22);
         FAIL() << "excluída sem aviso";
     } catch (const vorne::Exception& e) {
         EXPECT_TRUE(e.message().contains(kConflito)) << e.message().toStdString();

@@ -3,12 +3,12 @@
 
 #include "LimitesColunas.h"
 #include "PagamentoFixture.h"
-#include "U_Condicao_Pagamento_Dados.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 
 using namespace vorne;
-using namespace vorne::pagamento;
+using namespace vorne::payment_conditions;
 
 namespace pagamento_test {
 namespace {

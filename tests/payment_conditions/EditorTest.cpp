@@ -3,25 +3,25 @@
 // works on the list screen's query; here a plain window holds that query as the list sets it up.
 #include "PagamentoFixture.h"
 
-#include "SharedServices.h"
-#include "TF_PesquisaGlobal.h"
-#include "TF_PesquisaGlobal5.h"
-#include "U_Condicao_Pagamento_Dados.h"
-#include "U_Condicao_Pagamento_Detalhe.h"
-#include "U_Condicao_Pagamento_Data_Emissao.h"
-#include "U_Condicao_Pagamento_Entidade.h"
-#include "U_Condicao_Pagamento_Parcela.h"
-#include "U_Condicao_Pagamento_Parcela_Fixa.h"
-#include "U_GruposPermitidosDetalhes.h"
-#include "U_Simula_Vencimentos.h"
 #include "core/FormatSettings.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "datamodule/SharedServices.h"
+#include "lookup/TF_PesquisaGlobal.h"
+#include "lookup/TF_PesquisaGlobal5.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
+#include "payment_conditions/U_Condicao_Pagamento_Data_Emissao.h"
+#include "payment_conditions/U_Condicao_Pagamento_Detalhe.h"
+#include "payment_conditions/U_Condicao_Pagamento_Entidade.h"
+#include "payment_conditions/U_Condicao_Pagamento_Parcela.h"
+#include "payment_conditions/U_Condicao_Pagamento_Parcela_Fixa.h"
+#include "payment_conditions/U_GruposPermitidosDetalhes.h"
+#include "payment_conditions/U_Simula_Vencimentos.h"
+#include "ui/DataControls.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
-#include "ui/DataControls.h"
 #include "ui/PageControl.h"
 #include "ui/PlainControls.h"
 #include "ui/SpeedButton.h"
@@ -52,7 +52,7 @@ protected:
                          QStringLiteral("TUpdateSQL"));
         condicoes = lista->own(std::make_unique<data::Query>(), QStringLiteral("Q_Condicao_Pagamento"),
                                QStringLiteral("TQuery"));
-        pagamento::configuraQ_Condicao_Pagamento(*condicoes, *upd);
+        payment_conditions::configuraQ_Condicao_Pagamento(*condicoes, *upd);
         // A new condition's defaults and key, as the list screen gives them.
         condicoes->afterInsert = [](data::DataSet& ds) {
             ds.fieldByName(QStringLiteral("VENCIMENTO_PROGRAMADO"))->setAsInteger(0);
@@ -60,7 +60,7 @@ protected:
             ds.fieldByName(QStringLiteral("TIPO_PAGAMENTO"))->setAsString(QStringLiteral("V"));
             ds.fieldByName(QStringLiteral("TIPO_CONDICAO"))->setAsInteger(0);
             ds.fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))
-                ->setAsFloat(library::ProximoSequencial(pagamento::kSqCondicaoPagamento));
+                ->setAsFloat(datamodule::ProximoSequencial(payment_conditions::kSqCondicaoPagamento));
         };
         fonte = lista->own(std::make_unique<data::DataSource>(), QStringLiteral("DS_Condicao_Pagamento"),
                            QStringLiteral("TDataSource"));
@@ -360,7 +360,7 @@ TEST_F(EditorTest, RemoveCommandsDeleteTheCurrentRowAfterConfirmation)
         const char* tabela;
         int antes;
     };
-    const pagamento::FormularioCondicao& t = editor->tela();
+    const payment_conditions::FormularioCondicao& t = editor->tela();
     const Caso casos[] = {
         {t.dataEmissao.TabSheet6, t.dataEmissao.b_exclui_emissao,
          "PARCELA_CONDICAO", 2},
@@ -409,7 +409,7 @@ TEST_F(EditorTest, ChildCommandsOfAConditionWithoutCodeAreRefused)
         ui::SpeedButton* botao;
         const char* mensagem;
     };
-    const pagamento::FormularioCondicao& t = editor->tela();
+    const payment_conditions::FormularioCondicao& t = editor->tela();
     const Caso casos[] = {
         {"", t.parcelas.TabSheet1, t.parcelas.b_adiciona,
          "Condição de Pagamento Inválida !"},
@@ -504,7 +504,7 @@ TEST_F(EditorTest, WithoutUpdateRightTheEditorIsViewOnly)
     permissoes(0, 1, 0);
     posiciona("3060");
     user.onModal([&](Form&) {
-        const pagamento::FormularioCondicao& t = editor->tela();
+        const payment_conditions::FormularioCondicao& t = editor->tela();
         for (ui::SpeedButton* b : {editor->B_Grava, editor->B_Novo, t.parcelas.b_adiciona, t.parcelas.b_modifica,
                                    t.parcelas.b_exclui, t.entidades.b_Adiciona_Entidade, t.grupos.B_AdicionaGrupo,
                                    t.especies.bAdicionaEspecie, t.destino.b_especie})

@@ -5,10 +5,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "ErpDatabase.h"
 #include "ErpDemoDatabase.h"
 #include "data/Query.h"
 #include "drivers/sqlite/SqliteConnection.h"
+#include "erpdb/ErpDatabase.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/ScriptedDialogs.h"

@@ -9,27 +9,27 @@
 
 #include "CatalogueCheck.h"
 #include "LayoutCheck.h"
-#include "TF_FiltroGlobal.h"
 #include "PagamentoFixture.h"
-#include "RegrasCondicaoPagamento.h"
-#include "SituacaoCondicao.h"
-#include "U_Condicao_Pagamento.h"
-#include "U_Condicao_Pagamento_Data_Emissao.h"
-#include "U_Condicao_Pagamento_Detalhe.h"
-#include "U_Condicao_Pagamento_Entidade.h"
-#include "U_Condicao_Pagamento_Parcela.h"
-#include "U_Condicao_Pagamento_Parcela_Fixa.h"
-#include "U_Condicao_Pagamento_Dados.h"
-#include "U_GruposPermitidosDetalhes.h"
-#include "ReportPreviewForm.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "framework/ReportPreviewForm.h"
 #include "lang/QtTranslations.h"
 #include "lang/WindowTranslator.h"
+#include "lookup/TF_FiltroGlobal.h"
+#include "payment_conditions/RegrasCondicaoPagamento.h"
+#include "payment_conditions/SituacaoCondicao.h"
+#include "payment_conditions/U_Condicao_Pagamento.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
+#include "payment_conditions/U_Condicao_Pagamento_Data_Emissao.h"
+#include "payment_conditions/U_Condicao_Pagamento_Detalhe.h"
+#include "payment_conditions/U_Condicao_Pagamento_Entidade.h"
+#include "payment_conditions/U_Condicao_Pagamento_Parcela.h"
+#include "payment_conditions/U_Condicao_Pagamento_Parcela_Fixa.h"
+#include "payment_conditions/U_GruposPermitidosDetalhes.h"
+#include "ui/DataControls.h"
 #include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
-#include "ui/DataControls.h"
 #include "ui/GridLocalizer.h"
 #include "ui/SpeedButton.h"
 
@@ -130,8 +130,8 @@ TEST_F(IdiomasTest, TheListShowsTheStateInTheLanguageInForce)
     ds->open();
     const data::Field* situacao = ds->fieldByName(QStringLiteral("SITUACAO"));
     const QString guardada = situacao->asString();
-    ASSERT_TRUE(guardada == pagamento::kCompleta || guardada == pagamento::kIncompleta);
-    const bool completa = guardada == pagamento::kCompleta;
+    ASSERT_TRUE(guardada == payment_conditions::kCompleta || guardada == payment_conditions::kIncompleta);
+    const bool completa = guardada == payment_conditions::kCompleta;
     const struct {
         int idioma;
         const char* mostrada;
@@ -147,7 +147,7 @@ TEST_F(IdiomasTest, TheListShowsTheStateInTheLanguageInForce)
 // has both translations, and the state line is written in the language in force.
 TEST_F(IdiomasTest, RuleMessagesAndTheStateLineFollowTheLanguage)
 {
-    using namespace pagamento;
+    using namespace payment_conditions;
     const QString mensagens[] = {
         kMsgPercentualZero,     kMsgPorcentagemAcima,  kMsgPeriodoExistente,    kMsgVencimentoAntesEmissao,
         kMsgTotalizeParcelas,   kMsgSomaParcelas,      kMsgGrupoFamilia,        kMsgPercentualNegativo,
@@ -162,7 +162,7 @@ TEST_F(IdiomasTest, RuleMessagesAndTheStateLineFollowTheLanguage)
             EXPECT_FALSE(catalogo.translate(lang::kTranslationContext, mensagem.toUtf8().constData()).isEmpty())
                 << idioma << ": " << mensagem.toStdString();
     }
-    const pagamento::SituacaoCondicao incompleta{false, {QStringLiteral("dias 21 a 25 sem período")}};
+    const payment_conditions::SituacaoCondicao incompleta{false, {QStringLiteral("dias 21 a 25 sem período")}};
     const struct {
         int idioma;
         const char* completa;
@@ -172,8 +172,8 @@ TEST_F(IdiomasTest, RuleMessagesAndTheStateLineFollowTheLanguage)
                  {1, "Situação: Completa", "Situação: Incompleta (dias 21 a 25 sem período)"}};
     for (const auto& c : casos) {
         mudaIdioma(c.idioma);
-        EXPECT_EQ(pagamento::textoSituacao({true, {}}), QString::fromUtf8(c.completa)) << c.idioma;
-        EXPECT_TRUE(pagamento::textoSituacao(incompleta).startsWith(QString::fromUtf8(c.prefixo))) << c.idioma;
+        EXPECT_EQ(payment_conditions::textoSituacao({true, {}}), QString::fromUtf8(c.completa)) << c.idioma;
+        EXPECT_TRUE(payment_conditions::textoSituacao(incompleta).startsWith(QString::fromUtf8(c.prefixo))) << c.idioma;
     }
 }
 
@@ -226,13 +226,13 @@ TEST_F(IdiomasTest, WordsTheProgramWritesFollowTheLanguage)
     textosGrade.setActive(true);
     data::Query parcelas;
     data::UpdateSql upd;
-    pagamento::configuraQ_Parcela_Condicao(parcelas, upd);
+    payment_conditions::configuraQ_Parcela_Condicao(parcelas, upd);
     parcelas.paramByName(QStringLiteral("sequencial_condicao")).setAsInteger(17); // QUINZ: 1-15 and 16-99
     parcelas.open();
     ASSERT_TRUE(parcelas.locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 24));
     data::Query especies;
     data::UpdateSql updEspecies;
-    pagamento::configuraQ_EspecieCobrancaPermitidas(especies, updEspecies);
+    payment_conditions::configuraQ_EspecieCobrancaPermitidas(especies, updEspecies);
     especies.paramByName(QStringLiteral("sequencial_condicao_pagamento")).setAsInteger(17); // allows kind 1
     especies.open();
     ASSERT_EQ(especies.fieldByName(QStringLiteral("DESCRICAO_TIPO"))->asString(), QStringLiteral("Cobrança"));
@@ -259,7 +259,7 @@ TEST_F(IdiomasTest, WordsTheProgramWritesFollowTheLanguage)
         mudaIdioma(c.idioma);
         QStringList textos;
         user.onModal([&](ui::Form& f) {
-            for (const auto& band : static_cast<ReportPreviewForm&>(f).Preview->document().page(0))
+            for (const auto& band : static_cast<vorne::framework::ReportPreviewForm&>(f).Preview->document().page(0))
                 for (const auto& item : band.items)
                     textos << item.content.text;
             user.closeWith(f, ui::ModalResult::Cancel);
@@ -281,7 +281,7 @@ TEST_F(IdiomasTest, ATranslatedListStoresTheFieldsOwnWords)
 {
     data::Query parcelas;
     data::UpdateSql upd;
-    pagamento::configuraQ_Parcela_Condicao(parcelas, upd);
+    payment_conditions::configuraQ_Parcela_Condicao(parcelas, upd);
     parcelas.paramByName(QStringLiteral("sequencial_condicao")).setAsInteger(17);
     parcelas.open();
     ASSERT_TRUE(parcelas.locate(QStringLiteral("SEQUENCIAL_PARCELA_CONDICAO"), 24)); // "Próximo Mês"
@@ -290,7 +290,7 @@ TEST_F(IdiomasTest, ATranslatedListStoresTheFieldsOwnWords)
     ui::DBComboBox lista;
     lista.setDataSource(&fonte);
     lista.setDataField(QStringLiteral("desc_mes_vencimento"));
-    lista.setItems({pagamento::kMesAtual, QStringLiteral("Próximo Mês")});
+    lista.setItems({payment_conditions::kMesAtual, QStringLiteral("Próximo Mês")});
     lista.setObjectName(QStringLiteral("dcbMesVencimento"));
     mudaIdioma(3);
     lang::WindowTranslator::translate(&lista);
@@ -299,7 +299,7 @@ TEST_F(IdiomasTest, ATranslatedListStoresTheFieldsOwnWords)
     ASSERT_EQ(atual, 0);
     lista.setCurrentIndex(atual);
     emit lista.activated(atual);
-    EXPECT_EQ(parcelas.fieldByName(QStringLiteral("desc_mes_vencimento"))->asString(), pagamento::kMesAtual);
+    EXPECT_EQ(parcelas.fieldByName(QStringLiteral("desc_mes_vencimento"))->asString(), payment_conditions::kMesAtual);
     EXPECT_EQ(lista.currentText(), QStringLiteral("Current Month"));
 }
 

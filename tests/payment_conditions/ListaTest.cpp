@@ -3,11 +3,11 @@
 #include <QPointer>
 
 #include "PagamentoFixture.h"
-#include "ReportPreviewForm.h"
-#include "U_Condicao_Pagamento.h"
-#include "U_Condicao_Pagamento_Detalhe.h"
 #include "core/Exception.h"
 #include "data/Query.h"
+#include "framework/ReportPreviewForm.h"
+#include "payment_conditions/U_Condicao_Pagamento.h"
+#include "payment_conditions/U_Condicao_Pagamento_Detalhe.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
@@ -246,7 +246,7 @@ TEST_F(ListaTest, PrintListsTheGridUnderTheScreensCaption)
 {
     QStringList textos;
     user.onModal([&](Form& f) {
-        for (const auto& band : static_cast<ReportPreviewForm&>(f).Preview->document().page(0))
+        for (const auto& band : static_cast<vorne::framework::ReportPreviewForm&>(f).Preview->document().page(0))
             for (const auto& item : band.items)
                 textos << item.content.text;
         user.closeWith(f, ModalResult::Cancel);

@@ -1,8 +1,8 @@
 #include "PagamentoFixture.h"
 
-#include "ErpDatabase.h"
 #include "ErpDemoDatabase.h"
 #include "StatementRows.h"
+#include "erpdb/ErpDatabase.h"
 
 namespace pagamento_test {
 

@@ -1,14 +1,14 @@
 // The rules of a condition's child rows, attached to the datasets as the editor attaches them.
 #include "PagamentoFixture.h"
-#include "RegrasCondicaoPagamento.h"
-#include "U_Condicao_Pagamento_Dados.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "payment_conditions/RegrasCondicaoPagamento.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 
 using namespace vorne;
-using namespace vorne::pagamento;
+using namespace vorne::payment_conditions;
 
 namespace pagamento_test {
 namespace {

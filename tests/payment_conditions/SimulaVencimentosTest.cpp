@@ -1,10 +1,10 @@
 // The due-date preview as one pure function: a table of invoices against the three kinds.
 #include <gtest/gtest.h>
 
-#include "SimulaVencimentos.h"
 #include "core/FormatSettings.h"
+#include "payment_conditions/SimulaVencimentos.h"
 
-using namespace vorne::pagamento;
+using namespace vorne::payment_conditions;
 
 namespace pagamento_test {
 namespace {

@@ -1,14 +1,14 @@
 // Whether a condition is complete: the pure rule with what is missing, and the list's one
 // statement, which must agree with it for every condition.
 #include "PagamentoFixture.h"
-#include "SituacaoCondicao.h"
-#include "U_Condicao_Pagamento_Dados.h"
 #include "core/FormatSettings.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "payment_conditions/SituacaoCondicao.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 
 using namespace vorne;
-using namespace vorne::pagamento;
+using namespace vorne::payment_conditions;
 
 namespace pagamento_test {
 namespace {

@@ -12,12 +12,12 @@
 #include "ErpStatementCases.h"
 #include "OracleDialectCases.h"
 #include "PgTestServer.h"
-#include "U_Condicao_Pagamento_Dados.h"
 #include "data/Database.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
 #include "drivers/DatabaseError.h"
 #include "drivers/qtsql/OdbcConnectionInfo.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 
 namespace vorne::erpdb::test {
 namespace {
@@ -133,7 +133,7 @@ TEST(OdbcSpecial, ConditionHeaderSavedAndSavedAgain)
     db.setHandle(connection.get());
     data::Query lista;
     data::UpdateSql update;
-    pagamento::configuraQ_Condicao_Pagamento(lista, update);
+    payment_conditions::configuraQ_Condicao_Pagamento(lista, update);
     for (const char* descricao : {"Alterada uma vez", "Alterada de novo"}) {
         lista.open();
         ASSERT_EQ(lista.recordCount(), 22);

@@ -18,9 +18,9 @@
 
 #include "ErpStatementCases.h"
 #include "PgTestServer.h"
-#include "U_Condicao_Pagamento_Dados.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 
 namespace vorne::erpdb::test {
 namespace {
@@ -47,8 +47,8 @@ Comandos comandosDaBiblioteca()
     Comandos c;
     data::Query condicoes, parcelas;
     data::UpdateSql updCondicoes, updParcelas;
-    pagamento::configuraQ_Condicao_Pagamento(condicoes, updCondicoes);
-    pagamento::configuraQ_Parcela_Condicao(parcelas, updParcelas);
+    payment_conditions::configuraQ_Condicao_Pagamento(condicoes, updCondicoes);
+    payment_conditions::configuraQ_Parcela_Condicao(parcelas, updParcelas);
     c.lista = condicoes.sql().text();
     c.parcelas = parcelas.sql().text();
     c.insereCondicao = updCondicoes.insertSql;

@@ -1,15 +1,15 @@
 // The payment-condition datasets, with the exact statements the screens send, on PostgreSQL:
 // every one opens with its field classes, and a cached installment is written and read back.
-#include "PgTestServer.h"
 #include "EdicaoConcorrente.h"
 #include "ErpTestDatabase.h"
 #include "LimitesColunas.h"
-#include "ManutencaoCondicao.h"
-#include "SituacaoCondicao.h"
-#include "U_Condicao_Pagamento_Dados.h"
+#include "PgTestServer.h"
 #include "data/Database.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "payment_conditions/ManutencaoCondicao.h"
+#include "payment_conditions/SituacaoCondicao.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,7 +19,7 @@
 namespace vorne::erpdb::test {
 namespace {
 
-using namespace vorne::pagamento;
+using namespace vorne::payment_conditions;
 
 TEST(PgPaymentConditions, DatasetsOpenAndWriteAsOnTheEmbeddedDatabase)
 {

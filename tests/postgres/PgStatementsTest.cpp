@@ -6,14 +6,14 @@
 
 #include "ErpStatementCases.h"
 #include "OracleDialectCases.h"
-#include "ErpCreationSteps.h"
-#include "ErpDatabase.h"
-#include "ErpRoutines.h"
 #include "PgTestServer.h"
-#include "U_Condicao_Pagamento_Dados.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
 #include "drivers/sqlite/SqliteConnection.h"
+#include "erpdb/ErpCreationSteps.h"
+#include "erpdb/ErpDatabase.h"
+#include "erpdb/ErpRoutines.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 
 namespace vorne::erpdb::test {
 namespace {
@@ -197,9 +197,9 @@ TEST_F(BothEngines, StatementTableWithRandomParameters)
 TEST_F(BothEngines, PaymentConditionStatementsWithRandomValues)
 {
     using Configura = void (*)(data::Query&, data::UpdateSql&);
-    const Configura datasets[] = {pagamento::configuraQ_Condicao_Pagamento, pagamento::configuraQ_Parcela_Condicao,
-                                  pagamento::configuraQ_Tipo_Entidade, pagamento::configuraQ_GruposPermitidos,
-                                  pagamento::configuraQ_EspecieCobrancaPermitidas};
+    const Configura datasets[] = {payment_conditions::configuraQ_Condicao_Pagamento, payment_conditions::configuraQ_Parcela_Condicao,
+                                  payment_conditions::configuraQ_Tipo_Entidade, payment_conditions::configuraQ_GruposPermitidos,
+                                  payment_conditions::configuraQ_EspecieCobrancaPermitidas};
     auto pgConnection = pg();
     auto embeddedConnection = embedded();
     const QString stored = QStringLiteral(
@@ -233,7 +233,7 @@ TEST_F(BothEngines, PaymentConditionStatementsWithRandomValues)
             QVariantMap old = now;
             // What the installment rules do before a write: the last day is stored as "99".
             for (QVariant& v : now)
-                if (v.toString() == pagamento::kUltimoDiaMes)
+                if (v.toString() == payment_conditions::kUltimoDiaMes)
                     v = QStringLiteral("99");
             if (random.bounded(2) == 1) {
                 const QStringList names = old.keys();

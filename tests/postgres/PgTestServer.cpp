@@ -12,9 +12,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "ErpDatabase.h"
 #include "ErpTestDatabase.h"
 #include "drivers/qtsql/QtSqlConnection.h"
+#include "erpdb/ErpDatabase.h"
 
 namespace vorne::erpdb::test {
 

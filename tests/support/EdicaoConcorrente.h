@@ -12,18 +12,18 @@
 #include <thread>
 #include <vector>
 
-#include "RegrasCondicaoPagamento.h"
-#include "U_Condicao_Pagamento_Dados.h"
+#include "StatementRows.h"
 #include "core/Exception.h"
 #include "data/Database.h"
 #include "data/Field.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
 #include "drivers/Connection.h"
+#include "payment_conditions/RegrasCondicaoPagamento.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 #include "ui/Application.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/ScriptedUser.h"
-#include "StatementRows.h"
 
 namespace pagamento_test {
 
@@ -34,7 +34,7 @@ class SessaoUsuario {
 public:
     SessaoUsuario(const QString& nome, vorne::db::Connection& conexao, qint64 condicao)
     {
-        using namespace vorne::pagamento;
+        using namespace vorne::payment_conditions;
         db.setDatabaseName(nome);
         db.setHandle(&conexao);
         configuraQ_Condicao_Pagamento(cabecalho, updCabecalho);
@@ -203,7 +203,7 @@ inline void gravaVariasVezes(vorne::db::Connection& conexao)
                 // What the installment rules do before every write: the last day is stored as "99".
                 for (const char* dia : {"EMISSAO_INICIAL", "EMISSAO_FINAL", "DIA_VENCIMENTO"}) {
                     vorne::data::Field* campo = sessao.parcelas.fieldByName(QLatin1String(dia));
-                    if (campo->asString() == vorne::pagamento::kUltimoDiaMes)
+                    if (campo->asString() == vorne::payment_conditions::kUltimoDiaMes)
                         campo->setAsString(QStringLiteral("99"));
                 }
                 sessao.parcelas.post();
@@ -217,7 +217,7 @@ inline void gravaVariasVezes(vorne::db::Connection& conexao)
 
 // The installment rules as a user's window runs them: messages through `app`, the condition being
 // the session's header; no labels to show.
-class RegrasDaSessao final : public vorne::pagamento::EditorCondicao {
+class RegrasDaSessao final : public vorne::payment_conditions::EditorCondicao {
 public:
     RegrasDaSessao(vorne::ui::Application& app, SessaoUsuario& sessao) : sessao(sessao), m_app(app) {}
     vorne::ui::Application& aplicacao() override { return m_app; }
@@ -239,7 +239,7 @@ private:
 // condition keeps 90 % and nothing of the second user's.
 inline void parcelasAoMesmoTempo(vorne::db::Connection& a, vorne::db::Connection& b)
 {
-    using namespace vorne::pagamento;
+    using namespace vorne::payment_conditions;
     constexpr qint64 condicao = 600;
     a.exec(QStringLiteral("INSERT INTO VORNE_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, "
                           "DESCRICAO, TIPO_PAGAMENTO, TIPO_CONDICAO) VALUES (600, 'DISPUTA', 'Disputada', 'V', 1)"));

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "ErpDatabase.h"
+#include "erpdb/ErpDatabase.h"
 
 namespace vorne::test {
 

@@ -2,8 +2,8 @@
 // A fresh ERP database (no demo rows) with its connection, for one test.
 #include <QTemporaryDir>
 
-#include "ErpDatabase.h"
 #include "drivers/sqlite/SqliteConnection.h"
+#include "erpdb/ErpDatabase.h"
 
 namespace vorne::test {
 

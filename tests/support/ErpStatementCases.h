@@ -5,24 +5,24 @@
 #include <algorithm>
 
 #include "ErpTestDatabase.h"
-#include "FiltroSql.h"
-#include "HostSession.h"
-#include "MensagemErroBanco.h"
-#include "OrdenaColuna.h"
-#include "OstrevinLayout.h"
-#include "PermissoesUsuario.h"
-#include "PesquisaSql.h"
-#include "RegrasCondicaoPagamento.h"
-#include "SharedServices.h"
-#include "TF_EntryGrid2.h"
-#include "TF_Fretes_CTRC.h"
-#include "TF_ProcessarContabilizacaoInconsistencia.h"
-#include "U_Condicao_Pagamento_Dados.h"
-#include "U_Datamodule_Library.h"
-#include "U_Erro.h"
+#include "accounting/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "data/Query.h"
 #include "data/SqlStrings.h"
 #include "data/UpdateSql.h"
+#include "datamodule/SharedServices.h"
+#include "datamodule/U_Datamodule_Library.h"
+#include "framework/MensagemErroBanco.h"
+#include "framework/OrdenaColuna.h"
+#include "framework/PermissoesUsuario.h"
+#include "framework/TF_EntryGrid2.h"
+#include "freight_print/OstrevinLayout.h"
+#include "host/HostSession.h"
+#include "host/TF_Fretes_CTRC.h"
+#include "library/U_Erro.h"
+#include "lookup/FiltroSql.h"
+#include "lookup/PesquisaSql.h"
+#include "payment_conditions/RegrasCondicaoPagamento.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 
 namespace vorne::erpdb::test {
 
@@ -43,7 +43,7 @@ inline QString sqlCondicoes()
 {
     data::Query lista;
     data::UpdateSql update;
-    pagamento::configuraQ_Condicao_Pagamento(lista, update);
+    payment_conditions::configuraQ_Condicao_Pagamento(lista, update);
     return lista.sql().text();
 }
 
@@ -61,7 +61,7 @@ inline QString pesquisa(const QString& sql, lookup::CasoPesquisa caso, const cha
     return texto.text();
 }
 
-inline const QString kPaymentKindQuery = sentText(freight::OstrevinLayout::sqlTipoPagamento());
+inline const QString kPaymentKindQuery = sentText(freight_print::OstrevinLayout::sqlTipoPagamento());
 inline const QString kBillList = sentText(host::TF_Fretes_CTRC::billListSql());
 inline const QString kRuralProperty = sentText(host::TF_Fretes_CTRC::ruralPropertySql());
 
@@ -98,11 +98,12 @@ const QStringList kSessionRows = {
 
 inline std::vector<StatementCase> statementCases()
 {
+    using namespace vorne::datamodule;
     using namespace vorne::library;
     using lookup::CasoPesquisa;
     const QString condicoes = sqlCondicoes();
     const QString firstCondition = QStringLiteral("3|014|14 dias|T|1|Cobrança Banco do Brasil|0|0|V|1|Completa");
-    const QString seqCondicao = SQLProximoSequencial(pagamento::kSqCondicaoPagamento);
+    const QString seqCondicao = SQLProximoSequencial(payment_conditions::kSqCondicaoPagamento);
     const QString grava = kSQLGravaInconsistencia.toString();
     data::SqlStrings tituloClicado;
     tituloClicado.setText(condicoes);
@@ -158,10 +159,10 @@ inline std::vector<StatementCase> statementCases()
         {"config_billing", {}, SQLValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")), {}, {"METODO_H"}},
         {"config_destination", {}, SQLValorConfiguracao(QStringLiteral("Utiliza_Destino_Condicao_Pgto")), {}, {"1"}},
         {"seq_condicao", {}, seqCondicao, {}, {"23"}, seqCondicao, {"24"}},
-        {"seq_parcela", {}, SQLProximoSequencial(pagamento::kSqParcelaCondicao), {}, {"31"}},
-        {"seq_entidade", {}, SQLProximoSequencial(pagamento::kSqCondicaoPagamentoEntidade), {}, {"13"}},
-        {"seq_grupo", {}, SQLProximoSequencial(pagamento::kSqCondicaoPagamentoGrupo), {}, {"10"}},
-        {"seq_esp_cob", {}, SQLProximoSequencial(pagamento::kSqCondicaoPagamentoEspCob), {}, {"10"}},
+        {"seq_parcela", {}, SQLProximoSequencial(payment_conditions::kSqParcelaCondicao), {}, {"31"}},
+        {"seq_entidade", {}, SQLProximoSequencial(payment_conditions::kSqCondicaoPagamentoEntidade), {}, {"13"}},
+        {"seq_grupo", {}, SQLProximoSequencial(payment_conditions::kSqCondicaoPagamentoGrupo), {}, {"10"}},
+        {"seq_esp_cob", {}, SQLProximoSequencial(payment_conditions::kSqCondicaoPagamentoEspCob), {}, {"10"}},
         {"seq_missing", {}, SQLProximoSequencial(QStringLiteral("SEQ_X")), {}, {}, {}, {}, false, -1, QStringLiteral("SEQ_X")},
         // Message window and accounting workflow
         {"error_wording", {}, framework::kSQLMensagemErro.toString(),
@@ -179,36 +180,36 @@ inline std::vector<StatementCase> statementCases()
          {"1|2024-03-04 00:00:00|7022|TITULO|20022/1|Histórico padrão inexistente|Histórico padrão inexistente",
           "1|2024-03-05 00:00:00|1022|CTRC|001022|Conta contábil do cliente não informada|Conta contábil do cliente não informada"}},
         // List and detail screens
-        {"permissions", {}, kSQLPermissoes, {}, {"0|0|0"}},
+        {"permissions", {}, vorne::framework::kSQLPermissoes, {}, {"0|0|0"}},
         {"refresh_row_noop", {}, kSQLSemAlteracao.toString(), {}, {}, QStringLiteral("SELECT DUMMY FROM DUAL"), {"X"}},
         {"refresh_row", {}, SQLAtualizaLinha(condicoes, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")), {7.0},
          {"7|3060|30/60 dias|T|2|Cobrança Sicredi|0|0|V|1|Completa"}},
         {"title_sort", {}, tituloClicado.text(), {}, {firstCondition}, {}, {}, false, 22},
         // Lookups
-        {"lookup1_sorted", {}, lookup::ordenaPorTitulo(sentText({pagamento::kSQLPesquisaTipoEntidade}), QStringLiteral("Descrição")),
+        {"lookup1_sorted", {}, lookup::ordenaPorTitulo(sentText({payment_conditions::kSQLPesquisaTipoEntidade}), QStringLiteral("Descrição")),
          {}, {"Cliente|CLI", "Cooperado|COO", "Fornecedor|FOR", "Funcionário|FUN", "Produtor Rural|PRO",
               "Representante Comercial|REP", "Transportador|TRA", "Varejo|VAR"}},
-        {"lookup1_families", {}, pagamento::kSQLPesquisaFamilia, {}, {}, {}, {}, true, 5},
-        {"lookup1_groups", {}, pagamento::kSQLPesquisaGrupo, {4.0}, {"Salsichas|1", "Hambúrgueres|2", "Defumados|3"}, {}, {}, true},
+        {"lookup1_families", {}, payment_conditions::kSQLPesquisaFamilia, {}, {}, {}, {}, true, 5},
+        {"lookup1_groups", {}, payment_conditions::kSQLPesquisaGrupo, {4.0}, {"Salsichas|1", "Hambúrgueres|2", "Defumados|3"}, {}, {}, true},
         {"lookup5_upper_accented", {},
-         pesquisa(pagamento::SQLEspeciesNaoPermitidas(1), CasoPesquisa::Maiusculas, "Iniciado", "cheque PRÉ"), {},
+         pesquisa(payment_conditions::SQLEspeciesNaoPermitidas(1), CasoPesquisa::Maiusculas, "Iniciado", "cheque PRÉ"), {},
          {"4|Cheque Pré-datado"}},
         {"lookup5_lower_sorted", {},
-         pesquisa(pagamento::SQLEspeciesNaoPermitidas(2), CasoPesquisa::Minusculas, "Contendo", "Cartão", "Código"), {},
+         pesquisa(payment_conditions::SQLEspeciesNaoPermitidas(2), CasoPesquisa::Minusculas, "Contendo", "Cartão", "Código"), {},
          {"6|Cartão de Crédito", "7|Cartão de Débito"}},
         {"lookup5_already_allowed", {},
-         pesquisa(pagamento::SQLEspeciesNaoPermitidas(1), CasoPesquisa::Minusculas, "Contendo", "cartão"), {}, {}},
+         pesquisa(payment_conditions::SQLEspeciesNaoPermitidas(1), CasoPesquisa::Minusculas, "Contendo", "cartão"), {}, {}},
         // Word searches ignore case and accents and take % and _ as typed
         {"lookup5_without_accent", {},
-         pesquisa(pagamento::SQLEspeciesNaoPermitidas(3), CasoPesquisa::Maiusculas, "Iniciado", "cobranca"), {},
+         pesquisa(payment_conditions::SQLEspeciesNaoPermitidas(3), CasoPesquisa::Maiusculas, "Iniciado", "cobranca"), {},
          {"1|Cobrança Banco do Brasil", "2|Cobrança Sicredi"}, {}, {}, true},
         {"lookup5_accent_lower_case", {},
-         pesquisa(pagamento::SQLEspeciesNaoPermitidas(3), CasoPesquisa::Minusculas, "Contendo", "COBRANÇA BANCO"), {},
+         pesquisa(payment_conditions::SQLEspeciesNaoPermitidas(3), CasoPesquisa::Minusculas, "Contendo", "COBRANÇA BANCO"), {},
          {"1|Cobrança Banco do Brasil"}},
         {"lookup5_underscore_literal", {},
-         pesquisa(pagamento::SQLEspeciesNaoPermitidas(3), CasoPesquisa::Maiusculas, "Iniciado", "P_x"), {}, {}},
+         pesquisa(payment_conditions::SQLEspeciesNaoPermitidas(3), CasoPesquisa::Maiusculas, "Iniciado", "P_x"), {}, {}},
         {"lookup5_percent_literal", {},
-         pesquisa(pagamento::SQLEspeciesNaoPermitidas(3), CasoPesquisa::Identico, "Contendo", "%"), {}, {}},
+         pesquisa(payment_conditions::SQLEspeciesNaoPermitidas(3), CasoPesquisa::Identico, "Contendo", "%"), {}, {}},
         {"report_lookup", {}, relatorio.text(), {}, {"0|1|Bovinos", "0|2|Suínos", "0|4|Industrializados", "0|5|Subprodutos"}},
         // Filter builder
         {"filter_test_empty", {}, lookup::comandoTesteFiltro(condicoes, {}, {}), {}, {}},
@@ -230,16 +231,16 @@ inline std::vector<StatementCase> statementCases()
                                lookup::condicaoFiltro(QStringLiteral("\"NUMERO_CTRC\" = 1004"), {}), {}),
          {}, {"1004|P"}},
         // Payment-condition rules
-        {"total_three_installments", {}, pagamento::kSQLTotalPercentual, {qlonglong(8), qlonglong(0)}, {"100"}},
-        {"total_no_installment", {}, pagamento::kSQLTotalPercentual, {qlonglong(20), qlonglong(0)}, {"NULL"}},
-        {"lock_condition", {}, pagamento::kSQLTravaCondicao, {qlonglong(8)}, {"8"}},
-        {"group_of_family", {}, pagamento::kSQLGrupoDaFamilia, {1.0, 3.0}, {"1|3|Miúdos Bovinos"}},
-        {"group_of_other_family", {}, pagamento::kSQLGrupoDaFamilia, {2.0, 3.0}, {}},
-        {"overlap_inside", {}, pagamento::kSQLPeriodoSobreposto, {18.0, 0.0, 5.0, 15.0}, {"25", "26"}, {}, {}, true},
-        {"overlap_containing", {}, pagamento::kSQLPeriodoSobreposto, {18.0, 0.0, 1.0, 31.0}, {"25", "26", "27"}, {}, {}, true},
-        {"overlap_adjacent", {}, pagamento::kSQLPeriodoSobreposto, {17.0, 23.0, 1.0, 15.0}, {}},
-        {"overlap_itself", {}, pagamento::kSQLPeriodoSobreposto, {18.0, 26.0, 11.0, 20.0}, {}},
-        {"overlap_no_period", {}, pagamento::kSQLPeriodoSobreposto, {7.0, 0.0, 0.0, 0.0}, {}},
+        {"total_three_installments", {}, payment_conditions::kSQLTotalPercentual, {qlonglong(8), qlonglong(0)}, {"100"}},
+        {"total_no_installment", {}, payment_conditions::kSQLTotalPercentual, {qlonglong(20), qlonglong(0)}, {"NULL"}},
+        {"lock_condition", {}, payment_conditions::kSQLTravaCondicao, {qlonglong(8)}, {"8"}},
+        {"group_of_family", {}, payment_conditions::kSQLGrupoDaFamilia, {1.0, 3.0}, {"1|3|Miúdos Bovinos"}},
+        {"group_of_other_family", {}, payment_conditions::kSQLGrupoDaFamilia, {2.0, 3.0}, {}},
+        {"overlap_inside", {}, payment_conditions::kSQLPeriodoSobreposto, {18.0, 0.0, 5.0, 15.0}, {"25", "26"}, {}, {}, true},
+        {"overlap_containing", {}, payment_conditions::kSQLPeriodoSobreposto, {18.0, 0.0, 1.0, 31.0}, {"25", "26", "27"}, {}, {}, true},
+        {"overlap_adjacent", {}, payment_conditions::kSQLPeriodoSobreposto, {17.0, 23.0, 1.0, 15.0}, {}},
+        {"overlap_itself", {}, payment_conditions::kSQLPeriodoSobreposto, {18.0, 26.0, 11.0, 20.0}, {}},
+        {"overlap_no_period", {}, payment_conditions::kSQLPeriodoSobreposto, {7.0, 0.0, 0.0, 0.0}, {}},
         // Freight bills
         {"payment_kind_none", {}, kPaymentKindQuery, {5002.0}, {}},
         {"payment_kind_cash", {}, kPaymentKindQuery, {5003.0}, {"AV"}},

@@ -8,8 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "ErpDatabase.h"
 #include "core/Exception.h"
+#include "erpdb/ErpDatabase.h"
 
 // Readable values in test failure messages.
 inline void PrintTo(const QString& s, std::ostream* os)

@@ -4,12 +4,12 @@
 // sent, and the engine refuses the same values written by a statement of its own, as Oracle does.
 #include <gtest/gtest.h>
 
-#include "U_Condicao_Pagamento_Dados.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
 #include "drivers/Connection.h"
+#include "payment_conditions/U_Condicao_Pagamento_Dados.h"
 
 namespace pagamento_test {
 
@@ -22,8 +22,8 @@ inline void confereLimitesDasColunas(vorne::db::Connection& conexao)
     formatSettings().thousandSeparator = u'.';
     data::Query lista, grupos;
     data::UpdateSql updLista, updGrupos;
-    pagamento::configuraQ_Condicao_Pagamento(lista, updLista);
-    pagamento::configuraQ_GruposPermitidos(grupos, updGrupos);
+    payment_conditions::configuraQ_Condicao_Pagamento(lista, updLista);
+    payment_conditions::configuraQ_GruposPermitidos(grupos, updGrupos);
     grupos.paramByName(QStringLiteral("sequencial_condicao_pagamento")).setValue(7); // 3060
     lista.open();
     grupos.open();

@@ -1,9 +1,9 @@
 #include "DataFixture.h"
 
 #include "ui/Application.h"
+#include "ui/DataControls.h"
 #include "ui/DBEdit.h"
 #include "ui/DBRadioGroup.h"
-#include "ui/DataControls.h"
 #include "ui/Form.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/ScriptedUser.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A scratch SQLite database "Data_Base" with a small payment-condition table and an editable
 // cached-update query over it, for the data-aware controls.
-#include "data/DataSource.h"
 #include "data/Database.h"
+#include "data/DataSource.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
 #include "drivers/sqlite/SqliteConnection.h"

@@ -1,6 +1,6 @@
 // The units the build compiled into tables against the same data files parsed at run time: the
 // same descriptors and, call by call, the same registrations.
-#include "Bindings.h"
+#include "webservices/Bindings.h"
 #include <QDir>
 #include <gtest/gtest.h>
 

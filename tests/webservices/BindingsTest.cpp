@@ -1,6 +1,6 @@
-#include "Bindings.h"
 #include "core/Exception.h"
 #include "soap/Remotable.h"
+#include "webservices/Bindings.h"
 #include <QSet>
 #include <QTextStream>
 #include <gtest/gtest.h>

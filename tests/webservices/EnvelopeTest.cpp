@@ -1,7 +1,7 @@
-#include "Bindings.h"
-#include "SoapFault.h"
-#include "SoapOperation.h"
 #include "core/Exception.h"
+#include "webservices/Bindings.h"
+#include "webservices/SoapFault.h"
+#include "webservices/SoapOperation.h"
 #include <gtest/gtest.h>
 
 using namespace vorne::soap;

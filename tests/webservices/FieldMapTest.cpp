@@ -1,5 +1,5 @@
-#include "BankSlipJson.h"
 #include "core/Exception.h"
+#include "webservices/BankSlipJson.h"
 #include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 // Calls through the SOAP runtime to real services (python3-spyne on 127.0.0.1, soap_services.py).
-#include "Bindings.h"
-#include "SoapClient.h"
-#include "SoapFault.h"
 #include "SpyneServer.h"
+#include "webservices/Bindings.h"
+#include "webservices/SoapClient.h"
+#include "webservices/SoapFault.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QTcpServer>

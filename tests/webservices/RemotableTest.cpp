@@ -1,5 +1,5 @@
-#include "XmlValueCodec.h"
 #include "core/Exception.h"
+#include "webservices/XmlValueCodec.h"
 #include <gtest/gtest.h>
 
 using namespace vorne::soap;

@@ -1,9 +1,9 @@
 // The WSDL the runtime writes, read by an independent SOAP stack (python3-zeep): the envelope zeep
 // builds from it must be the one the runtime sends for the same values.
-#include "Bindings.h"
-#include "RemotableJson.h"
-#include "SoapOperation.h"
-#include "WsdlWriter.h"
+#include "webservices/Bindings.h"
+#include "webservices/RemotableJson.h"
+#include "webservices/SoapOperation.h"
+#include "webservices/WsdlWriter.h"
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>

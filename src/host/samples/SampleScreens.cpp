@@ -1,12 +1,12 @@
-#include "SampleScreens.h"
+#include "host/samples/SampleScreens.h"
 
 #include <QMenu>
 
-#include "MensagemErroBanco.h"
-#include "TF_EspecieCobranca.h"
+#include "framework/MensagemErroBanco.h"
+#include "host/samples/TF_EspecieCobranca.h"
 #include "ui/Application.h"
 
-namespace vorne::host {
+namespace vorne::host::samples {
 
 void addSampleScreens(QMenu* menu, const QString& databaseName)
 {
@@ -26,4 +26,4 @@ void addSampleScreens(QMenu* menu, const QString& databaseName)
     });
 }
 
-} // namespace vorne::host
+} // namespace vorne::host::samples

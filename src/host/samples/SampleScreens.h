@@ -4,7 +4,7 @@
 class QMenu;
 class QString;
 
-namespace vorne::host {
+namespace vorne::host::samples {
 
 // Adds the sample screens' commands to `menu`. The screens run under an application object of
 // their own, freed with the menu; their queries use the host's database `databaseName`. The
@@ -12,4 +12,4 @@ namespace vorne::host {
 // hand-over must have been made before a command is chosen.
 void addSampleScreens(QMenu* menu, const QString& databaseName);
 
-} // namespace vorne::host
+} // namespace vorne::host::samples

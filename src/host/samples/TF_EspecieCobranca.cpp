@@ -1,10 +1,10 @@
-#include "TF_EspecieCobranca.h"
+#include "host/samples/TF_EspecieCobranca.h"
 
-#include "TF_EspecieCobrancaDetalhe.h"
 #include "core/Exception.h"
 #include "data/DataSource.h"
 #include "data/Query.h"
 #include "data/UpdateSql.h"
+#include "host/samples/TF_EspecieCobrancaDetalhe.h"
 #include "ui/AlignLayout.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
@@ -12,7 +12,7 @@
 
 using namespace vorne::ui;
 
-namespace vorne::host {
+namespace vorne::host::samples {
 
 TF_EspecieCobranca::TF_EspecieCobranca(Application& application, const QString& databaseName)
     : TF_EntryGrid2(application), m_databaseName(databaseName)
@@ -98,4 +98,4 @@ void TF_EspecieCobranca::Q_EspecieBeforePost(data::DataSet& DataSet)
     abortSilently();
 }
 
-} // namespace vorne::host
+} // namespace vorne::host::samples

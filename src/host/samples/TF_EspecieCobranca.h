@@ -2,7 +2,7 @@
 // Sample list screen of the reference host: the charge kinds (VORNE_FIN.ESPECIE_COBRANCA) with
 // new, alter, delete, filter, title-click sort and print, on the framework's list and detail
 // bases as the library's own screens are built.
-#include "TF_EntryGrid2.h"
+#include "framework/TF_EntryGrid2.h"
 
 namespace vorne::data {
 class DataSet;
@@ -11,7 +11,7 @@ class Query;
 class UpdateSql;
 } // namespace vorne::data
 
-namespace vorne::host {
+namespace vorne::host::samples {
 
 class TF_EspecieCobrancaDetalhe;
 
@@ -42,4 +42,4 @@ private:
     void Q_EspecieBeforePost(vorne::data::DataSet& DataSet);
 };
 
-} // namespace vorne::host
+} // namespace vorne::host::samples

@@ -1,14 +1,14 @@
-#include "TF_EspecieCobrancaDetalhe.h"
+#include "host/samples/TF_EspecieCobrancaDetalhe.h"
 
 #include "data/DataSource.h"
-#include "ui/DBEdit.h"
 #include "ui/DataControls.h"
+#include "ui/DBEdit.h"
 #include "ui/Look.h"
 #include "ui/PlainControls.h"
 
 using namespace vorne::ui;
 
-namespace vorne::host {
+namespace vorne::host::samples {
 
 TF_EspecieCobrancaDetalhe::TF_EspecieCobrancaDetalhe(Form& owner, data::DataSet& especies) : TF_DetailGrid2(owner)
 {
@@ -54,4 +54,4 @@ TF_EspecieCobrancaDetalhe::TF_EspecieCobrancaDetalhe(Form& owner, data::DataSet&
     FirstTabField = E_Descricao;
 }
 
-} // namespace vorne::host
+} // namespace vorne::host::samples

@@ -1,7 +1,7 @@
 #pragma once
 // Sample detail screen of the reference host: one charge kind (VORNE_FIN.ESPECIE_COBRANCA),
 // edited on the list's query.
-#include "TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid2.h"
 
 namespace vorne::data {
 class DataSet;
@@ -14,7 +14,7 @@ class DBText;
 class Label;
 } // namespace vorne::ui
 
-namespace vorne::host {
+namespace vorne::host::samples {
 
 class TF_EspecieCobrancaDetalhe : public TF_DetailGrid2 {
     Q_OBJECT
@@ -33,4 +33,4 @@ public:
     vorne::ui::DBCheckBox* CB_Eletronica;
 };
 
-} // namespace vorne::host
+} // namespace vorne::host::samples

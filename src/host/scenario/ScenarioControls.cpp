@@ -1,4 +1,4 @@
-#include "ScenarioControls.h"
+#include "host/scenario/ScenarioControls.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ScenarioDriver.h"
+#include "host/scenario/ScenarioDriver.h"
 
 #include "core/Catalogue.h"
 

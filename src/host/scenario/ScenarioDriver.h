@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "HostDriver.h"
-#include "ScenarioRunner.h"
-#include "ScenarioScript.h"
+#include "host/HostDriver.h"
+#include "host/scenario/ScenarioRunner.h"
+#include "host/scenario/ScenarioScript.h"
 
 namespace vorne::host {
 

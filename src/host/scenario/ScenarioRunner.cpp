@@ -1,4 +1,4 @@
-#include "ScenarioRunner.h"
+#include "host/scenario/ScenarioRunner.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -24,15 +24,15 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "HostCommandLine.h"
-#include "HostMainWindow.h"
-#include "HostSession.h"
-#include "PrintSettings.h"
-#include "ScenarioControls.h"
-#include "SlowPrinter.h"
-#include "TF_Fretes_CTRC.h"
 #include "core/Exception.h"
 #include "data/Query.h"
+#include "host/HostCommandLine.h"
+#include "host/HostMainWindow.h"
+#include "host/HostSession.h"
+#include "host/PrintSettings.h"
+#include "host/scenario/ScenarioControls.h"
+#include "host/scenario/SlowPrinter.h"
+#include "host/TF_Fretes_CTRC.h"
 #include "ui/DBGrid.h"
 #include "ui/Form.h"
 #include "ui/SpeedButton.h"

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "ScenarioScript.h"
+#include "host/scenario/ScenarioScript.h"
 
 class QWidget;
 

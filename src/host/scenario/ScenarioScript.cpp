@@ -1,4 +1,4 @@
-#include "ScenarioScript.h"
+#include "host/scenario/ScenarioScript.h"
 
 #include <QFile>
 

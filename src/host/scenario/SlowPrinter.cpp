@@ -1,4 +1,4 @@
-#include "SlowPrinter.h"
+#include "host/scenario/SlowPrinter.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // vorne-host-scenario: the reference host with --scenario, which replays what a person does (the
 // scenario tests). Built with the tests only: the shipped vorne-host carries no test driver.
-#include "HostProgram.h"
-#include "ScenarioDriver.h"
+#include "host/HostProgram.h"
+#include "host/scenario/ScenarioDriver.h"
 
 int main(int argc, char** argv)
 {

@@ -3,9 +3,9 @@
 // its name. Changing the SQL closes the query and re-reads the parameter names (values of names
 // still present are kept).
 #include "data/DataSet.h"
-#include "drivers/Connection.h"
 #include "data/Param.h"
 #include "data/SqlStrings.h"
+#include "drivers/Connection.h"
 
 namespace vorne::data {
 

@@ -1,6 +1,6 @@
-#include "LanguageDispatcher.h"
+#include "lang/LanguageDispatcher.h"
 
-#include "Translation.h"
+#include "lang/Translation.h"
 
 namespace vorne::lang {
 

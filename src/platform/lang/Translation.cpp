@@ -1,7 +1,7 @@
-#include "Translation.h"
+#include "lang/Translation.h"
 
-#include "LanguageDispatcher.h"
 #include "core/Catalogue.h"
+#include "lang/LanguageDispatcher.h"
 
 #include "core/Exception.h"
 #include "ui/Form.h"

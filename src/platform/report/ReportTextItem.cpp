@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/RecordSource.h"
 #include "core/Catalogue.h"
+#include "report/RecordSource.h"
 #include "report/ReportPainting.h"
 
 namespace vorne::report {

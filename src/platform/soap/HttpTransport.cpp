@@ -1,4 +1,5 @@
 #include "soap/HttpTransport.h"
+
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include <QHostAddress>

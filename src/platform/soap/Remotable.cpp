@@ -1,4 +1,5 @@
 #include "soap/Remotable.h"
+
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 

@@ -1,4 +1,5 @@
 #include "soap/XSDateTime.h"
+
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 

@@ -1,4 +1,5 @@
 #include "soap/XSDecimal.h"
+
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 #include <QRegularExpression>

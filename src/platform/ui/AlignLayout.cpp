@@ -1,4 +1,4 @@
-#include "AlignLayout.h"
+#include "ui/AlignLayout.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "Application.h"
+#include "ui/Application.h"
 
-#include "Form.h"
-#include "KeypadDecimal.h"
-#include "QtDialogs.h"
-#include "ScriptedUser.h"
+#include "ui/Form.h"
+#include "ui/KeypadDecimal.h"
+#include "ui/QtDialogs.h"
+#include "ui/ScriptedUser.h"
 
 #include "core/Catalogue.h"
 #include "core/Exception.h"

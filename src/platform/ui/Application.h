@@ -5,8 +5,8 @@
 // where exceptions of event handlers end: `run` catches everything, drops vorne::Abort silently
 // and hands any other exception to the replaceable unhandled-exception handler. No exception of a
 // handler ever reaches Qt.
-#include "Dialogs.h"
-#include "Events.h"
+#include "ui/Dialogs.h"
+#include "ui/Events.h"
 
 #include <QList>
 #include <QObject>

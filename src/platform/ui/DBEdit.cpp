@@ -1,7 +1,7 @@
-#include "DBEdit.h"
+#include "ui/DBEdit.h"
 
-#include "Application.h"
-#include "FieldLink.h"
+#include "ui/Application.h"
+#include "ui/FieldLink.h"
 
 #include "core/Catalogue.h"
 #include "core/Exception.h"

@@ -3,8 +3,8 @@
 // the typed text reaches the field when the control is left or the record is posted, before the
 // exit handler runs. A text the field refuses keeps the focus in the edit. Esc brings back the
 // field's text.
-#include "Component.h"
-#include "Events.h"
+#include "ui/Component.h"
+#include "ui/Events.h"
 
 #include <QLineEdit>
 

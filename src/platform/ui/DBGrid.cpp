@@ -1,9 +1,9 @@
-#include "DBGrid.h"
-#include "HourglassCursor.h"
+#include "ui/DBGrid.h"
+#include "ui/HourglassCursor.h"
 
-#include "Application.h"
-#include "FieldLink.h"
-#include "GridLocalizer.h"
+#include "ui/Application.h"
+#include "ui/FieldLink.h"
+#include "ui/GridLocalizer.h"
 
 #include "core/Catalogue.h"
 #include "data/DataSource.h"

@@ -14,8 +14,8 @@
 // name the same way and can be read and given back whole (userLayout/setUserLayout), so a window
 // can keep it between sessions. Ctrl+C copies the selected rows (the current one without a
 // multi-row selection) with the visible titles first, tab-separated, as spreadsheets paste them.
-#include "Component.h"
-#include "Events.h"
+#include "ui/Component.h"
+#include "ui/Events.h"
 
 #include <QHash>
 #include <QList>

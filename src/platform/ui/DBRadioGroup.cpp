@@ -1,7 +1,7 @@
-#include "DBRadioGroup.h"
+#include "ui/DBRadioGroup.h"
 
-#include "Application.h"
-#include "FieldLink.h"
+#include "ui/Application.h"
+#include "ui/FieldLink.h"
 
 #include "data/DataSet.h"
 #include "data/Field.h"

@@ -4,8 +4,8 @@
 // whose value equals the field's text is selected. A user's choice (or setItemIndex from code)
 // puts the dataset in edit mode, writes the value and runs the click handler; the change handler
 // runs at every change, also when the record shown changes.
-#include "Component.h"
-#include "Events.h"
+#include "ui/Component.h"
+#include "ui/Events.h"
 
 #include <QGroupBox>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "DataControls.h"
+#include "ui/DataControls.h"
 
-#include "Application.h"
-#include "FieldLink.h"
+#include "ui/Application.h"
+#include "ui/FieldLink.h"
 
 #include "data/DataSet.h"
 #include "data/Field.h"

@@ -2,8 +2,8 @@
 // Small data-aware controls: text label (TDBText), check box with checked and unchecked values
 // (TDBCheckBox) and drop-down-list combo box (TDBComboBox). A choice of the user puts the dataset
 // in edit mode and writes the field at once.
-#include "Component.h"
-#include "Events.h"
+#include "ui/Component.h"
+#include "ui/Events.h"
 
 #include <QCheckBox>
 #include <QComboBox>

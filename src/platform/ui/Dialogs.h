@@ -1,7 +1,7 @@
 #pragma once
 // Message and input boxes, reached through the application object so tests can answer them.
-#include "Events.h"
 #include "core/Catalogue.h"
+#include "ui/Events.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "FieldLink.h"
+#include "ui/FieldLink.h"
 
-#include "Application.h"
+#include "ui/Application.h"
 
 #include "data/DataSet.h"
 #include "data/Field.h"

@@ -1,11 +1,11 @@
-#include "Form.h"
+#include "ui/Form.h"
 
 #include "core/Catalogue.h"
 
-#include "Application.h"
-#include "DBGrid.h"
-#include "KeyRouter.h"
-#include "PopupMenu.h"
+#include "ui/Application.h"
+#include "ui/DBGrid.h"
+#include "ui/KeyRouter.h"
+#include "ui/PopupMenu.h"
 
 #include "core/Exception.h"
 

@@ -11,8 +11,8 @@
 //
 // A form shown non-modally where another visible form already stands moves down and to the right
 // by cascadeStep, so two lists opened one after the other never hide each other.
-#include "Component.h"
-#include "Events.h"
+#include "ui/Component.h"
+#include "ui/Events.h"
 
 #include <QPointer>
 #include <QWidget>

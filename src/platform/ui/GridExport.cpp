@@ -1,6 +1,6 @@
-#include "GridExport.h"
+#include "ui/GridExport.h"
 
-#include "DBGrid.h"
+#include "ui/DBGrid.h"
 
 #include "core/Catalogue.h"
 #include "core/Exception.h"

@@ -1,4 +1,4 @@
-#include "GridLocalizer.h"
+#include "ui/GridLocalizer.h"
 
 #include "core/Catalogue.h"
 #include "core/Exception.h"

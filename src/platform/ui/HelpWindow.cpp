@@ -1,10 +1,10 @@
-#include "HelpWindow.h"
+#include "ui/HelpWindow.h"
 
-#include "DBGrid.h"
-#include "Form.h"
-#include "MenuItem.h"
-#include "PopupMenu.h"
-#include "SpeedButton.h"
+#include "ui/DBGrid.h"
+#include "ui/Form.h"
+#include "ui/MenuItem.h"
+#include "ui/PopupMenu.h"
+#include "ui/SpeedButton.h"
 
 #include "core/Catalogue.h"
 

@@ -1,4 +1,4 @@
-#include "HourglassCursor.h"
+#include "ui/HourglassCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "KeyRouter.h"
+#include "ui/KeyRouter.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "HelpWindow.h"
-#include "MenuItem.h"
-#include "PopupMenu.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/HelpWindow.h"
+#include "ui/MenuItem.h"
+#include "ui/PopupMenu.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "KeypadDecimal.h"
+#include "ui/KeypadDecimal.h"
 
 #include "core/FormatSettings.h"
 

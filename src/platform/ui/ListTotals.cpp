@@ -1,7 +1,7 @@
-#include "ListTotals.h"
+#include "ui/ListTotals.h"
 
-#include "Component.h"
-#include "DBGrid.h"
+#include "ui/Component.h"
+#include "ui/DBGrid.h"
 
 #include "core/Catalogue.h"
 #include "data/DataSource.h"

@@ -1,7 +1,7 @@
-#include "MenuItem.h"
+#include "ui/MenuItem.h"
 
-#include "Application.h"
-#include "PopupMenu.h"
+#include "ui/Application.h"
+#include "ui/PopupMenu.h"
 
 namespace vorne::ui {
 

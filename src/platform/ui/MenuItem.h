@@ -2,8 +2,8 @@
 // A menu item (TMenuItem): caption with `&` accelerator, shortcut, enabled state and a click
 // handler. click() runs the handler only while the item is enabled; the item's handler usually
 // clicks a button, whose own click() runs even when that button is disabled.
-#include "Component.h"
-#include "Events.h"
+#include "ui/Component.h"
+#include "ui/Events.h"
 
 #include <QAction>
 #include <QKeySequence>

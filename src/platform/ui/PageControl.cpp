@@ -1,6 +1,6 @@
-#include "PageControl.h"
+#include "ui/PageControl.h"
 
-#include "Application.h"
+#include "ui/Application.h"
 
 namespace vorne::ui {
 

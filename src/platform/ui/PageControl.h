@@ -1,8 +1,8 @@
 #pragma once
 // Page control (TPageControl) with tab sheets (TTabSheet) whose tabs can be hidden. A sheet is
 // created with the page control as its parent and joins it at the end.
-#include "Component.h"
-#include "Events.h"
+#include "ui/Component.h"
+#include "ui/Events.h"
 
 #include <QTabWidget>
 #include <QWidget>

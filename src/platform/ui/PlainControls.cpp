@@ -1,7 +1,7 @@
-#include "PlainControls.h"
+#include "ui/PlainControls.h"
 
-#include "Application.h"
-#include "Look.h"
+#include "ui/Application.h"
+#include "ui/Look.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -2,8 +2,8 @@
 // The plain (not data-aware) controls of the screens: panel, bevel, label, image, edit, memo,
 // check box, radio button, combo box, group box and list box. Each is the Qt widget plus its
 // class name, its translatable texts and the handlers the screens bind.
-#include "Component.h"
-#include "Events.h"
+#include "ui/Component.h"
+#include "ui/Events.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "PopupMenu.h"
+#include "ui/PopupMenu.h"
 
-#include "MenuItem.h"
+#include "ui/MenuItem.h"
 
 #include <QVariant>
 

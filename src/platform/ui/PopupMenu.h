@@ -1,7 +1,7 @@
 #pragma once
 // A popup menu component (TPopupMenu). Attached to a form or control it opens on the context
 // click, and its items' shortcuts work while the focus is in that control (KeyRouter).
-#include "Component.h"
+#include "ui/Component.h"
 
 #include <QKeyCombination>
 #include <QMenu>

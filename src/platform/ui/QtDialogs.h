@@ -1,6 +1,6 @@
 #pragma once
 // Message and input boxes on Qt's standard dialogs, over the active library window.
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
 namespace vorne::ui {
 

@@ -2,7 +2,7 @@
 // Dialogs for tests: answers boxes in order from a queue and records every box shown, with its
 // caption, text, icon and buttons. A box with only an OK button is answered OK without using the
 // queue. A box that finds no fitting answer is answered Cancel and noted in errors().
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <QStringList>
 #include <deque>

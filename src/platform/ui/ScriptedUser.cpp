@@ -1,11 +1,11 @@
-#include "ScriptedUser.h"
+#include "ui/ScriptedUser.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "MenuItem.h"
-#include "PlainControls.h"
-#include "ScriptedDialogs.h"
-#include "UserInput.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/MenuItem.h"
+#include "ui/PlainControls.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/UserInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>

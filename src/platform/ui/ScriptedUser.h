@@ -7,7 +7,7 @@
 // nested modal windows are therefore scripted as a list of steps in the order the windows open.
 // Whatever goes wrong (no step for a modal form, a step that throws, clicking a disabled
 // button) ends up in errors(); a modal form without a step is closed with Cancel.
-#include "Events.h"
+#include "ui/Events.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,8 +1,8 @@
-#include "SpeedButton.h"
+#include "ui/SpeedButton.h"
 
-#include "Application.h"
-#include "Look.h"
-#include "ToolBar.h"
+#include "ui/Application.h"
+#include "ui/Look.h"
+#include "ui/ToolBar.h"
 
 #include <QEvent>
 #include <QHelpEvent>

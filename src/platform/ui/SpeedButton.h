@@ -4,8 +4,8 @@
 // rely on it); a click of the user reaches the handler only while it is enabled. Its tooltip is the
 // hint with the button's key: the shortcut of the menu item that clicks it, else Alt and the
 // caption's `&` letter ("Filtra os dados (Ctrl+F)").
-#include "Component.h"
-#include "Events.h"
+#include "ui/Component.h"
+#include "ui/Events.h"
 
 #include <QKeySequence>
 #include <QToolButton>

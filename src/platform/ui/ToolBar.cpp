@@ -1,9 +1,9 @@
-#include "ToolBar.h"
+#include "ui/ToolBar.h"
 
-#include "AlignLayout.h"
-#include "Form.h"
-#include "Look.h"
-#include "PlainControls.h"
+#include "ui/AlignLayout.h"
+#include "ui/Form.h"
+#include "ui/Look.h"
+#include "ui/PlainControls.h"
 
 #include <QHBoxLayout>
 

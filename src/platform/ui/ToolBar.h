@@ -1,7 +1,7 @@
 #pragma once
 // The tool bar (TToolBar) that holds the speed buttons in a row, its dividers (TToolButton in
 // separator style), and the framework's standard white toolbar panel at the top of a form.
-#include "Component.h"
+#include "ui/Component.h"
 
 #include <QFrame>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "UserInput.h"
+#include "ui/UserInput.h"
 
 #include <QApplication>
 #include <QComboBox>

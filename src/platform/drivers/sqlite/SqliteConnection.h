@@ -33,8 +33,8 @@
 
 #include "drivers/Connection.h"
 #include "drivers/sqlite/OracleTranslator.h"
-#include "drivers/sqlite/SqliteStatement.h"
 #include "drivers/sqlite/SqliteRoutines.h"
+#include "drivers/sqlite/SqliteStatement.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

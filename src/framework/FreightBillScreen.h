@@ -14,7 +14,7 @@
 #include "data/Query.h"
 #include "print/DotMatrixPrinter.h"
 
-namespace vorne::freight {
+namespace vorne::framework {
 
 class FreightBillScreen {
 public:
@@ -58,4 +58,4 @@ private:
     FreightBillScreen** m_reference;
 };
 
-} // namespace vorne::freight
+} // namespace vorne::framework

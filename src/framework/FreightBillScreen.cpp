@@ -1,9 +1,9 @@
-#include "FreightBillScreen.h"
+#include "framework/FreightBillScreen.h"
 
 #include "core/Catalogue.h"
 #include "core/Exception.h"
 
-namespace vorne::freight {
+namespace vorne::framework {
 
 void FreightBillScreen::AtualizaConsulta()
 {
@@ -42,4 +42,4 @@ FreightBillScreen& FreightBillScreenRef::operator*() const
     return **m_reference;
 }
 
-} // namespace vorne::freight
+} // namespace vorne::framework
