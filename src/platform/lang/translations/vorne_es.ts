@@ -2413,7 +2413,7 @@ La respuesta sale en JSON; una falla del servicio sale con el texto de la falla 
     </message>
     <message>
         <source>E&amp;xporta</source>
-        <translation>E&amp;xporta</translation>
+        <translation>E&amp;xportar</translation>
     </message>
     <message>
         <source>Exporta a lista para uma planilha (CSV ou Excel)</source>
