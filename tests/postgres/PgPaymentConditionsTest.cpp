@@ -21,14 +21,23 @@ namespace {
 
 using namespace vorne::payment_conditions;
 
+// A fresh server database, its connection adopted as the library's "Data_Base".
+struct ServerDataBase {
+    PgTestDatabase server;
+    db::ConnectionPtr connection = server.open();
+    data::Database db;
+    ServerDataBase()
+    {
+        db.setDatabaseName(QStringLiteral("Data_Base"));
+        db.setHandle(connection.get());
+    }
+};
+
 TEST(PgPaymentConditions, DatasetsOpenAndWriteAsOnTheEmbeddedDatabase)
 {
     VORNE_REQUIRE_POSTGRES();
-    PgTestDatabase server;
-    auto connection = server.open();
-    data::Database db;
-    db.setDatabaseName(QStringLiteral("Data_Base"));
-    db.setHandle(connection.get());
+    ServerDataBase server;
+    data::Database& db = server.db;
 
     data::Query lista;
     data::UpdateSql updLista;
@@ -77,11 +86,8 @@ TEST(PgPaymentConditions, DatasetsOpenAndWriteAsOnTheEmbeddedDatabase)
 TEST(PgPaymentConditions, SituationDeleteAndCopy)
 {
     VORNE_REQUIRE_POSTGRES();
-    PgTestDatabase server;
-    auto connection = server.open();
-    data::Database db;
-    db.setDatabaseName(QStringLiteral("Data_Base"));
-    db.setHandle(connection.get());
+    ServerDataBase server;
+    db::Connection* const connection = server.connection.get();
 
     connection->exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET PERCENTUAL = 36.67 WHERE SEQUENCIAL_PARCELA_CONDICAO = 8"));
     connection->exec(QStringLiteral("UPDATE VORNE_VEN.PARCELA_CONDICAO SET EMISSAO_FINAL = '20' WHERE SEQUENCIAL_PARCELA_CONDICAO = 24"));
@@ -218,12 +224,8 @@ INSTANTIATE_TEST_SUITE_P(PgPaymentConditions, PgScenario, ::testing::Values("con
 TEST(PgPaymentConditions, ValuesBeyondTheirColumnsAreRefusedByTheDatasetAndTheServer)
 {
     VORNE_REQUIRE_POSTGRES();
-    PgTestDatabase server;
-    auto connection = server.open();
-    data::Database db;
-    db.setDatabaseName(QStringLiteral("Data_Base"));
-    db.setHandle(connection.get());
-    pagamento_test::confereLimitesDasColunas(*connection);
+    ServerDataBase server;
+    pagamento_test::confereLimitesDasColunas(*server.connection);
 }
 
 // A save (header, then installments) and a delete (installments, then header) of one condition at

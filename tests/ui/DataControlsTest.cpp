@@ -260,3 +260,35 @@ TEST(DataControls, UserChoicesWriteTheirValues)
     EXPECT_FALSE(form.Radio->itemVisible(2));
     EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
 }
+
+// The arrows choose among the items as they move (Qt's own only move the focus in a group that
+// may show no item), past hidden ones and not beyond the ends.
+TEST(DataControls, ArrowKeysChooseTheRadioItem)
+{
+    test::DataFixture db;
+    Application app;
+    ScriptedUser user(app);
+    DataForm form(app, db.source);
+    int radioClicks = 0;
+    form.Radio->onClick = [&](QObject*) { ++radioClicks; };
+    form.show();
+    db.query.setRecNo(2);
+    const auto tipo = [&] { return db.query.fieldByName(QStringLiteral("TIPO"))->asString(); };
+
+    user.focus(form.Radio->button(0));
+    user.press(form, Qt::Key_Right);
+    EXPECT_EQ(form.Radio->itemIndex(), 1);
+    EXPECT_EQ(tipo(), QStringLiteral("F"));
+    EXPECT_EQ(radioClicks, 1);
+    EXPECT_EQ(form.focusWidget(), form.Radio->button(1));
+
+    form.Radio->setItemVisible(2, false);
+    user.press(form, Qt::Key_Down);
+    EXPECT_EQ(form.Radio->itemIndex(), 1) << "the hidden last item is not chosen";
+    user.press(form, Qt::Key_Up);
+    user.press(form, Qt::Key_Left);
+    EXPECT_EQ(form.Radio->itemIndex(), 0);
+    EXPECT_EQ(tipo(), QStringLiteral("V"));
+    EXPECT_EQ(radioClicks, 2);
+    EXPECT_TRUE(user.errors().isEmpty()) << user.errors().join('\n').toStdString();
+}

@@ -1,3 +1,4 @@
+#include "RegisteredBindings.h"
 #include "core/Exception.h"
 #include "soap/Remotable.h"
 #include "webservices/Bindings.h"
@@ -13,14 +14,9 @@ const QString dc = QStringLiteral("http://schemas.datacontract.org/2004/07/");
 const QString ov = dc + QStringLiteral("Dominio.ObjetosDeValor.");
 
 // The bindings registered once into fresh registries shared by the tests of this file.
-struct Registered {
-    InvokableRegistry interfaces;
-    RemotableTypeRegistry types;
-    Registered() { registerBindings(interfaces, types); }
-};
-Registered& registered()
+test::RegisteredBindings& registered()
 {
-    static Registered r;
+    static test::RegisteredBindings r;
     return r;
 }
 

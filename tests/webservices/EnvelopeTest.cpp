@@ -1,3 +1,4 @@
+#include "RegisteredBindings.h"
 #include "core/Exception.h"
 #include "webservices/Bindings.h"
 #include "webservices/SoapFault.h"
@@ -6,34 +7,19 @@
 
 using namespace vorne::soap;
 using namespace vorne::webservices;
+using vorne::webservices::test::make;
 
 namespace {
-struct Registered {
-    InvokableRegistry interfaces;
-    RemotableTypeRegistry types;
-    Registered() { registerBindings(interfaces, types); }
-};
-Registered& registered()
+test::RegisteredBindings& registered()
 {
-    static Registered r;
+    static test::RegisteredBindings r;
     return r;
-}
-
-SoapOperation operation(const char* unit, const char* iface, const char* op)
-{
-    return SoapOperation(*bindingUnit(QString::fromLatin1(unit)).interfaceInfo(QString::fromLatin1(iface)),
-                         QString::fromLatin1(op), registered().interfaces, registered().types);
-}
-
-std::unique_ptr<Remotable> make(const char* unit, const char* cls)
-{
-    return std::make_unique<Remotable>(*bindingUnit(QString::fromLatin1(unit)).remotableClass(QString::fromLatin1(cls)));
 }
 } // namespace
 
 TEST(SoapEnvelope, LoadRecordRoundTripsKeepingUnsetElementsUnset)
 {
-    const SoapOperation op = operation("WSCargas", "ICargas", "AdicionarCarga");
+    const SoapOperation op = registered().operation("WSCargas", "ICargas", "AdicionarCarga");
     EXPECT_EQ(op.soapAction(), QStringLiteral("http://tempuri.org/ICargas/AdicionarCarga"));
     auto carga = make("WSCargas", "CargaIntegracao2");
     carga->setValue(QStringLiteral("NumeroCarga"), QStringLiteral("C-001 & <teste>"));
@@ -83,7 +69,7 @@ TEST(SoapEnvelope, LoadRecordRoundTripsKeepingUnsetElementsUnset)
 
 TEST(SoapEnvelope, UnboundedUnqualifiedPairsRoundTrip)
 {
-    const SoapOperation op = operation("WS_PamCard", "WSTransacional", "execute");
+    const SoapOperation op = registered().operation("WS_PamCard", "WSTransacional", "execute");
     auto request = op.newRequest();
     auto transaction = make("WS_PamCard", "requestTO");
     transaction->setValue(QStringLiteral("context"), QStringLiteral("FindCard"));
@@ -112,7 +98,7 @@ TEST(SoapEnvelope, UnboundedUnqualifiedPairsRoundTrip)
 
 TEST(SoapEnvelope, DerivedTypesKeepBaseMembersAndDates)
 {
-    const SoapOperation op = operation("ApisulLog", "ISMP", "InserePontoSMP");
+    const SoapOperation op = registered().operation("ApisulLog", "ISMP", "InserePontoSMP");
     auto request = op.newRequest();
     request->setValue(QStringLiteral("token"), 77);
     request->setValue(QStringLiteral("idSMP"), qlonglong(9000000001));
@@ -137,7 +123,7 @@ TEST(SoapEnvelope, DerivedTypesKeepBaseMembersAndDates)
 
 TEST(SoapEnvelope, RpcPartsAreUnqualifiedAndFaultsRaise)
 {
-    const SoapOperation op = operation("U_AverbacaoSeguroATM", "ATMWebSvrPortType", "averbaCTe");
+    const SoapOperation op = registered().operation("U_AverbacaoSeguroATM", "ATMWebSvrPortType", "averbaCTe");
     EXPECT_EQ(op.resultName(), QStringLiteral("return"));
     auto request = op.newRequest();
     request->setValue(QStringLiteral("xmlCTe"), QStringLiteral("<CTe/>"));
@@ -160,7 +146,7 @@ TEST(SoapEnvelope, RpcPartsAreUnqualifiedAndFaultsRaise)
 
 TEST(SoapEnvelope, ResultWithNilAndValueOutOfItsTypeIsRefused)
 {
-    const SoapOperation op = operation("WSCargas", "ICargas", "ConfirmarFrete");
+    const SoapOperation op = registered().operation("WSCargas", "ICargas", "ConfirmarFrete");
     const QByteArray ok =
         "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
         "<ConfirmarFreteResponse xmlns=\"http://tempuri.org/\"><ConfirmarFreteResult "
@@ -202,7 +188,7 @@ QString readError(const SoapOperation& op, const QByteArray& reply)
 // Absent is null, nil is null, present and empty is an empty text.
 TEST(SoapEnvelope, MissingNilAndEmptyElementsReadApart)
 {
-    const SoapOperation op = operation("WS_CEP", "ISDMCep", "ConsultaCep");
+    const SoapOperation op = registered().operation("WS_CEP", "ISDMCep", "ConsultaCep");
     const auto response = op.readResponse(cepReply("<return><item><cep/><uf xsi:nil=\"true\"/><cod_munic>1</cod_munic></item></return>"));
     const Remotable& item = *response->objects(QStringLiteral("return")).at(0);
     EXPECT_TRUE(item.value(QStringLiteral("cep")).isValid());
@@ -215,7 +201,7 @@ TEST(SoapEnvelope, MissingNilAndEmptyElementsReadApart)
 // Multi-references resolve through prefixes declared anywhere above; broken ones are errors.
 TEST(SoapEnvelope, MultiReferencesReadWholeOrFailAloud)
 {
-    const SoapOperation op = operation("WS_CEP", "ISDMCep", "ConsultaCep");
+    const SoapOperation op = registered().operation("WS_CEP", "ISDMCep", "ConsultaCep");
     const auto response = op.readResponse(cepReply(
         "<return href=\"#a\"/>",
         "<multiRef id=\"a\" xsi:type=\"soapenc:Array\" xmlns:soapenc=\"http://schemas.xmlsoap.org/soap/encoding/\">"
@@ -251,7 +237,7 @@ TEST(SoapEnvelope, MultiReferencesReadWholeOrFailAloud)
 // A reply in other namespaces than the binding declares is an error, not an empty result.
 TEST(SoapEnvelope, NamespacesOfTheReplyAreChecked)
 {
-    const SoapOperation op = operation("WSCargas", "ICargas", "ConfirmarFrete");
+    const SoapOperation op = registered().operation("WSCargas", "ICargas", "ConfirmarFrete");
     const QByteArray good =
         "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
         "<ConfirmarFreteResponse xmlns=\"http://tempuri.org/\"><ConfirmarFreteResult "
@@ -271,7 +257,7 @@ TEST(SoapEnvelope, NamespacesOfTheReplyAreChecked)
 
 TEST(SoapEnvelope, FaultCodeResolvedAndDetailKept)
 {
-    const SoapOperation op = operation("WS_CEP", "ISDMCep", "ConsultaCep");
+    const SoapOperation op = registered().operation("WS_CEP", "ISDMCep", "ConsultaCep");
     const QByteArray fault =
         "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:x=\"urn:erros\"><e:Body><e:Fault>"
         "<faultcode>x:Cep.Invalido</faultcode><faultstring>CEP inválido</faultstring>"
@@ -291,7 +277,7 @@ TEST(SoapEnvelope, FaultCodeResolvedAndDetailKept)
 // as character references; read back whole.
 TEST(SoapEnvelope, EnvelopesGoInTheBindingsEncoding)
 {
-    const SoapOperation op = operation("U_AverbacaoSeguroATM", "ATMWebSvrPortType", "averbaCTe");
+    const SoapOperation op = registered().operation("U_AverbacaoSeguroATM", "ATMWebSvrPortType", "averbaCTe");
     EXPECT_EQ(op.contentType(), QByteArray("text/xml; charset=ISO-8859-1"));
     auto request = op.newRequest();
     const QString text = QStringLiteral("ação — 😀");

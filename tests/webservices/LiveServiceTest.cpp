@@ -1,4 +1,5 @@
 // Calls through the SOAP runtime to real services (python3-spyne on 127.0.0.1, soap_services.py).
+#include "RegisteredBindings.h"
 #include "SpyneServer.h"
 #include "webservices/Bindings.h"
 #include "webservices/SoapClient.h"
@@ -11,18 +12,16 @@
 
 using namespace vorne::soap;
 using namespace vorne::webservices;
+using vorne::webservices::test::make;
 
 namespace {
 const QString tempuri = QStringLiteral("http://tempuri.org/");
 
 // The bindings, plus the header the test invoice service reads and answers.
-struct Registered {
-    InvokableRegistry interfaces;
-    RemotableTypeRegistry types;
+struct Registered : test::RegisteredBindings {
     RemotableClass autenticacao{QStringLiteral("Autenticacao")};
     Registered()
     {
-        registerBindings(interfaces, types);
         autenticacao.addProperty(QStringLiteral("Usuario"), XsTypeRef{XsKind::String, nullptr}, ElementOption::Optional);
         autenticacao.addProperty(QStringLiteral("Token"), XsTypeRef{XsKind::String, nullptr}, ElementOption::Optional);
         types.registerXSClass(autenticacao, tempuri, QStringLiteral("Autenticacao"));
@@ -32,17 +31,6 @@ Registered& registered()
 {
     static Registered r;
     return r;
-}
-
-SoapOperation operation(const char* unit, const char* iface, const char* op)
-{
-    return SoapOperation(*bindingUnit(QString::fromLatin1(unit)).interfaceInfo(QString::fromLatin1(iface)),
-                         QString::fromLatin1(op), registered().interfaces, registered().types);
-}
-
-std::unique_ptr<Remotable> make(const char* unit, const char* cls)
-{
-    return std::make_unique<Remotable>(*bindingUnit(QString::fromLatin1(unit)).remotableClass(QString::fromLatin1(cls)));
 }
 
 QString errorOf(const std::function<void()>& call)
@@ -80,7 +68,7 @@ SpyneServer* LiveService::s_server = nullptr;
 
 TEST_F(LiveService, DocumentLiteralWithNestedObjectsAndArrays)
 {
-    const SoapOperation op = operation("WS_PamCard", "WSTransacional", "execute");
+    const SoapOperation op = registered().operation("WS_PamCard", "WSTransacional", "execute");
     auto request = op.newRequest();
     auto transaction = make("WS_PamCard", "requestTO");
     transaction->setValue(QStringLiteral("context"), QStringLiteral("FindCard"));
@@ -104,7 +92,7 @@ TEST_F(LiveService, DocumentLiteralWithNestedObjectsAndArrays)
 
 TEST_F(LiveService, StrictlyValidatedServiceReadsAndAnswersHeaders)
 {
-    const SoapOperation op = operation("InvoiceCareServices1", "InvoiceCareServicesSoap", "ObterDadosNFe");
+    const SoapOperation op = registered().operation("InvoiceCareServices1", "InvoiceCareServicesSoap", "ObterDadosNFe");
     auto request = op.newRequest();
     request->setValue(QStringLiteral("userName"), QStringLiteral("ana"));
     request->setValue(QStringLiteral("chaveNFe"), QStringLiteral("4321"));
@@ -124,7 +112,7 @@ TEST_F(LiveService, RpcArrayReadsWholePlainOrByReference)
 {
     for (const char* path : {"/cep", "/cep-multiref"}) {
         SCOPED_TRACE(path);
-        const SoapOperation op = operation("WS_CEP", "ISDMCep", "ConsultaCep");
+        const SoapOperation op = registered().operation("WS_CEP", "ISDMCep", "ConsultaCep");
         auto request = op.newRequest();
         request->setValue(QStringLiteral("cep"), QStringLiteral("90010-000"));
         SoapClient client(url(path));
@@ -144,7 +132,7 @@ TEST_F(LiveService, RpcArrayReadsWholePlainOrByReference)
 // and a character outside Latin-1 must arrive too.
 TEST_F(LiveService, Iso88591ServiceGetsItsEncoding)
 {
-    const SoapOperation op = operation("U_AverbacaoSeguroATM", "ATMWebSvrPortType", "averbaCTe");
+    const SoapOperation op = registered().operation("U_AverbacaoSeguroATM", "ATMWebSvrPortType", "averbaCTe");
     auto request = op.newRequest();
     request->setValue(QStringLiteral("usuario"), QStringLiteral("joão"));
     request->setValue(QStringLiteral("xmlCTe"), QStringLiteral("<CTe>São Paulo — ação</CTe>"));
@@ -160,7 +148,7 @@ TEST_F(LiveService, Iso88591ServiceGetsItsEncoding)
 
 TEST_F(LiveService, FaultKeepsResolvedCodeAndDetail)
 {
-    const SoapOperation op = operation("U_AverbacaoSeguroATM", "ATMWebSvrPortType", "listaErros");
+    const SoapOperation op = registered().operation("U_AverbacaoSeguroATM", "ATMWebSvrPortType", "listaErros");
     SoapClient client(url("/atm"));
     try {
         client.invoke(op, *op.newRequest());
@@ -205,7 +193,7 @@ TEST_F(LiveService, TransportFailuresAreWorded)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
-        const SoapOperation op = operation("U_AverbacaoSeguroATM", "ATMWebSvrPortType", c.operation);
+        const SoapOperation op = registered().operation("U_AverbacaoSeguroATM", "ATMWebSvrPortType", c.operation);
         SoapClient client{QUrl(c.endpoint), c.settings};
         const QString error = errorOf([&] { client.invoke(op, *op.newRequest()); });
         EXPECT_TRUE(error.startsWith(c.expected)) << error.toStdString();
@@ -215,7 +203,7 @@ TEST_F(LiveService, TransportFailuresAreWorded)
 
 TEST_F(LiveService, BasicAuthenticationWhereTheSiteNeedsIt)
 {
-    const SoapOperation op = operation("InvoiceCareServices1", "InvoiceCareServicesSoap", "ObterDadosNFe");
+    const SoapOperation op = registered().operation("InvoiceCareServices1", "InvoiceCareServicesSoap", "ObterDadosNFe");
     auto request = op.newRequest();
     request->setValue(QStringLiteral("userName"), QStringLiteral("ana"));
     TransportSettings settings;
@@ -233,7 +221,7 @@ TEST_F(LiveService, ProxyFromTheEnvironment)
         explicit ProxySetting(const QString& proxy) { qputenv("http_proxy", proxy.toLatin1()); }
         ~ProxySetting() { qunsetenv("http_proxy"); }
     } proxy(s_server->url(QString()));
-    const SoapOperation op = operation("WS_CEP", "ISDMCep", "ConsultaCep");
+    const SoapOperation op = registered().operation("WS_CEP", "ISDMCep", "ConsultaCep");
     SoapClient client(QUrl(QStringLiteral("http://servico-cep.invalid/cep")));
     EXPECT_EQ(client.invoke(op, *op.newRequest()).response->objects(QStringLiteral("return")).size(), 2u);
 }
@@ -241,7 +229,7 @@ TEST_F(LiveService, ProxyFromTheEnvironment)
 // call() returns at once; the answer, or the failure to write the request, comes from the event loop.
 TEST_F(LiveService, CallsDoNotBlock)
 {
-    const SoapOperation op = operation("WS_CEP", "ISDMCep", "ConsultaCep");
+    const SoapOperation op = registered().operation("WS_CEP", "ISDMCep", "ConsultaCep");
     auto request = op.newRequest();
     RemotableClass unknownHeader(QStringLiteral("Desconhecido"));
     const Remotable header(unknownHeader);
@@ -279,7 +267,7 @@ TEST(LiveServiceTls, SelfSignedEndpointNeedsTheSiteCa)
     SpyneServer server({QStringLiteral("--tls"), cert, key});
     ASSERT_TRUE(server.error().isEmpty()) << server.error().toStdString();
 
-    const SoapOperation op = operation("WS_CEP", "ISDMCep", "ConsultaCep");
+    const SoapOperation op = registered().operation("WS_CEP", "ISDMCep", "ConsultaCep");
     auto request = op.newRequest();
     const QUrl endpoint(server.url(QStringLiteral("/cep"), true));
     SoapClient untrusted(endpoint);

@@ -1,5 +1,6 @@
 // The WSDL the runtime writes, read by an independent SOAP stack (python3-zeep): the envelope zeep
 // builds from it must be the one the runtime sends for the same values.
+#include "RegisteredBindings.h"
 #include "webservices/Bindings.h"
 #include "webservices/RemotableJson.h"
 #include "webservices/SoapOperation.h"
@@ -14,14 +15,9 @@ using namespace vorne::soap;
 using namespace vorne::webservices;
 
 namespace {
-struct Registered {
-    InvokableRegistry interfaces;
-    RemotableTypeRegistry types;
-    Registered() { registerBindings(interfaces, types); }
-};
-Registered& registered()
+test::RegisteredBindings& registered()
 {
-    static Registered r;
+    static test::RegisteredBindings r;
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include "data/Field.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QRadioButton>
 
@@ -55,11 +56,38 @@ void DBRadioGroup::rebuild()
     for (int i = 0; i < m_captions.size(); ++i) {
         auto* button = new QRadioButton(m_captions[i], this); // child widget
         button->setAutoExclusive(false);
+        button->installEventFilter(this);
         m_group->addButton(button, i);
         m_grid->addWidget(button, i % qMax(1, rows), i / qMax(1, rows));
         m_buttons.append(button);
     }
     reload();
+}
+
+// The group is not exclusive (so that "no item" can be shown), and Qt's arrows only move the focus
+// among the items of such a group: here they choose the item they reach.
+bool DBRadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    int step = 0;
+    if (key == Qt::Key_Down || key == Qt::Key_Right)
+        step = 1;
+    else if (key == Qt::Key_Up || key == Qt::Key_Left)
+        step = -1;
+    const int from = m_buttons.indexOf(static_cast<QRadioButton*>(watched));
+    if (step == 0 || from < 0)
+        return QGroupBox::eventFilter(watched, event);
+    for (int i = from + step; i >= 0 && i < m_buttons.size(); i += step) {
+        QRadioButton* next = m_buttons[i];
+        if (next->isVisibleTo(this) && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            next->click();
+            break;
+        }
+    }
+    return true;
 }
 
 void DBRadioGroup::setItemVisible(int index, bool visible)

@@ -3,7 +3,8 @@
 // values they store (the captions when no values are given), laid out in columns. The item
 // whose value equals the field's text is selected. A user's choice (or setItemIndex from code)
 // puts the dataset in edit mode, writes the value and runs the click handler; the change handler
-// runs at every change, also when the record shown changes.
+// runs at every change, also when the record shown changes. The arrow keys choose the next or
+// previous visible item, as a person choosing with the keyboard expects.
 #include "ui/Component.h"
 #include "ui/Events.h"
 
@@ -49,6 +50,9 @@ public:
 
     NotifyEvent onClick;
     NotifyEvent onChange;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();
