@@ -14,7 +14,7 @@ const std::vector<OracleFunction>& oracleFunctions()
 {
     static const std::vector<OracleFunction> functions = {
         {"NVL", 2, 2, "the first argument, or the second when the first is NULL ('' being NULL)",
-         {Native, "IFNULL"}, {Native, "coalesce"}, {"empty_results_are_null"}},
+         {Native, "IFNULL"}, {Native, "coalesce"}, {"empty_results_are_null", "arguments_counted"}},
         {"NVL2", 3, 3, "the second argument when the first is not NULL, else the third",
          {Emulated, "vorne_nvl2"}, {Rewritten, ""}, {"nvl2"}},
         {"DECODE", 3, -1, "the result paired with the first search value equal to the first argument (NULL equal to "
@@ -68,6 +68,17 @@ const std::vector<OracleFunction>& oracleFunctions()
     return functions;
 }
 
+const OracleFunction* oracleFunction(const QString& upperName)
+{
+    static const QHash<QString, const OracleFunction*> byName = [] {
+        QHash<QString, const OracleFunction*> names;
+        for (const OracleFunction& f : oracleFunctions())
+            names.insert(QString::fromLatin1(f.name), &f);
+        return names;
+    }();
+    return byName.value(upperName);
+}
+
 const std::vector<OracleFunctionCase>& oracleFunctionCases()
 {
     static const std::vector<OracleFunctionCase> cases = {
@@ -112,6 +123,9 @@ const std::vector<OracleFunctionCase>& oracleFunctionCases()
         {"decode", "DECODE(2, 1, 'um', 2, 'dois', 'outro') A, DECODE(NULL, NULL, 'nulo', 'x') B, DECODE(3, 1, 'um') C",
          "dois|nulo|NULL"},
         {"nvl2", "NVL2(NULL, 'a', 'b') A, NVL2(1, 'a', 'b') B, NVL2('', 1, 2) C", "b|a|2"},
+        // Counted by the translators from the table, so that no engine takes what Oracle refuses
+        // (PostgreSQL's coalesce would take three).
+        {"arguments_counted", "NVL(NULL, 1, 2) A", nullptr, "ORA-00939"},
         {"instr",
          "INSTR('banana', 'an') A, INSTR('banana', 'an', 1, 2) B, INSTR('banana', 'an', -1) C, "
          "INSTR('banana', 'x') D, INSTR('banana', 'a', -3, 2) E",

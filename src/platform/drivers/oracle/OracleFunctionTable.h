@@ -44,6 +44,8 @@ struct OracleFunctionCase {
 };
 
 const std::vector<OracleFunction>& oracleFunctions();
+// The function of that upper-case name, or null.
+const OracleFunction* oracleFunction(const QString& upperName);
 const std::vector<OracleFunctionCase>& oracleFunctionCases();
 
 // The back end's functions of another name than Oracle's, by Oracle's upper-case name: what the

@@ -4,6 +4,7 @@
 
 #include "core/SqlQuoting.h"
 #include "drivers/DatabaseError.h"
+#include "drivers/oracle/OracleFunctionTable.h"
 #include "drivers/oracle/SqlTokenizer.h"
 
 namespace vorne::db::oracle {
@@ -148,9 +149,54 @@ void StatementWriter::run(size_t i, size_t end)
     }
 }
 
+size_t StatementWriter::closing(size_t open, size_t end) const
+{
+    int depth = 0;
+    for (size_t i = open; i < end; ++i) {
+        if (m_t[i].isSymbol("("))
+            ++depth;
+        else if (m_t[i].isSymbol(")") && --depth == 0)
+            return i;
+    }
+    fail(QStringLiteral("ORA-00907: missing right parenthesis"));
+}
+
+std::vector<std::pair<size_t, size_t>> StatementWriter::arguments(size_t open, size_t close) const
+{
+    std::vector<std::pair<size_t, size_t>> args;
+    size_t from = open + 1;
+    int depth = 0;
+    for (size_t i = open + 1; i <= close; ++i) {
+        if (m_t[i].isSymbol("("))
+            ++depth;
+        else if (m_t[i].isSymbol(")") && i != close)
+            --depth;
+        if (i == close || (depth == 0 && m_t[i].isSymbol(","))) {
+            args.emplace_back(from, i);
+            from = i + 1;
+        }
+    }
+    return args;
+}
+
+void StatementWriter::countArguments(const QString& function, size_t open, size_t end) const
+{
+    const OracleFunction* f = oracleFunction(function);
+    if (!f)
+        return;
+    const size_t close = closing(open, end);
+    const int count = close == open + 1 ? 0 : int(arguments(open, close).size());
+    if (count < f->minArguments)
+        fail(QStringLiteral("ORA-00938: not enough arguments for function %1").arg(function));
+    if (f->maxArguments >= 0 && count > f->maxArguments)
+        fail(QStringLiteral("ORA-00939: too many arguments for function %1").arg(function));
+}
+
 bool StatementWriter::writeDialectWord(const QString& word, size_t start, size_t i, size_t end, bool call)
 {
     const SqlToken& first = m_t[start];
+    if (call)
+        countArguments(word, i, end);
     if (word == QLatin1String("SYSDATE") && !call)
         write(m_names.sysdate, first.spaceBefore);
     else if (call && m_names.functions->contains(word))

@@ -75,6 +75,13 @@ protected:
     QStringList chain(size_t& i, size_t end) const;
     // Index of the named parameter among the statement's names, added when new.
     int parameterIndex(const SqlToken& t);
+    // Index of the `)` closing the `(` at `open`.
+    size_t closing(size_t open, size_t end) const;
+    // The token ranges of the arguments of the call whose `(` is at `open` and `)` at `close`.
+    std::vector<std::pair<size_t, size_t>> arguments(size_t open, size_t close) const;
+    // Refuses a call of an Oracle function of the table (`(` at `open`) with fewer or more
+    // arguments than Oracle takes, as Oracle does.
+    void countArguments(const QString& function, size_t open, size_t end) const;
     // A one-word name `word` at `start` (i past it): SYSDATE, a function of the back end's table or
     // the DELETE of `DELETE t`. False when it is none of those and nothing was written.
     bool writeDialectWord(const QString& word, size_t start, size_t i, size_t end, bool call);

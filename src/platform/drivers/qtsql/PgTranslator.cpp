@@ -110,38 +110,6 @@ private:
             write(QStringLiteral("AS vorne_subselect_%1").arg(++m_subselects), true);
     }
 
-    // Index of the `)` closing the `(` at `open`.
-    size_t closing(size_t open, size_t end) const
-    {
-        int depth = 0;
-        for (size_t i = open; i < end; ++i) {
-            if (m_t[i].isSymbol("("))
-                ++depth;
-            else if (m_t[i].isSymbol(")") && --depth == 0)
-                return i;
-        }
-        fail(QStringLiteral("ORA-00907: missing right parenthesis"));
-    }
-
-    // The token ranges of the arguments of the call whose `(` is at `open`.
-    std::vector<std::pair<size_t, size_t>> arguments(size_t open, size_t close) const
-    {
-        std::vector<std::pair<size_t, size_t>> args;
-        size_t from = open + 1;
-        int depth = 0;
-        for (size_t i = open + 1; i <= close; ++i) {
-            if (m_t[i].isSymbol("("))
-                ++depth;
-            else if (m_t[i].isSymbol(")") && i != close)
-                --depth;
-            if (i == close || (depth == 0 && m_t[i].isSymbol(","))) {
-                args.emplace_back(from, i);
-                from = i + 1;
-            }
-        }
-        return args;
-    }
-
     void expression(const std::pair<size_t, size_t>& range)
     {
         write(QStringLiteral("("), true);
@@ -155,8 +123,6 @@ private:
     {
         const size_t close = closing(open, end);
         const auto args = arguments(open, close);
-        if (args.size() != 3)
-            fail(QStringLiteral("ORA-00909: invalid number of arguments"));
         write(QStringLiteral("CASE WHEN"), space);
         expression(args[0]);
         write(QStringLiteral("IS NOT NULL THEN"), true);
@@ -172,8 +138,6 @@ private:
     {
         const size_t close = closing(open, end);
         const auto args = arguments(open, close);
-        if (args.size() < 3)
-            fail(QStringLiteral("ORA-00938: not enough arguments for function DECODE"));
         write(QStringLiteral("CASE"), space);
         size_t k = 1;
         for (; k + 1 < args.size(); k += 2) {
@@ -209,10 +173,11 @@ private:
                     return i;
                 }
             }
-            if (word == QLatin1String("DECODE") && call)
-                return decode(i, end, first.spaceBefore);
-            if (word == QLatin1String("NVL2") && call)
-                return nvl2(i, end, first.spaceBefore);
+            if (call && (word == QLatin1String("DECODE") || word == QLatin1String("NVL2"))) {
+                countArguments(word, i, end);
+                return word == QLatin1String("DECODE") ? decode(i, end, first.spaceBefore)
+                                                       : nvl2(i, end, first.spaceBefore);
+            }
             if (word == QLatin1String("MINUS"))
                 write(QStringLiteral("EXCEPT"), first.spaceBefore);
             else if (!writeDialectWord(word, start, i, end, call))
