@@ -7,6 +7,9 @@
 #include "core/Exception.h"
 #include "drivers/oracle/OracleStatementShape.h"
 
+#include <QTemporaryDir>
+#include <thread>
+
 namespace vorne::db::sqlite::test {
 
 namespace {
@@ -376,6 +379,34 @@ TEST_F(Connections, StatementsOutliveTheirCaller)
     db.reset(); // the statement holds the connection
     ASSERT_TRUE(st->step());
     EXPECT_EQ(st->value(0), QVariant(qlonglong(1)));
+}
+
+// A sequence's NEXTVAL writes, also from inside a SELECT: while another workstation is saving, it
+// waits for the write lock as every other write does, instead of failing at once as busy.
+TEST(SqliteSequences, NextvalInASelectWaitsForAnotherWriter)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("seq.db"));
+    auto saving = SqliteConnection::open(file, nullptr, true);
+    saving->createSequence(QStringLiteral("SQ_ESPERA"));
+    auto numbering = SqliteConnection::open(file, nullptr);
+
+    saving->begin();
+    saving->exec(QStringLiteral("UPDATE DUAL SET DUMMY = 'Y'"));
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        saving->commit();
+    });
+    QVariant next;
+    try {
+        auto st = numbering->prepare(QStringLiteral("SELECT SQ_ESPERA.NEXTVAL FROM DUAL"));
+        if (st->step())
+            next = st->value(0);
+    } catch (const DatabaseError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    other.join();
+    EXPECT_EQ(next.toLongLong(), 1);
 }
 
 TEST_F(Connections, OpeningAMissingFileWithoutCreateFails)

@@ -31,6 +31,7 @@ struct Translation {
     std::vector<QByteArray> statements;  // UTF-8 SQLite statements
     bool block = false;                  // statements of a BEGIN ... END; block: no rows, all or nothing
     QString shownSql;                    // the Oracle text for error reports, a password masked
+    bool writesFromRead = false;         // a sequence's NEXTVAL: a read statement that writes
 };
 
 class OracleTranslator {

@@ -118,7 +118,17 @@ void SqliteConnection::createSessionTable(const QString& oracleName, const QStri
     execute(sql.toUtf8().constData());
 }
 
-void SqliteConnection::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(m_db, milliseconds); }
+void SqliteConnection::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = milliseconds;
+    sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+void SqliteConnection::waitForWriteLock()
+{
+    begin();
+    commit();
+}
 
 void SqliteConnection::execute(const char* sql)
 {

@@ -71,6 +71,7 @@ public:
     // How long a statement waits for another connection's write to end before failing.
     static constexpr int kDefaultBusyTimeoutMs = 5000;
     void setBusyTimeout(int milliseconds);
+    int busyTimeout() const { return m_busyTimeoutMs; }
 
     // DUAL and "SYS.SEQUENCES", when absent.
     void createDictionary();
@@ -105,6 +106,10 @@ public:
     void cursorOpened(SqliteStatement* statement);
     void cursorClosed(SqliteStatement* statement) noexcept;
     void parkCursors();
+    // Waits, as a write does, until no other connection is writing, and takes nothing: for a
+    // statement that writes from inside a read (a sequence's NEXTVAL in a SELECT), where the engine
+    // cannot wait. Throws the busy error past the wait.
+    void waitForWriteLock();
 
 private:
     struct RoutineBinding {
@@ -145,6 +150,7 @@ private:
     QVariantHash m_session;
     qint64 m_clockOffset = 0;
     int m_failCountdown = 0;
+    int m_busyTimeoutMs = kDefaultBusyTimeoutMs;
 };
 
 } // namespace vorne::db::sqlite

@@ -1,5 +1,6 @@
 #include "drivers/sqlite/SqliteStatement.h"
 
+#include <QDeadlineTimer>
 #include <cstring>
 
 #include <sqlite3.h>
@@ -128,7 +129,23 @@ bool SqliteStatement::step()
         return false;
     if (m_parked && !resume())
         return false;
-    const int rc = engineStep(main);
+    int rc = engineStep(main);
+    // A sequence's NEXTVAL writes from inside a statement that began as a read, where the engine
+    // cannot wait for the write lock: before it gave a row, the statement waits for another
+    // connection's write to end, as a write does, and runs again.
+    for (QDeadlineTimer wait(m_connection->busyTimeout());
+         isBusy(rc) && m_rowsGiven == 0 && m_p.translation->writesFromRead && !m_connection->inTransaction()
+         && !wait.hasExpired();) {
+        sqlite3_reset(main);
+        try {
+            m_connection->waitForWriteLock();
+        } catch (const DatabaseError& e) {
+            if (!e.busy())
+                throw;
+            break; // still busy past the wait: the statement's own busy error below
+        }
+        rc = engineStep(main);
+    }
     // The engine prepares a statement again when the schema changed: its columns may have too.
     if (sqlite3_stmt_status(main, SQLITE_STMTSTATUS_REPREPARE, 0) != m_p.reprepares)
         readColumns();
