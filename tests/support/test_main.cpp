@@ -1,6 +1,7 @@
 // The GoogleTest main of every test executable: a Qt application exists for every test (widgets on
 // the offscreen platform), or only a core application for the layers without a GUI. The user's
-// configuration folder is a temporary one, emptied before every test.
+// configuration folder is a temporary one, emptied before every test; the language and formats are
+// those of a workstation without any of its own.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,6 +42,10 @@ int main(int argc, char** argv)
     // run's own, never to the settings of whoever runs the tests.
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    // The screens and the programs the tests run speak the workstation's language and write its
+    // numbers: whoever runs the tests, they are Portuguese with Brazilian formats, as where the
+    // workstation names no language; a test of another language sets it itself.
+    qputenv("LC_ALL", "C.UTF-8");
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings(config.path())); // gtest owns it
