@@ -7,8 +7,11 @@
 
 #include "data/Field.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -69,4 +72,50 @@ TEST(GridExport, CsvHoldsTheShownColumnsOfEveryRow)
                                 "4;;\"'=HYPERLINK(\"\"x\"\")\";-2,50\r\n";
     EXPECT_EQ(QString::fromUtf8(file.readAll()), QString::fromUtf8(expected));
     EXPECT_EQ(db.query.recNo(), 3);
+}
+
+// Cancelar in the progress window stops a long export: the file chosen keeps what it held, nothing
+// is left beside it, and the list is back on its record.
+TEST(GridExport, CancelLeavesTheChosenFileAsItWas)
+{
+    test::DataFixture db;
+    db.connection->exec("CREATE TABLE DIGITO (N NUMBER(1))");
+    for (int n = 0; n < 10; ++n)
+        db.connection->exec(QStringLiteral("INSERT INTO DIGITO VALUES (%1)").arg(n));
+    // 200,000 rows: long enough for the walk to look at the window at least once.
+    db.connection->exec("INSERT INTO COND (ID, NOME, PERC) SELECT 10 + A.N * 100000 + B.N * 10000 + C.N * 1000 "
+                        "+ D.N * 100 + E.N * 10 + F.N, 'linha', 1.5 FROM DIGITO A, DIGITO B, DIGITO C, DIGITO D, "
+                        "DIGITO E, DIGITO F WHERE A.N < 2");
+    db.query.close();
+    db.query.open();
+    Application app;
+    Form form(app);
+    auto* grid = form.create<DBGrid>(QStringLiteral("DBGrid1"), &form);
+    grid->setDataSource(&db.source);
+    grid->addColumn(QStringLiteral("ID"), QStringLiteral("Código"), 50);
+    grid->addColumn(QStringLiteral("NOME"), QStringLiteral("Descrição"), 150);
+    form.show();
+    db.query.setRecNo(2);
+
+    for (const char* name : {"lista.csv", "lista.xlsx"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        {
+            QFile earlier(path);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("antes");
+        }
+        // What a person's click on Cancelar does, at the walk's first look at the window.
+        QTimer::singleShot(0, &form, [&form] {
+            if (auto* progress = form.findChild<QProgressDialog*>(QStringLiteral("ProgressoExportacao")))
+                progress->cancel();
+        });
+        EXPECT_FALSE(exportGrid(*grid, path, exportFormatFor(path), &form));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("antes"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(name)});
+        EXPECT_EQ(db.query.recNo(), 2);
+    }
 }
