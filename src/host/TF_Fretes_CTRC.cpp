@@ -156,6 +156,8 @@ void TF_Fretes_CTRC::buildQueries(const QString& databaseName)
 {
     m_fretes = addQuery(*this, QStringLiteral("Q_Fretes"), databaseName, billListSql());
     m_fretes->fieldOptions(QStringLiteral("VALOR_TOTAL")).displayFormat = QStringLiteral("0.00");
+    // The weight at its column's three decimals, as the footer's total shows it.
+    m_fretes->fieldOptions(QStringLiteral("PESO_FRETE")).displayFormat = QStringLiteral("0.000");
     data::FieldOptions& situacao = m_fretes->fieldOptions(QStringLiteral("DESCRICAO_SITUACAO"));
     situacao.displayValue = Catalogue::translated;
     situacao.storedValues = {QString::fromUtf8(kPendente), QString::fromUtf8(kImpresso), QString::fromUtf8(kCancelado)};
