@@ -8,6 +8,7 @@
 #include "FuzzCheck.h"
 #include "data/Database.h"
 #include "datamodule/SharedServices.h"
+#include "drivers/DatabaseError.h"
 #include "drivers/sqlite/SqliteConnection.h"
 
 using namespace vorne;
@@ -49,7 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         insert->bind(0, row.name);
         insert->bind(1, row.value);
         insert->bind(2, row.order);
-        while (insert->step()) {
+        try {
+            while (insert->step()) {
+            }
+        } catch (const db::DatabaseError&) {
+            continue; // longer than its column: a row no host can leave in the table
         }
         rows.push_back(row);
     }
