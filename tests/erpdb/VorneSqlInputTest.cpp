@@ -98,7 +98,6 @@ QProcessEnvironment cleanEnvironment(const QString& home)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"VORNE_CONFIG", "VORNE_ROLE_PASSWORD", "VORNE_PG_PASSWORD", "PGPASSWORD", "LANGUAGE"})
         env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
     return env;

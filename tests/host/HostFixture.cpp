@@ -14,7 +14,6 @@ HostRun runHost(const QStringList& arguments)
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the host chooses offscreen by itself
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     host.setProcessEnvironment(env);
     host.start(QStringLiteral(VORNE_HOST_PATH), arguments);
     HostRun run;

@@ -226,16 +226,27 @@ TEST(DataControls, KeypadDecimalKeyTypesTheSeparatorInForce)
     formatSettings() = saved;
 }
 
-TEST(DataControls, UserChoicesWriteTheirValues)
-{
+namespace {
+
+// A person before the form, on the second record, counting the radio group's clicks.
+struct UserChoices : ::testing::Test {
     test::DataFixture db;
     Application app;
-    ScriptedUser user(app);
-    DataForm form(app, db.source);
+    ScriptedUser user{app};
+    DataForm form{app, db.source};
     int radioClicks = 0;
-    form.Radio->onClick = [&](QObject*) { ++radioClicks; };
-    form.show();
-    db.query.setRecNo(2);
+    void SetUp() override
+    {
+        form.Radio->onClick = [this](QObject*) { ++radioClicks; };
+        form.show();
+        db.query.setRecNo(2);
+    }
+};
+
+} // namespace
+
+TEST_F(UserChoices, WriteTheirValues)
+{
 
     user.click(form.DBCheckBox1);
     EXPECT_EQ(db.query.fieldByName(QStringLiteral("PROG"))->asString(), QStringLiteral("1"));
@@ -263,16 +274,8 @@ TEST(DataControls, UserChoicesWriteTheirValues)
 
 // The arrows choose among the items as they move (Qt's own only move the focus in a group that
 // may show no item), past hidden ones and not beyond the ends.
-TEST(DataControls, ArrowKeysChooseTheRadioItem)
+TEST_F(UserChoices, ArrowKeysChooseTheRadioItem)
 {
-    test::DataFixture db;
-    Application app;
-    ScriptedUser user(app);
-    DataForm form(app, db.source);
-    int radioClicks = 0;
-    form.Radio->onClick = [&](QObject*) { ++radioClicks; };
-    form.show();
-    db.query.setRecNo(2);
     const auto tipo = [&] { return db.query.fieldByName(QStringLiteral("TIPO"))->asString(); };
 
     user.focus(form.Radio->button(0));

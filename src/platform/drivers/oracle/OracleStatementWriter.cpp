@@ -214,6 +214,7 @@ bool StatementWriter::writeSequenceOrRoutine(const QStringList& parts, size_t st
     const QString last = parts.last();
     if (m_t[i - 1].kind == SqlToken::Word && (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL"))) {
         const QString sequence = parts.mid(0, parts.size() - 1).join(u'.');
+        m_nextval = m_nextval || last == QLatin1String("NEXTVAL");
         write(m_names.sequenceFunctionPrefix + QStringLiteral("%1(%2)").arg(last.toLower(), sqlStringLiteral(sequence)),
               first.spaceBefore);
         return true;

@@ -56,6 +56,8 @@ public:
     QString plain();
     // A statement of a block that is not DML: a procedure call, `name` or `name(args)`.
     QString procedureCall();
+    // Whether what was written calls a sequence's NEXTVAL (a write inside whatever statement).
+    bool callsNextval() const { return m_nextval; }
 
 protected:
     // The routine of that Oracle name, if the database has it.
@@ -96,6 +98,7 @@ protected:
     size_t m_end;
     QString m_out;
     bool m_glue = false; // the next text follows without a space
+    bool m_nextval = false;
 };
 
 } // namespace vorne::db::oracle

@@ -174,7 +174,7 @@ Translation OracleTranslator::translateStatement(const QString& sql) const
     for (const oracle::TokenRange& r : statement.statements) {
         StatementWriter writer(m_env, sql, result.parameterNames, statement.tokens, r.from, r.to);
         result.statements.push_back((r.dml ? writer.plain() : writer.procedureCall()).toUtf8());
-        result.writesFromRead = result.writesFromRead || result.statements.back().contains("vorne_nextval(");
+        result.writesFromRead = result.writesFromRead || writer.callsNextval();
     }
     return result;
 }
