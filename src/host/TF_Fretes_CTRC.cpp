@@ -217,11 +217,11 @@ void TF_Fretes_CTRC::buildGrid()
     DBGrid1->setMultiSelect(true);
     DBGrid1->addColumn(QStringLiteral("NUMERO_CTRC"), QStringLiteral("Número"), 70);
     DBGrid1->addColumn(QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 85);
-    DBGrid1->addColumn(QStringLiteral("NOME_REMETENTE"), QStringLiteral("Remetente"), 230);
-    DBGrid1->addColumn(QStringLiteral("NOME_DESTINATARIO"), QStringLiteral("Destinatário"), 230);
+    DBGrid1->addColumn(QStringLiteral("NOME_REMETENTE"), QStringLiteral("Remetente"), 220);
+    DBGrid1->addColumn(QStringLiteral("NOME_DESTINATARIO"), QStringLiteral("Destinatário"), 220);
     DBGrid1->addColumn(QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 80);
     DBGrid1->addColumn(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor do frete"), 100);
-    DBGrid1->addColumn(QStringLiteral("PESO_FRETE"), QStringLiteral("Peso"), 80);
+    DBGrid1->addColumn(QStringLiteral("PESO_FRETE"), QStringLiteral("Peso"), 100); // its largest weight whole, as the freight
     ui::GridCommands::attach(*DBGrid1);
     // The freight and the weight of the whole list and of the bills selected.
     Panel_Totais = new ui::GridTotals(*DBGrid1, {QStringLiteral("VALOR_TOTAL"), QStringLiteral("PESO_FRETE")}, this);
